@@ -1,0 +1,79 @@
+#include "platform/Files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <system_error>
+
+#include "platform/FileDescriptor.h"
+
+namespace tavomi::files {
+namespace {
+
+namespace fs = std::filesystem;
+
+[[noreturn]] void Fail(const char* what, const fs::path& file) {
+  const int error = errno;
+  throw std::system_error(error, std::generic_category(), what + file.string());
+}
+
+template <class Buffer>
+Buffer ReadAll(const fs::path& file) {
+  const FileDescriptor in(file, O_RDONLY);
+  Buffer content(fs::file_size(file), 0);
+  std::size_t filled = 0;
+  while (filled < content.size()) {
+    const ssize_t count = read(in.Get(), content.data() + filled, content.size() - filled);
+    if (count == 0) break;
+    if (count > 0)
+      filled += static_cast<std::size_t>(count);
+    else if (errno != EINTR)
+      Fail("Cannot read ", file);
+  }
+  content.resize(filled);
+  return content;
+}
+
+void WriteToDisk(const fs::path& file, std::string_view content) {
+  const FileDescriptor out(file, O_WRONLY | O_CREAT | O_TRUNC);
+  while (!content.empty()) {
+    const ssize_t count = write(out.Get(), content.data(), content.size());
+    if (count >= 0)
+      content.remove_prefix(static_cast<std::size_t>(count));
+    else if (errno != EINTR)
+      Fail("Cannot write ", file);
+  }
+  if (fdatasync(out.Get()) != 0) Fail("Cannot write ", file);
+}
+
+}  // namespace
+
+std::string ReadText(const fs::path& file) { return ReadAll<std::string>(file); }
+
+std::vector<std::uint8_t> ReadBytes(const fs::path& file) { return ReadAll<std::vector<std::uint8_t>>(file); }
+
+void WriteAtomically(const fs::path& file, std::string_view content) {
+  const fs::path temporary = file.string() + ".tmp";
+  try {
+    WriteToDisk(temporary, content);
+    fs::rename(temporary, file);
+  } catch (const std::system_error&) {
+    unlink(temporary.c_str());
+    throw;
+  }
+}
+
+void WriteAtomically(const fs::path& file, std::span<const std::uint8_t> content) {
+  WriteAtomically(file, std::string_view(reinterpret_cast<const char*>(content.data()), content.size()));
+}
+
+bool MoveAside(const fs::path& file) {
+  const std::string stem = file.string() + ".damaged";
+  std::error_code error;
+  std::string aside = stem;
+  for (int number = 2; fs::exists(aside, error); ++number) aside = stem + std::to_string(number);
+  fs::rename(file, aside, error);
+  return !error;
+}
+
+}  // namespace tavomi::files
