@@ -2,6 +2,7 @@
 
 option(TAVOMI_WERROR "Treat warnings as errors" OFF)
 option(TAVOMI_SANITIZE "Build with ASan and UBSan" OFF)
+option(TAVOMI_FUZZ "Add the libFuzzer programs" OFF)
 set(TAVOMI_GAME_OPTIMISATION -O2 CACHE STRING "Optimisation of the folders above src/platform")
 set(TAVOMI_PREBUILT_ASSETS "" CACHE PATH "Use the assets of another build folder instead of making them")
 
