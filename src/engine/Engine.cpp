@@ -1,0 +1,76 @@
+#include "engine/Engine.h"
+
+#include <cassert>
+
+#include "engine/anim/Tweens.h"
+#include "engine/base/Global.h"
+#include "engine/base/Random.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
+#include "engine/time/Routines.h"
+#include "engine/time/Timers.h"
+
+namespace tavomi {
+namespace {
+
+Engine* running = nullptr;
+
+}  // namespace
+
+Random& Rng() { return Global<Random>(); }
+
+Engine::Engine(Options options) : options_(std::move(options)) {
+  assert(!running);
+  running = this;
+  Rng() = Random(options_.seed);
+}
+
+Engine::~Engine() {
+  World& world = World::Get();
+  world.DestroyRoots(/*keptToo=*/true);
+  Global<Routines>().Sweep();
+  world.FreeDestroyed();
+  detail::ClearGlobals();
+  running = nullptr;
+}
+
+Engine& Engine::Get() {
+  assert(running);
+  return *running;
+}
+
+void Engine::Frame(float seconds) {
+  World& world = World::Get();
+  Routines& routines = Global<Routines>();
+
+  Time::Advance(seconds);
+  queue_.Deliver();
+  world.RunFirstFrames();
+
+  world.RunFrame();
+  Global<Timers>().RunDue();
+  routines.Resume(/*atFrameEnd=*/false);
+  Global<Tweens>().Advance();
+  world.RunFirstFrames();
+  routines.Resume(/*atFrameEnd=*/true);
+
+  Scenes::Get().LoadRequested();
+  routines.Sweep();
+  world.FreeDestroyed();
+}
+
+void Engine::Step(float seconds) {
+  for (int frames = RoundToInt(seconds / kFrameSeconds); frames > 0; --frames) Frame();
+}
+
+void Engine::SetPaused(bool paused) {
+  if (std::exchange(paused_, paused) == paused) return;
+  World::Get().ForEachLive([=](Component& component) { component.OnPause(paused); });
+}
+
+void Engine::SetFocused(bool focused) {
+  if (std::exchange(focused_, focused) == focused) return;
+  World::Get().ForEachLive([=](Component& component) { component.OnFocus(focused); });
+}
+
+}  // namespace tavomi
