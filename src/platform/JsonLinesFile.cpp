@@ -1,0 +1,25 @@
+#include "platform/JsonLinesFile.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/base/Log.h"
+
+namespace tavomi {
+
+JsonLinesFile::JsonLinesFile(std::filesystem::path file, std::uintmax_t byteLimit)
+    : file_(std::move(file)), byteLimit_(byteLimit) {}
+
+void JsonLinesFile::Append(const nlohmann::json& value) const {
+  const std::string line = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(file_, error);
+  if (!error && size + line.size() > byteLimit_)
+    std::filesystem::rename(file_, file_.string() + ".old", error);
+
+  std::ofstream out(file_, std::ios::app | std::ios::binary);
+  if (!(out << line << std::flush)) log::Warning("Cannot write to {}", file_.string());
+}
+
+}  // namespace tavomi

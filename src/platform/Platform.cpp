@@ -1,0 +1,45 @@
+#include "platform/Platform.h"
+
+#include <stdexcept>
+
+namespace tavomi {
+namespace {
+
+Platform* current = nullptr;
+
+Settings SettingsOf(const std::filesystem::path& dataDir, const std::optional<std::string>& server) {
+  Settings settings = LoadSettings(dataDir / "settings.json");
+  if (server) settings.server = *server;
+  if (!settings.server.empty() && !IsWebAddress(settings.server)) {
+    throw std::runtime_error("The server's address must start with http:// or https://, not " +
+                             settings.server);
+  }
+  while (settings.server.ends_with('/')) settings.server.pop_back();
+  return settings;
+}
+
+}  // namespace
+
+Platform::Platform(const PlatformOptions& options, MainQueue& mainQueue)
+    : queue(mainQueue),
+      dataDir(options.dataDir.empty() ? DefaultDataDir() : options.dataDir),
+      assetsDir(options.assetsDir),
+      lock_(dataDir),
+      settings(SettingsOf(dataDir, options.server)),
+      device(options.device, options.record),
+      crashReporter(dataDir, device, options.record),
+      analytics(dataDir, device, options.record),
+      prefs(dataDir / "prefs.json", queue),
+      http(queue, options.http) {
+  if (current) throw std::logic_error("Only one Platform may exist at a time");
+  current = this;
+}
+
+Platform::~Platform() { current = nullptr; }
+
+Platform& Platform::Get() {
+  if (!current) throw std::logic_error("There is no Platform yet");
+  return *current;
+}
+
+}  // namespace tavomi

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "engine/base/MainQueue.h"
+#include "platform/Analytics.h"
+#include "platform/CrashReporter.h"
+#include "platform/DataFolder.h"
+#include "platform/Device.h"
+#include "platform/HttpClient.h"
+#include "platform/PrefStore.h"
+#include "platform/Settings.h"
+
+namespace tavomi {
+
+struct PlatformOptions {
+  /// The player's files. Empty for DefaultDataDir(); made when it does not exist.
+  std::filesystem::path dataDir;
+  std::filesystem::path assetsDir;
+  /// Takes the place of the setting "server". The empty text means that there is no service.
+  std::optional<std::string> server;
+
+  // For the driver and for tests.
+  DeviceOverrides device;
+  HttpClient::StandIn http;
+  /// Keep every crash report and analytics record in memory too, and only note addresses, never open them.
+  bool record = false;
+};
+
+/// Everything outside the program that the game relies on. One exists at a time; it is made before
+/// the first scene and outlives the last. Answers arrive through the queue, which must outlive it.
+class Platform {
+ public:
+  /// Throws std::runtime_error with a message for the player when the data folder cannot be used or
+  /// the settings file is malformed.
+  Platform(const PlatformOptions& options, MainQueue& mainQueue);
+  ~Platform();
+  Platform(const Platform&) = delete;
+  Platform& operator=(const Platform&) = delete;
+
+  static Platform& Get();
+
+  MainQueue& queue;
+  const std::filesystem::path dataDir;
+  const std::filesystem::path assetsDir;
+
+ private:
+  // Taken before anything reads the folder, and released after everything has been written.
+  DataFolderLock lock_;
+
+ public:
+  Settings settings;
+  Device device;
+  CrashReporter crashReporter;
+  Analytics analytics;
+  PrefStore prefs;
+  HttpClient http;
+};
+
+}  // namespace tavomi

@@ -1,0 +1,123 @@
+#include "platform/Platform.h"
+
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/Files.h"
+#include "platform/Prefs.h"
+#include "support/TestPlatform.h"
+
+namespace tavomi {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+struct PlatformTest : testing::Test, test::TestPlatform {
+  std::filesystem::path File(const char* name) const { return dataDir.Path() / name; }
+};
+
+TEST_F(PlatformTest, PrefsTellAbsenceFromZeroAndSurviveARestart) {
+  Prefs::SetInt("zero", 0);
+  Prefs::SetInt("lowest", INT32_MIN);
+  Prefs::SetString("word", "ёжик");
+  Prefs::SetInt("gone", 1);
+  Prefs::DeleteKey("gone");
+  Restart();
+
+  EXPECT_FALSE(platform->prefs.StartedBlank());
+  EXPECT_EQ(Prefs::GetInt("zero", 7), 0);
+  EXPECT_EQ(Prefs::GetInt("lowest"), INT32_MIN);
+  EXPECT_EQ(Prefs::GetString("word"), "ёжик");
+  EXPECT_EQ(Prefs::GetInt("word", 7), 7);
+  EXPECT_FALSE(Prefs::HasKey("gone"));
+}
+
+TEST_F(PlatformTest, AChangedPrefIsOnDiskByTheNextFrame) {
+  Prefs::SetInt("lang", 4);
+  queue.Deliver();
+  EXPECT_EQ(nlohmann::json::parse(files::ReadText(File("prefs.json")))["lang"], 4);
+}
+
+TEST_F(PlatformTest, DamagedPrefsAreKeptAside) {
+  files::WriteAtomically(File("prefs.json"), R"({"lang": 4, "Fir)");
+  Restart();
+
+  EXPECT_TRUE(platform->prefs.StartedBlank());
+  EXPECT_FALSE(Prefs::HasKey("lang"));
+  EXPECT_THAT(files::ReadText(File("prefs.json.damaged")), HasSubstr("lang"));
+}
+
+TEST_F(PlatformTest, ASecondCopyOnTheSameFolderIsRefused) {
+  EXPECT_THAT(
+      [&] { DataFolderLock{dataDir.Path()}; },
+      ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("already running"), HasSubstr(dataDir.Path()))));
+}
+
+TEST_F(PlatformTest, SettingsChangeOnlyWhatTheyNameAndTheCommandLineHoldsOverThem) {
+  files::WriteAtomically(File("settings.json"),
+                         R"({"server": "https://a.test/", "products": {"BADGE_QUAD": "q"}})");
+  Restart();
+  EXPECT_EQ(platform->settings.server, "http://server.test");
+  EXPECT_EQ(platform->settings.products.at("BADGE_QUAD"), "q");
+  EXPECT_EQ(platform->settings.products.at("BADGE_TANK"), "org.tavomi.badge.tank");
+
+  platform.emplace(PlatformOptions{.dataDir = dataDir.Path()}, queue);
+  EXPECT_EQ(platform->settings.server, "https://a.test");
+}
+
+TEST_F(PlatformTest, AMalformedSettingIsReportedWithFileAndKey) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"termsPage": "file:///etc/passwd"})", "termsPage"}, {R"({"server": 8080})", "server"},
+      {R"({"analyticsKey": "abc"})", "analyticsKey"},          {R"({"sever": ""})", "sever"},
+      {R"({"adUnits": {"Banner": "x"}})", "adUnits.Banner"},   {R"({"server": )", "line 1"},
+  };
+  for (const auto& [text, key] : cases) {
+    files::WriteAtomically(File("settings.json"), text);
+    EXPECT_THAT([&] { LoadSettings(File("settings.json")); },
+                ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("settings.json"), HasSubstr(key))));
+  }
+}
+
+TEST_F(PlatformTest, OnlyWebAndMailAddressesAreOpened) {
+  for (const char* address : {"https://a.test/?q=$(x)", "file:///etc/passwd", "--help", "mailto:me@a.test",
+                              "http://a.test/\n--x", ""}) {
+    platform->device.OpenUrl(address);
+  }
+  EXPECT_THAT(platform->device.OpenedUrls(), ElementsAre("https://a.test/?q=$(x)", "mailto:me@a.test"));
+}
+
+TEST_F(PlatformTest, ACrashReportCarriesTheLatestBreadcrumbsAndAnyBytes) {
+  for (int i = 0; i < 30; ++i) crash::LeaveBreadcrumb(std::to_string(i));
+  crash::Notify("broken\n\xff");
+
+  const auto line = nlohmann::json::parse(files::ReadText(File("crash-reports.jsonl")));
+  EXPECT_EQ(line["message"], "broken\n\uFFFD");
+  EXPECT_EQ(line["breadcrumbs"].front(), "5");
+  EXPECT_EQ(line["breadcrumbs"].back(), "29");
+}
+
+TEST_F(PlatformTest, AnalyticsKeepsItsIdentityUntilAskedForANewOne) {
+  const auto identityAfterRestart = [&](bool newIdentity) {
+    Restart();
+    platform->analytics.Start("key", {}, newIdentity);
+    return platform->analytics.DeviceId();
+  };
+  const std::string first = identityAfterRestart(false);
+  EXPECT_THAT(first, testing::MatchesRegex("[0-9a-f]{32}"));
+  EXPECT_EQ(identityAfterRestart(false), first);
+  EXPECT_NE(identityAfterRestart(true), first);
+}
+
+TEST_F(PlatformTest, AFullLogMakesRoomAndKeepsTheLatestLines) {
+  const JsonLinesFile log(File("log"), 8);
+  for (int value = 100; value < 105; ++value) log.Append(value);
+  EXPECT_EQ(files::ReadText(File("log.old")), "102\n103\n");
+  EXPECT_EQ(files::ReadText(File("log")), "104\n");
+}
+
+}  // namespace
+}  // namespace tavomi
