@@ -1,0 +1,51 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/draw/Atlas.h"
+#include "engine/draw/Mesh.h"
+
+namespace tavomi {
+
+struct PlacedGraphic;
+
+/// One frame as triangles in batches, ready for the draw calls. Building it needs no window.
+class DrawList {
+ public:
+  static constexpr int kNoPage = -1;
+
+  /// The indices up to the next batch, which share a page of the atlas and a clip.
+  struct Batch {
+    int page;
+    /// In whole pixels from the top left.
+    Rect clip;
+    int firstIndex;
+  };
+
+  /// Replaces the list with what the cameras show now.
+  void Build();
+
+  Color Background() const { return background_; }
+  const Mesh& GetMesh() const { return mesh_; }
+  std::span<const Batch> Batches() const { return batches_; }
+  Atlas& GetAtlas() { return atlas_; }
+
+ private:
+  friend class Painter;
+
+  void Add(const PlacedGraphic& placed, const Affine& worldToPixels);
+  /// The mesh, ready for triangles from that page.
+  Mesh& Textured(int page);
+  /// The mesh, ready for flat triangles within those pixels.
+  Mesh& Flat(const Rect& bounds);
+  bool Shows(const Rect& bounds) const;
+
+  Atlas atlas_;
+  Mesh mesh_;
+  std::vector<Batch> batches_;
+  Color background_;
+  Rect clip_;
+};
+
+}  // namespace tavomi
