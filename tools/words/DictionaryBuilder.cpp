@@ -46,7 +46,8 @@ void DictionaryBuilder::AddByHand(std::istream& list) {
 Dictionary DictionaryBuilder::Build() {
   std::ranges::stable_sort(words_);  // The sources are nearly in order, which suits a merge sort.
   words_.erase(std::unique(words_.begin(), words_.end()), words_.end());
-  Dictionary dictionary(std::max(InfoOf(lang_).capacity, static_cast<int>(words_.size())), kDictionaryErrorRate);
+  Dictionary dictionary(std::max(InfoOf(lang_).capacity, static_cast<int>(words_.size())),
+                        kDictionaryErrorRate);
   for (const std::string& word : words_) dictionary.Add(word);
   return dictionary;
 }

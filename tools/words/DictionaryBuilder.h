@@ -17,7 +17,8 @@ class DictionaryBuilder {
  public:
   explicit DictionaryBuilder(LangCode lang) : lang_(lang) {}
 
-  /// Entries for AddSource to pass over, spelt as the source spells them. A name takes its genitive in -s along.
+  /// Entries for AddSource to pass over, spelt as the source spells them. A name takes its genitive in -s
+  /// along.
   void Exclude(std::istream& list);
   /// Takes the entries that are words and can be laid with tiles.
   void AddSource(std::istream& list);

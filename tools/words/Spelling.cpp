@@ -32,7 +32,8 @@ bool Has(std::u32string_view letters, char32_t letter) { return letters.find(let
 /// The letter without its accent; the letter itself when it has none.
 std::u32string_view Plain(const char32_t& letter) {
   if (letter <= U'z') return {&letter, 1};
-  const auto* folding = std::ranges::find_if(kFoldings, [&](const Folding& f) { return Has(f.letters, letter); });
+  const auto* folding =
+      std::ranges::find_if(kFoldings, [&](const Folding& f) { return Has(f.letters, letter); });
   return folding == std::end(kFoldings) ? std::u32string_view(&letter, 1) : folding->plain;
 }
 

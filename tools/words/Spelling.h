@@ -8,8 +8,9 @@
 
 namespace tavomi::words {
 
-/// The ways to lay a word with a language's tiles: in lower case with the accents that no tile has folded away,
-/// and once more with е for ё and c for ç. None for a word with a hyphen, a digit or a letter without a tile.
+/// The ways to lay a word with a language's tiles: in lower case with the accents that no tile has folded
+/// away, and once more with е for ё and c for ç. None for a word with a hyphen, a digit or a letter without a
+/// tile.
 std::vector<std::string> TileSpellings(std::string_view word, LangCode lang);
 
 /// Whether the looks of a word list's entry give it away as a name, an abbreviation or a Roman numeral, or it

@@ -29,10 +29,12 @@ void BuildDictionary(std::string_view iso, const fs::path& corrections, const fs
   builder.AddByHand(additions);
   builder.AddSource(std::cin);
   const Dictionary dictionary = builder.Build();
-  if (builder.WordCount() < kFewestWords) throw std::runtime_error("The word list on standard input is too short");
+  if (builder.WordCount() < kFewestWords)
+    throw std::runtime_error("The word list on standard input is too short");
 
   std::ofstream file(output, std::ios::binary);
-  if (!(file << WriteDictionary(dictionary) << std::flush)) throw std::runtime_error("Cannot write " + output.string());
+  if (!(file << WriteDictionary(dictionary) << std::flush))
+    throw std::runtime_error("Cannot write " + output.string());
   std::cout << language->dictionaryFile << ": " << builder.WordCount() << " words\n";
 }
 
