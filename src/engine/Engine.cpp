@@ -5,6 +5,7 @@
 #include "engine/anim/Tweens.h"
 #include "engine/base/Global.h"
 #include "engine/base/Random.h"
+#include "engine/physics/Simulation.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/time/Routines.h"
@@ -47,6 +48,7 @@ void Engine::Frame(float seconds) {
   queue_.Deliver();
   world.RunFirstFrames();
 
+  Global<Simulation>().Advance();
   world.RunFrame();
   Global<Timers>().RunDue();
   routines.Resume(/*atFrameEnd=*/false);

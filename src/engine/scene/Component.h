@@ -4,6 +4,7 @@
 
 namespace tavomi {
 
+class Collider;
 class Object;
 
 /// A behaviour or a look of one `Object`, made by `Object::Add`. Its constructor takes the references
@@ -33,6 +34,11 @@ class Component : public Actor {
   virtual void OnSceneLoaded() {}
   /// Once, before the first `OnFrame`. Components take their turns in the order of `OnEnable`.
   virtual void OnFirstFrame() {}
+  /// After a physics step in which a solid collider of this object began to touch `other`, or still did.
+  virtual void OnContact(Collider& /*other*/) {}
+  virtual void OnContactStay(Collider& /*other*/) {}
+  /// Likewise when they began to overlap and either is a trigger. One of the two needs a moving `Body`.
+  virtual void OnTrigger(Collider& /*other*/) {}
   virtual void OnFrame() {}
   /// The window was minimised or restored.
   virtual void OnPause(bool /*paused*/) {}
