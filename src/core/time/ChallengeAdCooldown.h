@@ -5,7 +5,8 @@
 
 namespace tavomi {
 
-/// Keeps the interstitials after challenges at least three minutes apart, and the first challenge free of one.
+/// Keeps the interstitials after challenges at least three minutes apart, and the first challenge free of
+/// one.
 class ChallengeAdCooldown {
  public:
   static constexpr int kSeconds = 180;

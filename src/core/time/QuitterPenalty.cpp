@@ -6,7 +6,8 @@ namespace tavomi {
 namespace {
 
 constexpr std::string_view kEndKey = "tempChickenEndStamp";
-constexpr std::int64_t kMillisecondsPerStack = QuitterPenalty::kMinutesPerChickenStack * 60 * kMillisecondsPerSecond;
+constexpr std::int64_t kMillisecondsPerStack =
+    QuitterPenalty::kMinutesPerChickenStack * 60 * kMillisecondsPerSecond;
 
 }  // namespace
 
@@ -44,8 +45,8 @@ void QuitterPenalty::RefreshTempChicken() {
 
 void QuitterPenalty::PrintTempChickenData() {
   const std::int64_t left = IsTempChicken() ? tempChickenEndStamp_ - time_.GetCurUnixStamp() : 0;
-  log::Debug("temp chicken stack: {}\nis temp chicken: {}\nremaining temp chicken seconds: {}", tempChickenStack_,
-             isTempChicken_, left / kMillisecondsPerSecond);
+  log::Debug("temp chicken stack: {}\nis temp chicken: {}\nremaining temp chicken seconds: {}",
+             tempChickenStack_, isTempChicken_, left / kMillisecondsPerSecond);
 }
 
 }  // namespace tavomi

@@ -51,7 +51,9 @@ std::int64_t ServerTime::GetCurUnixStamp() const {
   return anchor_->serverMilliseconds + (SecondsSinceBoot() - anchor_->bootSeconds) * kMillisecondsPerSecond;
 }
 
-std::int64_t ServerTime::GetCurTimestamp() const { return anchor_ ? GetCurUnixStamp() / kMillisecondsPerSecond : -1; }
+std::int64_t ServerTime::GetCurTimestamp() const {
+  return anchor_ ? GetCurUnixStamp() / kMillisecondsPerSecond : -1;
+}
 
 seconds ServerTime::GetSpanForNextDay() const {
   if (!anchor_) return {};

@@ -22,7 +22,8 @@ std::optional<std::int64_t> ParseStamp(std::string_view text) {
 
   std::int64_t stamp = 0;
   const auto [end, error] = std::from_chars(text.data() + first, last, stamp);
-  if (error != std::errc() || end != last || stamp > kEndOfYear9999 || stamp < -kEndOfYear9999) return std::nullopt;
+  if (error != std::errc() || end != last || stamp > kEndOfYear9999 || stamp < -kEndOfYear9999)
+    return std::nullopt;
   return stamp;
 }
 
@@ -34,7 +35,8 @@ void StoreStamp(std::string_view key, std::int64_t stamp) {
 }
 
 std::string TimestampToDateString(std::int64_t milliseconds) {
-  return fmt::format("{:%F %T}", fmt::gmtime(static_cast<std::time_t>(milliseconds / kMillisecondsPerSecond)));
+  return fmt::format("{:%F %T}",
+                     fmt::gmtime(static_cast<std::time_t>(milliseconds / kMillisecondsPerSecond)));
 }
 
 std::string SecsToClockFormat(std::int64_t secs) {
@@ -44,6 +46,8 @@ std::string SecsToClockFormat(std::int64_t secs) {
   return fmt::format("{:02}:{:02}:{:02}", secs / 3600, secs / 60 % 60, secs % 60);
 }
 
-std::int64_t SecondsSinceBoot() { return Platform::Get().device.MillisecondsSinceBoot() / kMillisecondsPerSecond; }
+std::int64_t SecondsSinceBoot() {
+  return Platform::Get().device.MillisecondsSinceBoot() / kMillisecondsPerSecond;
+}
 
 }  // namespace tavomi

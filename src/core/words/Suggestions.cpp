@@ -21,7 +21,9 @@ constexpr std::string_view kUnmatchedWildcard = "???";
 
 std::filesystem::path HistoryFile() { return Platform::Get().dataDir / "SuggestedData.dat"; }
 
-bool Has(const Words& words, const std::string& word) { return std::ranges::find(words, word) != words.end(); }
+bool Has(const Words& words, const std::string& word) {
+  return std::ranges::find(words, word) != words.end();
+}
 
 /// A missing or unreadable file is an empty history.
 Words GetSuggestedData() try {

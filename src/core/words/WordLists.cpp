@@ -55,20 +55,24 @@ Routine WordLists::LoadWordsListAsync() {
 
   loadingWords_ = true;
   co_await LoadDictionary(dictionaryLang_);
-  common_ = IsLanguage(lang_) ? CommonWords::Load(Platform::Get().assetsDir / InfoOf(lang_).commonWordsFile) : CommonWords();
+  common_ = IsLanguage(lang_) ? CommonWords::Load(Platform::Get().assetsDir / InfoOf(lang_).commonWordsFile)
+                              : CommonWords();
   co_await NextFrame();
   loadingWords_ = false;
 }
 
 Routine WordLists::LoadDictionary(LangCode lang) {
   dictionary_.reset();
-  auto reading = std::async(std::launch::async, ReadDictionaryFile, Platform::Get().assetsDir / InfoOf(lang).dictionaryFile);
+  auto reading = std::async(std::launch::async, ReadDictionaryFile,
+                            Platform::Get().assetsDir / InfoOf(lang).dictionaryFile);
   co_await Frames(kReadFrames);
 
   DictionaryFile file = reading.get();
   if (file.tooSmall) {
     log::Warning("Word dictionary data is below 300kb!");
-    crash::Notify("Word dictionary data is below 300kb! Binary ,ust be corrupted or file was created yet never downloaded.");
+    crash::Notify(
+        "Word dictionary data is below 300kb! Binary ,ust be corrupted or file was created yet never "
+        "downloaded.");
   }
   dictionary_ = std::move(file.dictionary);
   if (!dictionary_) SetAvailable(lang, false);
