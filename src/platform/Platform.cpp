@@ -2,6 +2,9 @@
 
 #include <stdexcept>
 
+#include "engine/Engine.h"
+#include "engine/base/Global.h"
+
 namespace tavomi {
 namespace {
 
@@ -36,6 +39,10 @@ Platform::Platform(const PlatformOptions& options, MainQueue& mainQueue)
 }
 
 Platform::~Platform() { current = nullptr; }
+
+Platform& Platform::StartWithEngine(const PlatformOptions& options) {
+  return Global<std::optional<Platform>>().emplace(options, Engine::Get().Queue());
+}
 
 Platform& Platform::Get() {
   if (!current) throw std::logic_error("There is no Platform yet");

@@ -40,6 +40,9 @@ class Platform {
   Platform(const Platform&) = delete;
   Platform& operator=(const Platform&) = delete;
 
+  /// Makes the platform of the running engine, to be called right after the engine is made. It then lasts
+  /// until the engine's objects and later globals are gone, which may use it to the last.
+  static Platform& StartWithEngine(const PlatformOptions& options);
   static Platform& Get();
 
   MainQueue& queue;

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/Engine.h"
 #include "platform/Platform.h"
 #include "support/Folders.h"
 
@@ -42,6 +43,19 @@ struct TestPlatform : FakeMachine {
 
   /// As quitting the game and starting it again.
   void Restart() { platform.emplace(Options(), queue); }
+};
+
+/// An engine with a platform on a made-up machine.
+struct TestEngine : FakeMachine {
+  TestEngine() { Restart(); }
+
+  /// As quitting the game and starting it again.
+  void Restart() {
+    engine.emplace(Engine::Options{.assetsDir = AssetsDir()});
+    Platform::StartWithEngine(Options());
+  }
+
+  std::optional<Engine> engine;
 };
 
 }  // namespace tavomi::test

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace tavomi {
+
+class DataControl;
+
+/// Brings the data of an installation that an older version has left up to date. After the profile is loaded.
+void MigrateData(DataControl& data);
+
+/// Turns three achievements that old versions kept in the preferences into unlocked badges, once.
+void ConvertOldAchievements(DataControl& data);
+
+}  // namespace tavomi

@@ -1,0 +1,50 @@
+#include "core/profile/TrapRecords.h"
+
+#include "core/DataControl.h"
+#include "core/MatchMode.h"
+#include "core/PrefKeys.h"
+#include "platform/Prefs.h"
+
+namespace tavomi {
+namespace {
+
+std::string KeyOf(const char* prefix, TrapType trap) { return std::string(prefix).append(NameOf(trap)); }
+
+void Record(std::set<TrapType>& traps, const char* prefix, TrapKind kind) {
+  const std::optional<TrapType> trap = TrapTypeOf(kind);
+  if (trap && traps.insert(*trap).second) Prefs::SetInt(KeyOf(prefix, *trap), 1);
+}
+
+}  // namespace
+
+void TrapRecords::TrapSeen(TrapKind trap) {
+  if (MatchMode::Current().IsMultiplayer && data_.curScene == SceneIndex::Match) return;
+  Record(seen_, pref::kSeenPrefix, trap);
+}
+
+void TrapRecords::TrapKilled(TrapKind trap, bool saveToDisk) {
+  if (!MatchMode::Current().IsClassicSolo()) return;
+  Record(killed_, pref::kKilledPrefix, trap);
+  if (!saveToDisk) return;
+  Prefs::Save();
+  data_.SaveData();
+}
+
+void TrapRecords::GetTrapSeenData() {
+  for (const TrapKind kind : kTrapsByTier) {
+    const TrapType trap = *TrapTypeOf(kind);
+    if (Prefs::HasKey(KeyOf(pref::kSeenPrefix, trap))) seen_.insert(trap);
+    if (Prefs::HasKey(KeyOf(pref::kKilledPrefix, trap))) killed_.insert(trap);
+  }
+}
+
+void TrapRecords::FlushTrapSeenData() {
+  for (const TrapKind kind : kTrapsByTier) {
+    Prefs::DeleteKey(KeyOf(pref::kSeenPrefix, *TrapTypeOf(kind)));
+    Prefs::DeleteKey(KeyOf(pref::kKilledPrefix, *TrapTypeOf(kind)));
+  }
+  seen_.clear();
+  killed_.clear();
+}
+
+}  // namespace tavomi
