@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -20,6 +21,10 @@ class Signal {
 
   void Disconnect(const Tracked& owner) {
     std::erase_if(listeners_, [&](const Listener& old) { return old.life == owner.Life(); });
+  }
+
+  bool HasListeners() const {
+    return std::ranges::any_of(listeners_, [](const Listener& listener) { return listener.life.Alive(); });
   }
 
   /// Calls those who were listening when the call began and whose owner still exists.

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/Signal.h"
+#include "engine/scene/Object.h"
+#include "engine/text/Label.h"
+#include "engine/ui/EditedText.h"
+
+namespace tavomi {
+
+/// One line of text that the player types or pastes, filling its object. Give the object a background
+/// of your own first. A tap takes the focus, and a touch elsewhere, Enter, the back key or being hidden
+/// gives it up; Tab passes it to the next field. What is typed is shown as it is, never as tags.
+class TextField : public Component {
+ public:
+  static constexpr float kDefaultPadding = 30;
+
+  /// `padding` is the room left and right of the text.
+  explicit TextField(float textSize, Color textColor = kWhite, float padding = kDefaultPadding);
+
+  std::string Text() const;
+  /// Does not emit `Changed`.
+  void SetText(std::string_view text);
+  /// In UTF-16 units.
+  void SetMaxLength(int maxLength) { edited_.maxLength = maxLength; }
+  /// Shows a dot for each character, for passwords.
+  void SetMasked(bool masked);
+
+  /// For their colour and style, and the placeholder's text, which shows while the field is empty.
+  Label& TextLabel() const { return text_; }
+  Label& Placeholder() const { return placeholder_; }
+
+  bool HasFocus() const { return focused_; }
+  void Focus();
+  void Unfocus();
+
+  Signal<> FocusGained, FocusLost;
+  /// The player has changed the text.
+  Signal<> Changed;
+  /// Enter was pressed; comes after `FocusLost`.
+  Signal<> Submitted;
+
+  void OnDisable() override { Unfocus(); }
+
+  /// Gives this frame's keys to the field that has the focus. The engine calls it before any `OnFrame`.
+  static void DispatchKeys();
+
+ private:
+  void Take(const Keystroke& keystroke);
+  void FocusNext();
+  void MoveCaretTo(Vec2 screen);
+  void Refresh();
+  void PlaceCaret();
+
+  Object& window_;
+  Label& placeholder_;
+  Label& text_;
+  Graphic& caret_;
+  EditedText edited_;
+  double blinkStart_ = 0;
+  bool masked_ = false;
+  bool focused_ = false;
+};
+
+}  // namespace tavomi
