@@ -1,5 +1,6 @@
 #include "core/audio/AudioManager.h"
 
+#include "core/PrefKeys.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Global.h"
@@ -26,8 +27,8 @@ constexpr float kDipSecondsAfterClip = 1;
 struct Channels : Actor {
   Channels() {
     object.KeepAcrossScenes();
-    Beat.SetLoop(true).SetMute(Prefs::GetInt("musicMode", 1) == 0);
-    MuteEffects(Prefs::GetInt("sfxMode", 1) == 0);
+    Beat.SetLoop(true).SetMute(Prefs::GetInt(pref::kMusicMode, 1) == 0);
+    MuteEffects(Prefs::GetInt(pref::kSfxMode, 1) == 0);
     Audio::Get().SetLowPass(kMuffledHertz);
   }
 

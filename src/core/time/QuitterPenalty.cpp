@@ -1,11 +1,11 @@
 #include "core/time/QuitterPenalty.h"
 
+#include "core/PrefKeys.h"
 #include "engine/base/Log.h"
 
 namespace tavomi {
 namespace {
 
-constexpr std::string_view kEndKey = "tempChickenEndStamp";
 constexpr std::int64_t kMillisecondsPerStack =
     QuitterPenalty::kMinutesPerChickenStack * 60 * kMillisecondsPerSecond;
 
@@ -16,7 +16,7 @@ QuitterPenalty::QuitterPenalty(ServerTime& time) : time_(time) {
 }
 
 void QuitterPenalty::Restore() {
-  tempChickenEndStamp_ = StoredStamp(kEndKey).value_or(0);
+  tempChickenEndStamp_ = StoredStamp(pref::kTempChickenEndStamp).value_or(0);
   isTempChicken_ = time_.GetCurUnixStamp() < tempChickenEndStamp_;
 }
 
@@ -27,7 +27,7 @@ void QuitterPenalty::AddToTempChicken() {
     if (!isTempChicken_) tempChickenEndStamp_ = time_.GetCurUnixStamp();
     tempChickenEndStamp_ += earlierQuits * kMillisecondsPerStack;
     isTempChicken_ = true;
-    StoreStamp(kEndKey, tempChickenEndStamp_);
+    StoreStamp(pref::kTempChickenEndStamp, tempChickenEndStamp_);
   }
   PrintTempChickenData();
 }

@@ -1,5 +1,6 @@
 #include "core/time/ServerTime.h"
 
+#include "core/PrefKeys.h"
 #include "engine/base/Log.h"
 #include "platform/Platform.h"
 
@@ -33,7 +34,7 @@ void ServerTime::OnAnswer(const HttpResponse& response) {
   if (stamp > 0) {
     inOfflineMode_ = false;
     TimeArrived.Emit();
-    StoreStamp("lastServerStamp", stamp);
+    StoreStamp(pref::kLastServerStamp, stamp);
   } else if (response.ConnectionError()) {
     log::Debug("Error at reteiving stamp: {}\nWill run life refill in offline mode.", response.error);
     inOfflineMode_ = true;
@@ -43,7 +44,6 @@ void ServerTime::OnAnswer(const HttpResponse& response) {
   if (!gotDay_) FirstRequestEnded.Emit();
   gotDay_ = true;
   waitingStampResponse_ = false;
-  RequestEnded.Emit();
 }
 
 std::int64_t ServerTime::GetCurUnixStamp() const {

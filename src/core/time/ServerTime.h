@@ -44,8 +44,6 @@ class ServerTime : public Actor {
   Signal<> WentOffline;
   /// The first request of the process has ended, with or without a time.
   Signal<> FirstRequestEnded;
-  /// After the others, for every request.
-  Signal<> RequestEnded;
 
  private:
   struct Anchor {
