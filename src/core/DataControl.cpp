@@ -3,6 +3,7 @@
 #include "core/PrefKeys.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/profile/Migrations.h"
+#include "core/text/LangManager.h"
 #include "engine/base/Global.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Object.h"
@@ -19,6 +20,8 @@ class DataControl::Hooks : public Component {
   void OnPause(bool paused) override { Data().OnPause(paused); }
 };
 
+LangCode GetSystemLanguage() { return LanguageOfLocale(Platform::Get().device.Locale()); }
+
 DataControl& DataControl::Instance() {
   DataControl& data = Global<DataControl>();
   if (!std::exchange(data.started_, true)) data.Start();
@@ -32,8 +35,29 @@ void DataControl::AddTavocoins(int amount) {
 
 void DataControl::LoseVersusLife() {
   if (purchases.HasSubscription()) return;
+  if (profile.VersusLives == kMaxVersusLives) lives.StartLifeRefilling();
   profile.VersusLives = std::max(profile.VersusLives - 1, 0);
   if (profile.VersusLives == 0) AnalyticsManager::LogEvent(Taxonomy::Event::Player_Lost_All_Vs_Lives);
+}
+
+void DataControl::ChangeLang(LangCode lang) {
+  ChangeLangOnlyVariable(lang);
+  LangManager::SetLanguage(lang);
+  GenWordList();
+  AnalyticsManager::SetUserProperty(UserProperty::Cur_Language, AnalyticsManager::GetLangFromVal(lang));
+  AnalyticsManager::SetUserProperty(UserProperty::Solo_Mode_Highscore, results.GetBestScore(ScoreMode::Solo));
+}
+
+void DataControl::ChangeLangOnlyVariable(LangCode lang) {
+  langVal = lang;
+  Prefs::SetInt(pref::kLang, static_cast<int>(lang));
+  Prefs::Save();
+}
+
+void DataControl::GenWordList() {
+  words.Load(langVal);
+  const int reached = progress.GetTier();
+  if (progress.selectedTier <= 0 || progress.selectedTier > reached) progress.selectedTier = reached;
 }
 
 void DataControl::OpenPrivacyStatementInBrowser() const {
@@ -44,10 +68,13 @@ void DataControl::OpenPrivacyStatementInBrowser() const {
 
 void DataControl::Start() {
   ChooseLanguage();
+  LangManager::SetLanguage(langVal);
   if (saveFile.LoadData() && Platform::Get().prefs.StartedBlank())
     Prefs::SetInt(pref::kProfileOutlivedPrefs, 1);
   MigrateData(*this);
   MarkFirstSession();
+  serverTime.FirstRequestEnded.Connect(*this, [this] { network.StartNetworkChangeDetection(); });
+  serverTime.GetTavomiServerDay();
 
   Scenes& scenes = Scenes::Get();
   curScene = SceneIndex{std::max(scenes.ActiveIndex(), 0)};
@@ -62,7 +89,7 @@ void DataControl::Start() {
 void DataControl::ChooseLanguage() {
   langVal = ToLangCode(Prefs::GetInt(pref::kLang, static_cast<int>(LangCode::Unset)));
   if (langVal != LangCode::Unset) return;
-  langVal = LanguageOfLocale(Platform::Get().device.Locale());
+  langVal = GetSystemLanguage();
   Prefs::SetInt(pref::kLang, static_cast<int>(langVal));
 }
 
@@ -75,6 +102,7 @@ void DataControl::MarkFirstSession() {
 }
 
 void DataControl::OnFirstFrame() {
+  GenWordList();
   ConvertOldAchievements(*this);
   Started.Emit();
 }
@@ -83,6 +111,7 @@ void DataControl::OnLevelFinishedLoading(SceneIndex scene) {
   curScene = scene;
   if (scene == SceneIndex::Intro) return;
 
+  words.OnSceneChanged();
   SceneChanged.Emit(std::exchange(prevScene_, scene), scene);
   if (screen.IsTallRatio()) screen.AdjustToTallScreen(scene);
 }

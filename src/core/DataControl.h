@@ -3,6 +3,8 @@
 #include "core/Language.h"
 #include "core/SceneIndex.h"
 #include "core/ScreenFit.h"
+#include "core/network/NetworkWatch.h"
+#include "core/network/OperationTimeout.h"
 #include "core/profile/MatchReports.h"
 #include "core/profile/MatchResults.h"
 #include "core/profile/Progression.h"
@@ -10,6 +12,13 @@
 #include "core/profile/SaveFile.h"
 #include "core/profile/TavomiData.h"
 #include "core/profile/TrapRecords.h"
+#include "core/time/ChallengeAdCooldown.h"
+#include "core/time/Gifts.h"
+#include "core/time/Lives.h"
+#include "core/time/QuitterPenalty.h"
+#include "core/time/ServerTime.h"
+#include "core/words/Suggestions.h"
+#include "core/words/WordLists.h"
 #include "engine/time/Actor.h"
 
 namespace tavomi {
@@ -20,7 +29,7 @@ namespace tavomi {
 /// The profile reaches the disk only through SaveData, which whoever changes it calls.
 class DataControl : public Actor {
  public:
-  /// The first call starts it: it loads the profile, and the language in the frame that follows.
+  /// The first call starts it: it loads the profile and the texts, and the words in the frames that follow.
   /// It needs a Platform.
   static DataControl& Instance();
 
@@ -35,6 +44,16 @@ class DataControl : public Actor {
   bool UserHasLives() const { return purchases.HasSubscription() || profile.VersusLives > 0; }
   /// The price of a versus match that was lost or left. Subscribers do not pay it.
   void LoseVersusLife();
+
+  /// Whether the player counts as a quitter, for good or by a running penalty.
+  bool UserIsChicken(bool ignoreTempChicken) {
+    return IsChicken || (!ignoreTempChicken && quitter.IsTempChicken());
+  }
+
+  /// Switches texts, records and tier at once. The words follow: wait while `words.IsBusy()`.
+  void ChangeLang(LangCode lang);
+  /// Stores the language and loads nothing.
+  void ChangeLangOnlyVariable(LangCode lang);
 
   void OpenPrivacyStatementInBrowser() const;
 
@@ -54,6 +73,17 @@ class DataControl : public Actor {
   MatchReports reports{profile};
   ScreenFit screen;
 
+  WordLists words;
+  Suggestions suggestions{words};
+
+  ServerTime serverTime;
+  Lives lives{*this};
+  Gifts gifts{serverTime, purchases.FreeBadgeTypes};
+  QuitterPenalty quitter{serverTime};
+  ChallengeAdCooldown challengeAd;
+  NetworkWatch network;
+  OperationTimeout timeout;
+
   /// At the end of the first frame's set-up: the time to start the online services.
   Signal<> Started;
   /// With the scene left and the scene entered, before the latter's first frame; not for the intro.
@@ -66,6 +96,7 @@ class DataControl : public Actor {
   void Start();
   void ChooseLanguage();
   void MarkFirstSession();
+  void GenWordList();
   void OnFirstFrame();
   void OnLevelFinishedLoading(SceneIndex scene);
   void OnPause(bool paused) const;
@@ -73,6 +104,9 @@ class DataControl : public Actor {
   bool started_ = false;
   SceneIndex prevScene_ = SceneIndex::Intro;
 };
+
+/// The game's language for the device's own; English for one that the game lacks.
+LangCode GetSystemLanguage();
 
 inline DataControl& Data() { return DataControl::Instance(); }
 

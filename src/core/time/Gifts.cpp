@@ -9,7 +9,8 @@ namespace tavomi {
 namespace {
 
 constexpr std::array kBadgeGifts{Gift::RandomBadge, Gift::SpecificBadge};
-constexpr std::array kStampKeys{pref::kLastRandBadgeStamp, pref::kLastSpecificBadgeStamp, pref::kLastTavocoinGiftStamp};
+constexpr std::array kStampKeys{pref::kLastRandBadgeStamp, pref::kLastSpecificBadgeStamp,
+                                pref::kLastTavocoinGiftStamp};
 constexpr std::array kCodeKeys{pref::kLastRandBadgeCode, pref::kLastSpecificBadgeCode};
 
 constexpr std::size_t Index(Gift gift) { return static_cast<std::size_t>(gift); }
@@ -41,7 +42,8 @@ std::int64_t Gifts::SecsSinceLast(Gift gift) const {
 }
 
 int Gifts::SecsUntilNew(Gift gift) const {
-  return kCooldownSeconds - static_cast<int>(std::clamp<std::int64_t>(SecsSinceLast(gift), 0, kCooldownSeconds));
+  return kCooldownSeconds -
+         static_cast<int>(std::clamp<std::int64_t>(SecsSinceLast(gift), 0, kCooldownSeconds));
 }
 
 void Gifts::OnBadgeGiven(Gift gift, BadgeId badge) {
@@ -50,9 +52,13 @@ void Gifts::OnBadgeGiven(Gift gift, BadgeId badge) {
   StoreStamp(kStampKeys[Index(gift)], time_.GetCurTimestamp());
 }
 
-void Gifts::OnTavocoinsGiftGiven() { StoreStamp(kStampKeys[Index(Gift::Tavocoins)], time_.GetCurTimestamp()); }
+void Gifts::OnTavocoinsGiftGiven() {
+  StoreStamp(kStampKeys[Index(Gift::Tavocoins)], time_.GetCurTimestamp());
+}
 
-BadgeId Gifts::CurBadgeGiven(Gift gift) const { return CanHaveNew(gift) ? BadgeId::None : badges_[Index(gift)]; }
+BadgeId Gifts::CurBadgeGiven(Gift gift) const {
+  return CanHaveNew(gift) ? BadgeId::None : badges_[Index(gift)];
+}
 
 void Gifts::CheckBadgeGiftsState() {
   for (const Gift gift : kBadgeGifts) {

@@ -31,7 +31,8 @@ class Gifts : public Tracked {
   /// From the whole cooldown down to 0.
   int SecsUntilNew(Gift gift) const;
 
-  /// These start the cooldown. Handing over the gift, as by adding it to the free badges, is up to the caller.
+  /// These start the cooldown. Handing over the gift, as by adding it to the free badges, is up to the
+  /// caller.
   void OnRandomGiftBadgeGiven(BadgeId badge) { OnBadgeGiven(Gift::RandomBadge, badge); }
   void OnSpecificGiftBadgeGiven(BadgeId badge) { OnBadgeGiven(Gift::SpecificBadge, badge); }
   void OnTavocoinsGiftGiven();

@@ -15,14 +15,17 @@ int LivesAfter(int lives, std::int64_t elapsedSeconds) {
   return static_cast<int>(std::min<std::int64_t>(lives + elapsedSeconds / kSecondsPerLife, kMaxVersusLives));
 }
 
-int RestOfPeriod(std::int64_t elapsedSeconds) { return kSecondsPerLife - static_cast<int>(elapsedSeconds % kSecondsPerLife); }
+int RestOfPeriod(std::int64_t elapsedSeconds) {
+  return kSecondsPerLife - static_cast<int>(elapsedSeconds % kSecondsPerLife);
+}
 
 }  // namespace
 
 Refill RefillAfter(int lives, std::int64_t elapsedSeconds) {
   if (elapsedSeconds < kSecondsPerLife) {
     // A countdown that starts in the future takes that much longer.
-    const std::int64_t wait = std::min<std::int64_t>(kSecondsPerLife - elapsedSeconds, std::numeric_limits<int>::max());
+    const std::int64_t wait =
+        std::min<std::int64_t>(kSecondsPerLife - elapsedSeconds, std::numeric_limits<int>::max());
     return {lives, static_cast<int>(wait)};
   }
   lives = LivesAfter(lives, elapsedSeconds);
@@ -43,7 +46,8 @@ int Lives::CheckLivesRefill() {
   }
   if (time.WaitingStampResponse()) return -1;
   RequestServerTime();
-  return time.InOfflineMode() && data_.profile.VersusLives < kMaxVersusLives ? RefillOffline() : kSecondsPerLife;
+  return time.InOfflineMode() && data_.profile.VersusLives < kMaxVersusLives ? RefillOffline()
+                                                                             : kSecondsPerLife;
 }
 
 void Lives::StartLifeRefilling() {
@@ -90,7 +94,8 @@ void Lives::RefillByServerTime() {
   const std::optional<std::int64_t> start = StoredStamp(pref::kStampOfLastLifeRefill);
   if (!start) return RestartCountdown();
 
-  const Refill refill = RefillAfter(lives, (data_.serverTime.GetCurUnixStamp() - *start) / kMillisecondsPerSecond);
+  const Refill refill =
+      RefillAfter(lives, (data_.serverTime.GetCurUnixStamp() - *start) / kMillisecondsPerSecond);
   const bool livesCameBack = std::exchange(lives, refill.lives) < refill.lives;
   if (livesCameBack) {
     Prefs::SetInt(pref::kLifeBeforeAd, 1);
