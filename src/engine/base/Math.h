@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <glm/vec2.hpp>
 #include <numbers>
@@ -29,9 +30,17 @@ constexpr T Lerp(const T& from, const T& to, float t) {
 struct Rect {
   Vec2 min{0}, max{0};
 
+  static Rect Around(Vec2 centre, Vec2 size) { return {centre - size / 2.f, centre + size / 2.f}; }
+
   Vec2 Size() const { return max - min; }
   Vec2 Centre() const { return (min + max) * 0.5f; }
   bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+  bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }
+  std::array<Vec2, 4> Corners() const { return {min, Vec2(max.x, min.y), max, Vec2(min.x, max.y)}; }
+  Rect Intersection(const Rect& other) const {
+    return {{std::max(min.x, other.min.x), std::max(min.y, other.min.y)},
+            {std::min(max.x, other.max.x), std::min(max.y, other.max.y)}};
+  }
   friend bool operator==(const Rect&, const Rect&) = default;
 };
 

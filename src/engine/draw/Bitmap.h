@@ -23,6 +23,8 @@ struct Bitmap {
 
   Pixel& At(int x, int y) { return pixels[y * width + x]; }
   Pixel At(int x, int y) const { return pixels[y * width + x]; }
+  /// Bytes to a row.
+  int Pitch() const { return width * static_cast<int>(sizeof(Pixel)); }
 
   /// Logs the reason when it fails.
   bool SavePng(const std::filesystem::path& file) const;

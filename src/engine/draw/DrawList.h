@@ -8,6 +8,7 @@
 
 namespace tavomi {
 
+class FillCutter;
 struct PlacedGraphic;
 
 /// One frame as triangles in batches, ready for the draw calls. Building it needs no window.
@@ -34,7 +35,10 @@ class DrawList {
  private:
   friend class Painter;
 
+  void Clear(Color background);
   void Add(const PlacedGraphic& placed, const Affine& worldToPixels);
+  /// Replaces the triangles from that index on with what the cutter leaves of them.
+  void CutFrom(int firstIndex, const FillCutter& cutter);
   /// The mesh, ready for triangles from that page.
   Mesh& Textured(int page);
   /// The mesh, ready for flat triangles within those pixels.

@@ -35,10 +35,11 @@ class Graphic : public Component {
   /// Notes where it is drawn in this frame.
   Motion Track(const Affine& toPixels, const Rect& rect);
 
-  struct {
+  struct Sighting {
     std::int64_t frame = -2;
     Vec2 origin{0}, scale{0}, size{0};
-  } lastDrawn_;
+  };
+  Sighting lastDrawn_;
 };
 
 /// The target of these is the graphic's object, so `tween::Cancel(object)` ends them too.

@@ -38,6 +38,7 @@ class Image : public Graphic {
 
  private:
   Sprite sprite_;
+  Vec2 nativeSize_{0};
 };
 
 }  // namespace tavomi

@@ -39,12 +39,12 @@ class Painter {
   /// Stretches `part` of the sprite (0 to 1, y up) over `rect`, with hard edges that join without a
   /// seam. It is sharpest where the whole sprite would have the size `whole`.
   void PicturePart(Sprite sprite, Vec2 whole, const Rect& part, const Rect& rect, Color color) const;
-  /// `slant` is how far it leans to the right for each unit of height.
-  void Glyph(const Typeface& face, char32_t character, Vec2 pen, float size, float slant, Color color) const;
+  void Glyph(const Typeface& face, char32_t character, Vec2 pen, float size, bool italic, Color color) const;
 
  private:
   Painter With(const Affine& toPixels, Motion motion) const;
   Pixel Ink(Color color) const { return Pixel::Of(color.WithAlpha(color.a * alpha_)); }
+  bool Shows(const Rect& rect) const;
   bool IsUpright() const;
   /// Whether a raster of exactly the size on screen is worth making.
   bool WantsExactRaster() const { return motion_ != Motion::Scaling && IsUpright(); }

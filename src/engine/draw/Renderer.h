@@ -11,10 +11,14 @@ struct SDL_Texture;
 
 namespace tavomi {
 
-/// Draws what the cameras show. It must go before the SDL renderer that it was given.
+/// Draws what the cameras show.
 class Renderer {
  public:
-  explicit Renderer(SDL_Renderer* target) : target_(target) {}
+  /// Draws with a window's SDL renderer, which must outlast it.
+  explicit Renderer(SDL_Renderer* target);
+  /// Only for captures, and needs no display. Throws std::runtime_error when SDL can't draw at all.
+  Renderer();
+  ~Renderer();
 
   /// Draws a frame of `Screen::Size()` with its top left at that pixel of the window, and black bars
   /// around it. The caller presents it.
@@ -25,6 +29,7 @@ class Renderer {
   bool SaveScreenshot(const std::filesystem::path& png) { return Capture().SavePng(png); }
 
  private:
+  struct Offscreen;
   struct TextureDeleter {
     void operator()(SDL_Texture* texture) const;
   };
@@ -33,6 +38,7 @@ class Renderer {
   void UploadAtlas();
   void DrawBatches();
 
+  std::unique_ptr<Offscreen> offscreen_;
   SDL_Renderer* target_;
   DrawList list_;
   std::vector<Texture> pages_;

@@ -18,6 +18,9 @@ class TextLayout {
     /// On the baseline of its line.
     Vec2 pen{0};
     float advance = 0;
+
+    /// Where an inline picture goes.
+    Rect PictureRect() const;
   };
 
   TextLayout() = default;
@@ -53,11 +56,14 @@ class TextLayout {
   bool BreakLines(float maxWidth);
   void AddLine(int begin, int end);
   void Place(const TextStyle& style, const Rect& box);
+  float CaretX(const Line& line, int index) const;
 
   std::vector<Glyph> glyphs_;
   std::vector<Line> lines_;
   Rect bounds_;
   float fittedSize_ = 0;
+  /// Between letters.
+  float gap_ = 0;
   bool overflows_ = false;
 };
 
