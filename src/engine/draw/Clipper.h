@@ -6,6 +6,6 @@ namespace tavomi {
 
 /// Hides what its object's descendants draw outside the object's rectangle, from the eye and from
 /// the finger. A rotated object clips to the upright box around it.
-class Clip final : public Component {};
+class Clipper final : public Component {};
 
 }  // namespace tavomi
