@@ -5,7 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/Canvas.h"
-#include "engine/draw/Clip.h"
+#include "engine/draw/Clipper.h"
 #include "engine/draw/DrawOrder.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Renderer.h"
@@ -109,7 +109,7 @@ TEST_F(Draw, OrderComesBeforeDepthAndDepthBeforeHierarchy) {
 TEST_F(Draw, ClipsAndMasksHideFromEyeAndFinger) {
   Graphic& back = Blocker(canvas_, "Back", {1080, 1920}, kBlue);
   Object& window = canvas_.AddChild("Window", {0, 100}, {200, 200});
-  window.Add<Clip>();
+  window.Add<Clipper>();
   Graphic& content = Blocker(window, "Content", {800, 800}, kRed);
   Shoot();
   EXPECT_EQ(Ink(), std::pair(400.f, Vec2(0, 10)));

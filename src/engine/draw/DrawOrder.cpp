@@ -2,7 +2,7 @@
 
 #include "engine/draw/Camera.h"
 #include "engine/draw/Canvas.h"
-#include "engine/draw/Clip.h"
+#include "engine/draw/Clipper.h"
 #include "engine/scene/World.h"
 
 namespace tavomi {
@@ -24,7 +24,7 @@ void Collect(const Object& object, const PlacedGraphic& parent, std::vector<Plac
     placed.graphic = dynamic_cast<Graphic*>(component.get());
     if (placed.graphic) {
       all.push_back(placed);
-    } else if (dynamic_cast<Clip*>(component.get())) {
+    } else if (dynamic_cast<Clipper*>(component.get())) {
       clips = true;
     }
   }
