@@ -41,16 +41,15 @@ Object HashDelegate() {
 }  // namespace
 
 Dictionary ReadDictionary(std::string_view bytes) {
-  const nrbf::Value root = nrbf::Read(bytes);
+  nrbf::Value root = nrbf::Read(bytes);
   const Object& filter = root.AsObject(kFilterType);
   const Object& hash = filter["getHashSecondary"].AsObject()["Delegate"].AsObject();
   if (filter.type.find("[[System.String,") == std::string::npos ||
       hash["methodName"].AsText() != kHashMethod) {
     throw nrbf::Error("The filter is not one over text");
   }
-  const Object& bits = filter["hashBits"].AsObject();
-  return {BloomFilter::BitArray(bits["m_length"].AsInt(), bits["m_array"].AsInts()),
-          filter["hashFunctionCount"].AsInt()};
+  const int32_t k = filter["hashFunctionCount"].AsInt(), m = filter["hashBits"].AsObject()["m_length"].AsInt();
+  return {BloomFilter::BitArray(m, std::move(root).TakeInts({"hashBits", "m_array"})), k};
 }
 
 std::string WriteDictionary(const Dictionary& dictionary) {

@@ -58,9 +58,16 @@ class Value {
                             Object, Array>;
 
   Value() = default;
-  template <class T>
-  requires(!std::is_same_v<std::remove_cvref_t<T>, Value> && std::is_constructible_v<Data, T>) Value(T&& data)
-      : data_(std::forward<T>(data)) {}
+  Value(Null null);
+  Value(bool flag);
+  Value(int32_t integer);
+  Value(float real);
+  Value(const char* text);
+  Value(std::string text);
+  Value(std::vector<bool> flags);
+  Value(std::vector<int32_t> integers);
+  Value(Object object);
+  Value(Array array);
 
   bool IsNull() const { return std::holds_alternative<Null>(data_); }
   bool AsBool() const;
@@ -74,8 +81,11 @@ class Value {
   /// Also checks the class. A generic class is named without its arguments: "Pair`2".
   const Object& AsObject(std::string_view type) const;
 
+  /// Moves out the integers that a path of member names leads to, which spares copying a large array.
+  std::vector<int32_t> TakeInts(std::initializer_list<std::string_view> path) &&;
+
   const Data& Contents() const { return data_; }
-  bool operator==(const Value&) const = default;
+  bool operator==(const Value&) const;
 
  private:
   Data data_;
