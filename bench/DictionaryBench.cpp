@@ -3,7 +3,7 @@
 #include "core/Language.h"
 #include "core/words/CommonWords.h"
 #include "core/words/Dictionary.h"
-#include "platform/Files.h"
+#include "platform/MappedFile.h"
 #include "support/Folders.h"
 
 namespace tavomi {
@@ -11,7 +11,7 @@ namespace {
 
 constexpr const LanguageInfo& kLargest = InfoOf(LangCode::Italian);
 
-Dictionary Load() { return ReadDictionary(files::ReadText(test::AssetsDir() / kLargest.dictionaryFile)); }
+Dictionary Load() { return ReadDictionary(MappedFile(test::AssetsDir() / kLargest.dictionaryFile).Bytes()); }
 
 /// Budget: 30 ms.
 void LoadLargestDictionary(benchmark::State& state) {

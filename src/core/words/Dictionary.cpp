@@ -48,7 +48,8 @@ Dictionary ReadDictionary(std::string_view bytes) {
       hash["methodName"].AsText() != kHashMethod) {
     throw nrbf::Error("The filter is not one over text");
   }
-  const int32_t k = filter["hashFunctionCount"].AsInt(), m = filter["hashBits"].AsObject()["m_length"].AsInt();
+  const int32_t k = filter["hashFunctionCount"].AsInt(),
+                m = filter["hashBits"].AsObject()["m_length"].AsInt();
   return {BloomFilter::BitArray(m, std::move(root).TakeInts({"hashBits", "m_array"})), k};
 }
 

@@ -5,7 +5,7 @@
 #include <future>
 
 #include "engine/base/Log.h"
-#include "platform/Files.h"
+#include "platform/MappedFile.h"
 #include "platform/Platform.h"
 
 namespace tavomi {
@@ -28,9 +28,9 @@ DictionaryFile ReadDictionaryFile(const std::filesystem::path& path) {
              std::filesystem::is_regular_file(path, ignored));
   DictionaryFile file;
   try {
-    const std::string bytes = files::ReadText(path);
-    file.tooSmall = bytes.size() < kSmallestSoundFile;
-    file.dictionary = ReadDictionary(bytes);
+    const MappedFile mapped(path);
+    file.tooSmall = mapped.Bytes().size() < kSmallestSoundFile;
+    file.dictionary = ReadDictionary(mapped.Bytes());
     log::Debug("Dict binary loaded successfully");
   } catch (const std::system_error& error) {
     log::Error("Could not fetch the dictionary file: {}", error.what());

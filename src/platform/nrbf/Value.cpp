@@ -25,7 +25,9 @@ const Value& Object::operator[](std::string_view name) const {
 
 // Spelt out, because Clang 14 crashes on defaulted comparisons of types that hold each other.
 bool Object::operator==(const Object& other) const { return type == other.type && members == other.members; }
-bool Array::operator==(const Array& other) const { return itemType == other.itemType && items == other.items; }
+bool Array::operator==(const Array& other) const {
+  return itemType == other.itemType && items == other.items;
+}
 bool Value::operator==(const Value& other) const { return data_ == other.data_; }
 
 Value::Value(Null null) : data_(std::move(null)) {}
