@@ -12,7 +12,7 @@ namespace tavomi {
 namespace {
 
 /// Without a graphics card, sampling a texture over more pixels than this costs more than a new batch.
-constexpr float kLargeShapePixels = 100 * 100;
+constexpr float kLargeShapePixels = 24 * 24;
 
 }  // namespace
 

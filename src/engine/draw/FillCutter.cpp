@@ -41,7 +41,7 @@ Piece Fringe(const Piece& piece, const HalfPlane& edge) {
 }
 
 void Append(const Piece& piece, Mesh& mesh) {
-  mesh.Fan(mesh.NextVertex(), piece.count);
+  mesh.Cover(mesh.NextVertex(), piece.count);
   mesh.vertices.insert(mesh.vertices.end(), piece.corners.begin(), piece.corners.begin() + piece.count);
 }
 

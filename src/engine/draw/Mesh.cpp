@@ -10,11 +10,15 @@ int* Grow(std::vector<int>& indices, int triangles) {
 
 }  // namespace
 
-void Mesh::Fan(int first, int count) {
+void Mesh::Cover(int first, int count) {
   if (count < 3) return;
   int* out = Grow(indices, count - 2);
-  for (int i = 2; i < count; ++i) {
-    for (int index : {first, first + i - 1, first + i}) *out++ = index;
+  // Cutting off every other corner, round after round, avoids long slivers, which are slow to fill.
+  for (int step = 1; 2 * step < count; step *= 2) {
+    for (int i = 0; i + step < count; i += 2 * step) {
+      const int last = i + 2 * step < count ? i + 2 * step : 0;
+      for (int index : {i, i + step, last}) *out++ = first + index;
+    }
   }
 }
 

@@ -22,7 +22,7 @@ struct Mesh {
   int NextVertex() const { return static_cast<int>(vertices.size()); }
   int NextIndex() const { return static_cast<int>(indices.size()); }
   /// Covers the convex outline of `count` vertices from `first`.
-  void Fan(int first, int count);
+  void Cover(int first, int count);
   /// Joins two closed outlines of `count` vertices each.
   void Band(int outer, int inner, int count);
 };

@@ -137,7 +137,7 @@ void Painter::Glyph(const Typeface& face, char32_t character, Vec2 pen, float si
 void Painter::Blit(const Atlas::Entry& entry, const Rect& texels, const Affine& toPixels, Color color) const {
   Mesh& mesh = list_->Textured(entry.page);
   const Pixel ink = Ink(color);
-  mesh.Fan(mesh.NextVertex(), 4);
+  mesh.Cover(mesh.NextVertex(), 4);
   for (const Vec2 texel : texels.Corners()) {
     mesh.vertices.push_back({toPixels.Point(texel), ink, (entry.position + texel) / float{Atlas::kPageSize}});
   }

@@ -113,7 +113,7 @@ void Painter::Box(const Rect& rect, Color color, Corners corners, float thicknes
   const int outside = outlines.Add(mesh, -pixel / 2.f, Faded(ink));
   const int rim = outlines.Add(mesh, pixel / 2.f, ink);
   mesh.Band(outside, rim, outlines.Count());
-  if (!hollow) return mesh.Fan(rim, outlines.Count());
+  if (!hollow) return mesh.Cover(rim, outlines.Count());
 
   const int innerRim = outlines.Add(mesh, wall - pixel / 2.f, ink);
   const int inside = outlines.Add(mesh, wall + pixel / 2.f, Faded(ink));
@@ -128,7 +128,7 @@ void Painter::SharpBox(const Rect& pixels, Color color) const {
   const Rect whole{min, glm::max(glm::round(pixels.max), min + 1.f)};
   const Pixel ink = Ink(color.WithAlpha(color.a * cover.x * cover.y));
   Mesh& mesh = list_->Flat(whole);
-  mesh.Fan(mesh.NextVertex(), 4);
+  mesh.Cover(mesh.NextVertex(), 4);
   for (const Vec2 corner : whole.Corners()) mesh.vertices.push_back({corner, ink, Atlas::kWhiteUv});
 }
 

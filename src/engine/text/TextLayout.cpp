@@ -123,6 +123,8 @@ void TextLayout::AddLine(int begin, int end) {
     line.width = x - gap_;
     line.size = std::max(line.size, glyph.size);
   }
+  for (int i = end - 1; i >= begin && glyphs_[i].code <= ' ' && !glyphs_[i].sprite; --i)
+    glyphs_[i].underline = false;
   if (line.size == 0) line.size = begin < end ? glyphs_[begin].size : fittedSize_;
   lines_.push_back(line);
 }
