@@ -3,9 +3,11 @@
 #include "core/PrefKeys.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/profile/Migrations.h"
+#include "core/text/FontSwap.h"
 #include "core/text/LangManager.h"
 #include "engine/base/Global.h"
 #include "engine/base/Log.h"
+#include "engine/draw/Screen.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scenes.h"
 #include "platform/Platform.h"
@@ -75,6 +77,7 @@ void DataControl::Start() {
   MarkFirstSession();
   serverTime.FirstRequestEnded.Connect(*this, [this] { network.StartNetworkChangeDetection(); });
   serverTime.GetTavomiServerDay();
+  screen.SetDeviceRatio(Screen::Aspect());
 
   Scenes& scenes = Scenes::Get();
   curScene = SceneIndex{std::max(scenes.ActiveIndex(), 0)};
@@ -113,6 +116,7 @@ void DataControl::OnLevelFinishedLoading(SceneIndex scene) {
 
   words.OnSceneChanged();
   SceneChanged.Emit(std::exchange(prevScene_, scene), scene);
+  if (langVal == LangCode::Russian) ChangeAllAssetsFonts(/*toCyrillic=*/true);
   if (screen.IsTallRatio()) screen.AdjustToTallScreen(scene);
 }
 

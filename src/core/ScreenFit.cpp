@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "engine/draw/Camera.h"
+#include "engine/draw/Canvas.h"
+#include "engine/scene/World.h"
 
 namespace tavomi {
 namespace {
@@ -13,10 +16,10 @@ constexpr float kTallBelow = 0.562f;
 /// A layout's tall value holds this far along the way from 9:16 to the tallest screens.
 constexpr float kTallValueAt = 0.8f;
 
-constexpr float kCameraSize = 5;
 constexpr float kTallMenuCameraSize = 5.36f;
 constexpr float kTallBoardCameraSize = 5.763f;
 constexpr float kTallestCameraFactor = 1.04f;
+constexpr float kTallestCanvasMatch = 0.35f;
 
 /// How much of the extra proportion applies: all of it on the tallest screens. The curve was fitted by eye.
 float ExtraShare(float ratio) {
@@ -49,8 +52,13 @@ void ScreenFit::AdjustToTallScreen(SceneIndex scene) const {
   log::Debug("Ratio is {}, adjusting to tall screen", deviceRatio_);
   const bool showsBoard = scene == SceneIndex::Match || scene == SceneIndex::Tutorial;
   const float cameraSize = AspectNormalized(showsBoard ? kTallBoardCameraSize : kTallMenuCameraSize,
-                                            kCameraSize, kTallestCameraFactor);
+                                            Camera::kDefaultSize, kTallestCameraFactor);
+  Camera::Main().SetSize(cameraSize);
   if (scene == SceneIndex::Match) MatchCameraResized.Emit(cameraSize);
+
+  const bool keepsWidth = scene == SceneIndex::Tutorial || scene == SceneIndex::VsTutorial;
+  const float match = keepsWidth ? 0 : Lerp(kTallestCanvasMatch, 1.f, NormalizedRatio());
+  for (Canvas* canvas : World::Get().FindAll<Canvas>()) canvas->SetMatch(match);
 }
 
 }  // namespace tavomi

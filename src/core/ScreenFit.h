@@ -24,7 +24,7 @@ class ScreenFit {
   /// Adapts the cameras and canvases of the scene that has just been loaded.
   void AdjustToTallScreen(SceneIndex scene) const;
 
-  /// The match scene has cameras of its own to resize. With their orthographic size.
+  /// With the main camera's new size, for the match scene's other camera and its layout.
   Signal<float> MatchCameraResized;
 
  private:

@@ -32,7 +32,7 @@ Platform::Platform(const PlatformOptions& options, MainQueue& mainQueue)
       device(options.device, options.record),
       crashReporter(dataDir, device, options.record),
       analytics(dataDir, device, options.record),
-      prefs(dataDir / "prefs.json", queue),
+      prefs(dataDir / PrefStore::kFileName, queue),
       http(queue, options.http) {
   if (current) throw std::logic_error("Only one Platform may exist at a time");
   current = this;

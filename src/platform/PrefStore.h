@@ -16,6 +16,8 @@ class MainQueue;
 /// start of the next frame, at Save(), or when the store is destroyed.
 class PrefStore : private Tracked {
  public:
+  static constexpr char kFileName[] = "prefs.json";
+
   using Value = std::variant<int, std::string>;
   using Values = std::map<std::string, Value, std::less<>>;
 

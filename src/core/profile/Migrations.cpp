@@ -9,7 +9,7 @@ namespace tavomi {
 namespace {
 
 constexpr int kVersionWithNewScoring = 110;
-constexpr int kVersionWithBundledDictionaries = 165;
+constexpr int kVersionWithBundledDictionaries = kDataVersion;
 
 struct OldAchievement {
   const char* key;

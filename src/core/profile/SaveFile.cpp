@@ -18,7 +18,7 @@ namespace {
 /// The one badge whose unlock is a purchase.
 constexpr std::size_t kCreditCard = BadgeIndex(BadgeId::CreditCard);
 
-std::filesystem::path SavePath() { return Platform::Get().dataDir / "TavomiData.dat"; }
+std::filesystem::path SavePath() { return Platform::Get().dataDir / SaveFile::kFileName; }
 
 std::optional<TavomiData> ReadSave() {
   try {

@@ -14,6 +14,8 @@ class DataControl;
 /// crash reporter and never to the caller.
 class SaveFile {
  public:
+  static constexpr char kFileName[] = "TavomiData.dat";
+
   explicit SaveFile(DataControl& data) : data_(data) {}
 
   /// Once, at start-up. Without a sound file the profile is a fresh one, a damaged file is kept aside,

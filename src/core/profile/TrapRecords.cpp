@@ -8,11 +8,9 @@
 namespace tavomi {
 namespace {
 
-std::string KeyOf(const char* prefix, TrapType trap) { return std::string(prefix).append(NameOf(trap)); }
-
 void Record(std::set<TrapType>& traps, const char* prefix, TrapKind kind) {
   const std::optional<TrapType> trap = TrapTypeOf(kind);
-  if (trap && traps.insert(*trap).second) Prefs::SetInt(KeyOf(prefix, *trap), 1);
+  if (trap && traps.insert(*trap).second) Prefs::SetInt(TrapKey(prefix, *trap), 1);
 }
 
 }  // namespace
@@ -33,15 +31,15 @@ void TrapRecords::TrapKilled(TrapKind trap, bool saveToDisk) {
 void TrapRecords::GetTrapSeenData() {
   for (const TrapKind kind : kTrapsByTier) {
     const TrapType trap = *TrapTypeOf(kind);
-    if (Prefs::HasKey(KeyOf(pref::kSeenPrefix, trap))) seen_.insert(trap);
-    if (Prefs::HasKey(KeyOf(pref::kKilledPrefix, trap))) killed_.insert(trap);
+    if (Prefs::HasKey(TrapKey(pref::kSeenPrefix, trap))) seen_.insert(trap);
+    if (Prefs::HasKey(TrapKey(pref::kKilledPrefix, trap))) killed_.insert(trap);
   }
 }
 
 void TrapRecords::FlushTrapSeenData() {
   for (const TrapKind kind : kTrapsByTier) {
-    Prefs::DeleteKey(KeyOf(pref::kSeenPrefix, *TrapTypeOf(kind)));
-    Prefs::DeleteKey(KeyOf(pref::kKilledPrefix, *TrapTypeOf(kind)));
+    Prefs::DeleteKey(TrapKey(pref::kSeenPrefix, *TrapTypeOf(kind)));
+    Prefs::DeleteKey(TrapKey(pref::kKilledPrefix, *TrapTypeOf(kind)));
   }
   seen_.clear();
   killed_.clear();

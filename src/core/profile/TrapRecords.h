@@ -1,12 +1,18 @@
 #pragma once
 
 #include <set>
+#include <string>
 
 #include "core/TrapType.h"
 
 namespace tavomi {
 
 class DataControl;
+
+/// The preference that records a trap, after pref::kSeenPrefix or pref::kKilledPrefix.
+inline std::string TrapKey(const char* prefix, TrapType trap) {
+  return std::string(prefix).append(NameOf(trap));
+}
 
 /// Which traps the player has met and destroyed. Kept in the preferences, so a wipe leaves them.
 class TrapRecords {
