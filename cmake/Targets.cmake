@@ -11,9 +11,10 @@ function(tavomi_add_subdirectories)
   endforeach()
 endfunction()
 
-# tavomi_library(name [libraries...]): the library tavomi_<name>.
+# tavomi_library(name [libraries...]): the library tavomi_<name>, from all but a main.cpp.
 function(tavomi_library name)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   add_library(tavomi_${name} STATIC ${sources})
   target_include_directories(tavomi_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(tavomi_${name} PUBLIC ${ARGN})

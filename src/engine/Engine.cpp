@@ -5,11 +5,14 @@
 #include "engine/anim/Tweens.h"
 #include "engine/base/Global.h"
 #include "engine/base/Random.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Simulation.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/time/Routines.h"
 #include "engine/time/Timers.h"
+#include "engine/ui/Pointers.h"
+#include "engine/ui/TextField.h"
 
 namespace tavomi {
 namespace {
@@ -27,12 +30,16 @@ Engine::Engine(Options options) : options_(std::move(options)) {
 }
 
 Engine::~Engine() {
+  Shutdown();
+  running = nullptr;
+}
+
+void Engine::Shutdown() {
   World& world = World::Get();
   world.DestroyRoots(/*keptToo=*/true);
   Global<Routines>().Sweep();
   world.FreeDestroyed();
   detail::ClearGlobals();
-  running = nullptr;
 }
 
 Engine& Engine::Get() {
@@ -41,14 +48,19 @@ Engine& Engine::Get() {
 }
 
 void Engine::Frame(float seconds) {
+  if (minimised_) return queue_.Deliver();
+
   World& world = World::Get();
   Routines& routines = Global<Routines>();
 
   Time::Advance(seconds);
+  Input::Get().BeginFrame();
   queue_.Deliver();
   world.RunFirstFrames();
 
   Global<Simulation>().Advance();
+  Pointers::Get().Dispatch();
+  TextField::DispatchKeys();
   world.RunFrame();
   Global<Timers>().RunDue();
   routines.Resume(/*atFrameEnd=*/false);
@@ -73,6 +85,15 @@ void Engine::SetPaused(bool paused) {
 void Engine::SetFocused(bool focused) {
   if (std::exchange(focused_, focused) == focused) return;
   World::Get().ForEachLive([=](Component& component) { component.OnFocus(focused); });
+}
+
+void Engine::SetMinimised(bool minimised) {
+  if (std::exchange(minimised_, minimised) == minimised) return;
+  if (minimised) {
+    Input::Get().CancelTouches();
+    SetFocused(false);
+  }
+  SetPaused(minimised);
 }
 
 }  // namespace tavomi

@@ -34,6 +34,13 @@ class Engine {
   /// Tell every live component, when the state changes.
   void SetPaused(bool paused);
   void SetFocused(bool focused);
+  /// Minimising cancels the touches, takes the focus and pauses. Until the window is restored, a frame
+  /// only delivers the answers of services, and the clocks stand still.
+  void SetMinimised(bool minimised);
+  bool IsMinimised() const { return minimised_; }
+
+  /// Destroys every object and global now, for an owner whose services must go before the queue does.
+  void Shutdown();
 
   void RequestQuit() { quitRequested_ = true; }
   bool QuitRequested() const { return quitRequested_; }
@@ -47,6 +54,7 @@ class Engine {
   MainQueue queue_;
   bool paused_ = false;
   bool focused_ = true;
+  bool minimised_ = false;
   bool quitRequested_ = false;
 };
 

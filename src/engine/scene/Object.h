@@ -90,6 +90,10 @@ class Object final : public Tracked {
   // Hierarchy. Later siblings are drawn over earlier ones.
 
   Object* Parent() const { return parent_; }
+  /// Whether this is `ancestor` or lies below it.
+  bool IsWithin(const Object& ancestor) const {
+    return this == &ancestor || (parent_ && parent_->IsWithin(ancestor));
+  }
   /// Keeps the local placement. Without a parent it becomes a root of the active scene.
   void SetParent(Object* parent);
   /// Keeps its place, rotation and scale in the world.

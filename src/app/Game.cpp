@@ -1,0 +1,38 @@
+#include "app/Game.h"
+
+#include <stdexcept>
+
+#include "app/SceneList.h"
+#include "core/DataControl.h"
+#include "engine/draw/Screen.h"
+#include "engine/scene/Scenes.h"
+
+namespace tavomi {
+namespace {
+
+const std::filesystem::path& RequireAssets(const std::filesystem::path& folder) {
+  if (!std::filesystem::is_directory(folder)) {
+    throw std::runtime_error("The game's assets are missing: there is no folder " + folder.string());
+  }
+  return folder;
+}
+
+}  // namespace
+
+Game::Game(const Options& options)
+    : engine({RequireAssets(options.platform.assetsDir), options.seed}),
+      platform(options.platform, engine.Queue()) {
+  Screen::SetSize({options.screen.width, options.screen.height});
+  RegisterScenes(Scenes::Get());
+  Data();  // Loads the profile and the texts.
+  Scenes::Get().Load(0);
+}
+
+// The scenes save through the platform as they go, and the platform posts to the engine's queue.
+Game::~Game() { engine.Shutdown(); }
+
+std::filesystem::path DefaultAssetsDir() {
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets";
+}
+
+}  // namespace tavomi

@@ -1,0 +1,10 @@
+#include "app/SceneList.h"
+
+#include "app/TitleScene.h"
+#include "engine/scene/Scenes.h"
+
+namespace tavomi {
+
+void RegisterScenes(Scenes& scenes) { scenes.Register(0, "Title", BuildTitleScene); }
+
+}  // namespace tavomi

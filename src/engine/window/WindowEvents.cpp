@@ -1,0 +1,118 @@
+#include "engine/window/WindowEvents.h"
+
+#include <SDL.h>
+
+#include <memory>
+#include <ranges>
+
+#include "engine/Engine.h"
+#include "engine/input/Input.h"
+
+namespace tavomi {
+namespace {
+
+constexpr int kMouseId = 0;
+
+constexpr std::pair<SDL_Keycode, EditKey> kEditKeys[] = {
+    {SDLK_BACKSPACE, EditKey::Backspace}, {SDLK_DELETE, EditKey::Delete},  {SDLK_LEFT, EditKey::Left},
+    {SDLK_RIGHT, EditKey::Right},         {SDLK_HOME, EditKey::Home},      {SDLK_END, EditKey::End},
+    {SDLK_RETURN, EditKey::Enter},        {SDLK_KP_ENTER, EditKey::Enter}, {SDLK_TAB, EditKey::Tab},
+};
+
+bool IsPaste(const SDL_Keysym& key) {
+  return (key.sym == SDLK_v && key.mod & (KMOD_CTRL | KMOD_GUI)) ||
+         (key.sym == SDLK_INSERT && key.mod & KMOD_SHIFT);
+}
+
+std::string Clipboard() {
+  const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
+  return text ? text.get() : "";
+}
+
+}  // namespace
+
+void WindowEvents::SetLayout(Vec2 points, Vec2 pixels, const Rect& picture) {
+  points_ = points;
+  pixels_ = pixels;
+  picture_ = picture;
+}
+
+Vec2 WindowEvents::ToScreen(Vec2 point) const {
+  const Vec2 pixel = point * pixels_ / points_;
+  return {pixel.x - picture_.min.x, picture_.max.y - pixel.y};
+}
+
+void WindowEvents::Handle(const SDL_Event& event) {
+  Input& input = Input::Get();
+  switch (event.type) {
+    case SDL_QUIT: return engine_.RequestQuit();
+    case SDL_WINDOWEVENT: return HandleWindow(event.window);
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: return HandleButton(event.button);
+    case SDL_MOUSEMOTION: return input.Move(kMouseId, ToScreen({event.motion.x, event.motion.y}));
+    case SDL_MOUSEWHEEL:
+      return input.TurnWheel(ToScreen({event.wheel.mouseX, event.wheel.mouseY}), event.wheel.preciseY);
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: return HandleFinger(event.tfinger);
+    case SDL_KEYDOWN: return HandleKey(event.key);
+    case SDL_TEXTINPUT: return input.Type(event.text.text);
+  }
+}
+
+void WindowEvents::HandleWindow(const SDL_WindowEvent& event) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_MINIMIZED: return engine_.SetMinimised(true);
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_RESTORED: return engine_.SetMinimised(false);
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      // Some desktops report a restored window by nothing else.
+      engine_.SetMinimised(false);
+      return engine_.SetFocused(true);
+    case SDL_WINDOWEVENT_FOCUS_LOST: Input::Get().CancelTouches(); return engine_.SetFocused(false);
+  }
+}
+
+void WindowEvents::HandleButton(const SDL_MouseButtonEvent& event) {
+  Input& input = Input::Get();
+  const Vec2 position = ToScreen({event.x, event.y});
+  const bool down = event.state == SDL_PRESSED;
+  if (event.button == SDL_BUTTON_X1 && down) input.PressBack();
+  if (event.button != SDL_BUTTON_LEFT) return;
+
+  if (!down) {
+    input.Release(kMouseId, position);
+  } else if (Rect{Vec2(0), picture_.Size()}.Contains(position)) {
+    input.Press(kMouseId, position);
+  }
+}
+
+void WindowEvents::HandleFinger(const SDL_TouchFingerEvent& event) {
+  // A touchpad's fingers are not on the picture; it reaches the game as the mouse.
+  if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
+  Input& input = Input::Get();
+  const Vec2 position = ToScreen(Vec2(event.x, event.y) * points_);
+
+  if (event.type == SDL_FINGERDOWN) {
+    int id = kMouseId + 1;
+    while (std::ranges::count(fingerIds_ | std::views::values, id) > 0) ++id;
+    return input.Press(fingerIds_.try_emplace(event.fingerId, id).first->second, position);
+  }
+  const auto finger = fingerIds_.find(event.fingerId);
+  if (finger == fingerIds_.end()) return;
+  if (event.type == SDL_FINGERMOTION) return input.Move(finger->second, position);
+  input.Release(finger->second, position);
+  fingerIds_.erase(finger);
+}
+
+void WindowEvents::HandleKey(const SDL_KeyboardEvent& event) {
+  Input& input = Input::Get();
+  const SDL_Keycode code = event.keysym.sym;
+  if ((code == SDLK_ESCAPE || code == SDLK_AC_BACK) && !event.repeat) input.PressBack();
+  if (IsPaste(event.keysym)) input.Type(Clipboard());
+  for (const auto& [keyCode, editKey] : kEditKeys) {
+    if (keyCode == code) input.Type(editKey);
+  }
+}
+
+}  // namespace tavomi

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+
+#include "engine/base/Math.h"
+
+union SDL_Event;
+struct SDL_KeyboardEvent;
+struct SDL_MouseButtonEvent;
+struct SDL_TouchFingerEvent;
+struct SDL_WindowEvent;
+
+namespace tavomi {
+
+class Engine;
+
+/// Turns the window's events into the engine's input, focus, pause and quit.
+class WindowEvents {
+ public:
+  explicit WindowEvents(Engine& engine) : engine_(engine) {}
+
+  /// The window's size in points and in pixels, and the picture's box in pixels from the top left.
+  void SetLayout(Vec2 points, Vec2 pixels, const Rect& picture);
+  void Handle(const SDL_Event& event);
+
+ private:
+  void HandleWindow(const SDL_WindowEvent& event);
+  void HandleButton(const SDL_MouseButtonEvent& event);
+  void HandleFinger(const SDL_TouchFingerEvent& event);
+  static void HandleKey(const SDL_KeyboardEvent& event);
+  Vec2 ToScreen(Vec2 point) const;
+
+  Engine& engine_;
+  Vec2 points_{1}, pixels_{1};
+  Rect picture_;
+  /// The small ids that the game knows the fingers on the glass by.
+  std::map<std::int64_t, int> fingerIds_;
+};
+
+}  // namespace tavomi

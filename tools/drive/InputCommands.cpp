@@ -1,0 +1,99 @@
+#include "drive/Commands.h"
+#include "drive/Points.h"
+#include "engine/input/Input.h"
+
+namespace tavomi::drive {
+namespace {
+
+constexpr double kLongestStep = 24 * 60 * 60;
+constexpr int kFramesOfTap = 3;
+
+constexpr std::pair<std::string_view, EditKey> kKeyNames[] = {
+    {"backspace", EditKey::Backspace}, {"delete", EditKey::Delete}, {"left", EditKey::Left},
+    {"right", EditKey::Right},         {"home", EditKey::Home},     {"end", EditKey::End},
+    {"enter", EditKey::Enter},         {"tab", EditKey::Tab},
+};
+
+void Step(Driver& driver, Arguments& arguments, Json&) {
+  const double seconds = arguments.Number();
+  arguments.End();
+  if (seconds < 0 || seconds > kLongestStep) throw std::runtime_error("a step lasts from 0 to 86400 seconds");
+  driver.Step(seconds);
+}
+
+template <void (Input::*feed)(int, Vec2)>
+void QueueTouch(Driver&, Arguments& arguments, Json&) {
+  const Vec2 point = ReadPoint(arguments);
+  const int finger = arguments.Empty() ? 0 : arguments.Integer();
+  arguments.End();
+  (Input::Get().*feed)(finger, point);
+}
+
+void Tap(Driver& driver, Arguments& arguments, Json&) {
+  const Vec2 point = ReadPoint(arguments);
+  arguments.End();
+  Input::Get().Press(0, point);
+  driver.RunFrames(kFramesOfTap);
+  Input::Get().Release(0, point);
+  driver.RunFrames(1);
+}
+
+void Wheel(Driver& driver, Arguments& arguments, Json&) {
+  const Vec2 point = ReadPoint(arguments);
+  const double notches = arguments.Number();
+  arguments.End();
+  Input::Get().TurnWheel(point, notches);
+  driver.RunFrames(1);
+}
+
+void Back(Driver& driver, Arguments&, Json&) {
+  Input::Get().PressBack();
+  driver.RunFrames(1);
+}
+
+void Type(Driver& driver, Arguments& arguments, Json&) {
+  Input::Get().Type(arguments.Rest());
+  driver.RunFrames(1);
+}
+
+void Key(Driver& driver, Arguments& arguments, Json&) {
+  const auto key = std::ranges::find(kKeyNames, arguments.Word(), [](const auto& row) { return row.first; });
+  arguments.End();
+  if (key == std::end(kKeyNames)) throw UsageError();
+  Input::Get().Type(key->second);
+  driver.RunFrames(1);
+}
+
+void Focus(Driver& driver, Arguments& arguments, Json&) {
+  const bool focused = arguments.Switch();
+  arguments.End();
+  if (!focused) Input::Get().CancelTouches();
+  driver.game.engine.SetFocused(focused);
+}
+
+void Background(Driver& driver, Arguments& arguments, Json&) {
+  const bool minimised = arguments.Switch();
+  arguments.End();
+  driver.game.engine.SetMinimised(minimised);
+  driver.game.engine.SetFocused(!minimised);
+}
+
+}  // namespace
+
+Commands InputCommands() {
+  return {
+      {"step SECONDS", Step},
+      {"down X Y [FINGER]", QueueTouch<&Input::Press>},
+      {"move X Y [FINGER]", QueueTouch<&Input::Move>},
+      {"up X Y [FINGER]", QueueTouch<&Input::Release>},
+      {"tap X Y", Tap},
+      {"wheel X Y NOTCHES", Wheel},
+      {"back", Back},
+      {"type TEXT", Type},
+      {"key backspace|delete|left|right|home|end|enter|tab", Key},
+      {"focus on|off", Focus},
+      {"background on|off", Background},
+  };
+}
+
+}  // namespace tavomi::drive
