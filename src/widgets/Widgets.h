@@ -5,6 +5,7 @@
 #include "core/text/LangManager.h"
 #include "widgets/Button.h"
 #include "widgets/CoinAmount.h"
+#include "widgets/Confetti.h"
 #include "widgets/Dimmer.h"
 #include "widgets/Icons.h"
 #include "widgets/Labels.h"
