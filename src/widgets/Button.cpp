@@ -14,8 +14,10 @@ constexpr int kPressedDarkening = 18;
 constexpr float kRoundLipHeight = 8;
 constexpr Paint kDisabledPaint{Color::Hex(0x2e333f), Color::Hex(0xe6e1d6)};
 
-constexpr Vec2 kTextMargin{24, 6};
+constexpr float kWidestTextMargin = 24;
 constexpr float kIconGap = 18;
+/// Of the face, on each side.
+constexpr float kTextMarginShare = 0.1f;
 // As shares of the face's height, or of its shorter side.
 constexpr float kTextShare = 0.42f;
 constexpr float kLoneIconShare = 0.56f;
@@ -104,7 +106,8 @@ void Button::Repaint() {
 void Button::Arrange() {
   const Vec2 face = Face().LocalRect().Size();
   Object& icon = icon_.GetObject();
-  Object& caption = caption_.GetObject().Stretch({std::min(kTextMargin.x, face.x / 10), kTextMargin.y});
+  const Vec2 margin = face * kTextMarginShare;
+  Object& caption = caption_.GetObject().Stretch({std::min(margin.x, kWidestTextMargin), margin.y});
   icon.position.x = caption.position.x = 0;
   icon.size = Vec2(std::min(face.x, face.y) * kLoneIconShare);
   if (!icon_.GetSprite() || caption_.text.empty()) return;
