@@ -6,6 +6,8 @@
 #include "core/DataControl.h"
 #include "engine/draw/Screen.h"
 #include "engine/scene/Scenes.h"
+#include "engine/text/Markup.h"
+#include "widgets/Icons.h"
 
 namespace tavomi {
 namespace {
@@ -23,6 +25,7 @@ Game::Game(const Options& options)
     : engine({RequireAssets(options.platform.assetsDir), options.seed}),
       platform(options.platform, engine.Queue()) {
   Screen::SetSize({options.screen.width, options.screen.height});
+  markup::SetNumberedSprites({icons::kCoin});
   RegisterScenes(Scenes::Get());
   Data();  // Loads the profile and the texts.
   Scenes::Get().Load(0);

@@ -22,7 +22,9 @@ class Widgets : public testing::Test, protected test::TestEngine {
  protected:
   Widgets() { Time::SetScale(0); }
 
-  Vec2 OnScreen(Vec2 point) const { return Camera::Main().WorldToScreen(canvas.WorldTransform().Point(point)); }
+  Vec2 OnScreen(Vec2 point) const {
+    return Camera::Main().WorldToScreen(canvas.WorldTransform().Point(point));
+  }
 
   void Press(Vec2 point = {}) {
     Input::Get().Press(0, OnScreen(point));
@@ -163,7 +165,8 @@ TEST_F(Widgets, AToggleTellsOnlyOfThePlayersFlips) {
 
 TEST(Palette, EveryTextPaintIsReadableOnEverySurface) {
   for (Paint surface : {kBackground, kPanel, kWell}) {
-    for (Paint ink : {kText, kQuietText, kGreenText, kAmberText, kBlueText, kVioletText, kRedText, kGoldText}) {
+    for (Paint ink :
+         {kText, kQuietText, kGreenText, kAmberText, kBlueText, kVioletText, kRedText, kGoldText}) {
       EXPECT_GE(Contrast(ink.dark, surface.dark), 4.5f);
       EXPECT_GE(Contrast(ink.light, surface.light), 4.5f);
     }
