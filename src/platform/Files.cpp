@@ -5,6 +5,7 @@
 
 #include <system_error>
 
+#include "engine/base/Log.h"
 #include "platform/FileDescriptor.h"
 
 namespace tavomi::files {
@@ -15,23 +16,6 @@ namespace fs = std::filesystem;
 [[noreturn]] void Fail(const char* what, const fs::path& file) {
   const int error = errno;
   throw std::system_error(error, std::generic_category(), what + file.string());
-}
-
-template <class Buffer>
-Buffer ReadAll(const fs::path& file) {
-  const FileDescriptor in(file, O_RDONLY);
-  Buffer content(fs::file_size(file), 0);
-  std::size_t filled = 0;
-  while (filled < content.size()) {
-    const ssize_t count = read(in.Get(), content.data() + filled, content.size() - filled);
-    if (count == 0) break;
-    if (count > 0)
-      filled += static_cast<std::size_t>(count);
-    else if (errno != EINTR)
-      Fail("Cannot read ", file);
-  }
-  content.resize(filled);
-  return content;
 }
 
 void WriteToDisk(const fs::path& file, std::string_view content) {
@@ -48,9 +32,21 @@ void WriteToDisk(const fs::path& file, std::string_view content) {
 
 }  // namespace
 
-std::string ReadText(const fs::path& file) { return ReadAll<std::string>(file); }
-
-std::vector<std::uint8_t> ReadBytes(const fs::path& file) { return ReadAll<std::vector<std::uint8_t>>(file); }
+std::string ReadText(const fs::path& file) {
+  const FileDescriptor in(file, O_RDONLY);
+  std::string content(fs::file_size(file), 0);
+  std::size_t filled = 0;
+  while (filled < content.size()) {
+    const ssize_t count = read(in.Get(), content.data() + filled, content.size() - filled);
+    if (count == 0) break;
+    if (count > 0)
+      filled += static_cast<std::size_t>(count);
+    else if (errno != EINTR)
+      Fail("Cannot read ", file);
+  }
+  content.resize(filled);
+  return content;
+}
 
 void WriteAtomically(const fs::path& file, std::string_view content) {
   const fs::path temporary = file.string() + ".tmp";
@@ -63,17 +59,13 @@ void WriteAtomically(const fs::path& file, std::string_view content) {
   }
 }
 
-void WriteAtomically(const fs::path& file, std::span<const std::uint8_t> content) {
-  WriteAtomically(file, std::string_view(reinterpret_cast<const char*>(content.data()), content.size()));
-}
-
-bool MoveAside(const fs::path& file) {
+void MoveAside(const fs::path& file) {
   const std::string stem = file.string() + ".damaged";
   std::error_code error;
   std::string aside = stem;
   for (int number = 2; fs::exists(aside, error); ++number) aside = stem + std::to_string(number);
   fs::rename(file, aside, error);
-  return !error;
+  if (error) log::Error("Cannot move {} aside: {}", file.string(), error.message());
 }
 
 }  // namespace tavomi::files
