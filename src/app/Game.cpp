@@ -23,16 +23,13 @@ const std::filesystem::path& RequireAssets(const std::filesystem::path& folder) 
 
 Game::Game(const Options& options)
     : engine({RequireAssets(options.platform.assetsDir), options.seed}),
-      platform(options.platform, engine.Queue()) {
+      platform(Platform::StartWithEngine(options.platform)) {
   Screen::SetSize({options.screen.width, options.screen.height});
   markup::SetNumberedSprites({icons::kCoin});
   RegisterScenes(Scenes::Get());
   Data();  // Loads the profile and the texts.
   Scenes::Get().Load(0);
 }
-
-// The scenes save through the platform as they go, and the platform posts to the engine's queue.
-Game::~Game() { engine.Shutdown(); }
 
 std::filesystem::path DefaultAssetsDir() {
   return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets";

@@ -22,10 +22,9 @@ class Game {
 
   /// Throws std::runtime_error with a message for the player.
   explicit Game(const Options& options);
-  ~Game();
 
   Engine engine;
-  Platform platform;
+  Platform& platform;
 };
 
 /// The folder "assets" beside the running program.

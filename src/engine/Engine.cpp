@@ -30,16 +30,12 @@ Engine::Engine(Options options) : options_(std::move(options)) {
 }
 
 Engine::~Engine() {
-  Shutdown();
-  running = nullptr;
-}
-
-void Engine::Shutdown() {
   World& world = World::Get();
   world.DestroyRoots(/*keptToo=*/true);
   Global<Routines>().Sweep();
   world.FreeDestroyed();
   detail::ClearGlobals();
+  running = nullptr;
 }
 
 Engine& Engine::Get() {

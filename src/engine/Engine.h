@@ -39,9 +39,6 @@ class Engine {
   void SetMinimised(bool minimised);
   bool IsMinimised() const { return minimised_; }
 
-  /// Destroys every object and global now, for an owner whose services must go before the queue does.
-  void Shutdown();
-
   void RequestQuit() { quitRequested_ = true; }
   bool QuitRequested() const { return quitRequested_; }
 

@@ -12,6 +12,7 @@ Commands Gather() {
       InputCommands(),
       ScreenCommands(),
       PlatformCommands(),
+      ProfileCommands(),
   };
   Commands all = {{"help", Help}};
   for (const Commands& group : groups) all.insert(all.end(), group.begin(), group.end());

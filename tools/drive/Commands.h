@@ -26,6 +26,7 @@ using Commands = std::vector<Command>;
 Commands InputCommands();
 Commands ScreenCommands();
 Commands PlatformCommands();
+Commands ProfileCommands();
 
 const Commands& AllCommands();
 

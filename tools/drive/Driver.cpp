@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "drive/Commands.h"
+#include "drive/Veteran.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Global.h"
 #include "engine/input/Vibration.h"
@@ -16,7 +17,8 @@ using namespace std::chrono_literals;
 /// How long a frame waits for the answer to a request. A silent server costs this for each frame.
 constexpr auto kPatience = 250ms;
 
-Game::Options GameOptions(const Options& options, const DeviceClocks& clocks) {
+Game::Options PrepareGame(const Options& options, const DeviceClocks& clocks) {
+  if (options.veteran) MakeVeteran(options.dataDir);
   PlatformOptions platform{.dataDir = options.dataDir,
                            .assetsDir = options.assetsDir,
                            .server = options.server,
@@ -49,7 +51,7 @@ Json Run(Driver& driver, std::string_view line) {
 }  // namespace
 
 Driver::Driver(const Options& options)
-    : options(options), clocks(options.clockAhead), game(GameOptions(options, clocks)) {
+    : options(options), clocks(options.clockAhead), game(PrepareGame(options, clocks)) {
   Audio::Get().Played.Connect(*this, [this](auto clip) { sounds_.emplace_back(clip.Name()); });
   Global<Vibration>().Requested.Connect(*this, [this](float) { ++vibrations_; });
   RunFrames(1);

@@ -22,6 +22,8 @@ std::optional<Options> ParseOptions(std::vector<std::string> arguments) {
   app.add_option("--assets", options.assetsDir, "The built assets (default: beside this program)");
   app.add_option("--locale", options.locale, "The device's language, such as de_DE (default: the machine's)");
   app.add_option("--clock-ahead", options.clockAhead, "Seconds that the device's clocks start ahead");
+  app.add_flag("--veteran", options.veteran,
+               "Start an empty data folder past the age gate, consent and tutorials");
   app.add_flag("--realtime", options.realtime, "Pace the frames by the wall clock");
 
   try {

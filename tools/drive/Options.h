@@ -18,6 +18,7 @@ struct Options {
   WindowSize size;
   std::string locale;
   double clockAhead = 0;
+  bool veteran = false;
   bool realtime = false;
 };
 

@@ -1,3 +1,4 @@
+#include "core/DataControl.h"
 #include "drive/Commands.h"
 
 namespace tavomi::drive {
@@ -23,7 +24,11 @@ void SetPref(Driver& driver, Arguments& arguments, Json&) {
   const Json value = Json::parse(arguments.Rest(), nullptr, /*allow_exceptions=*/false);
   if (value.is_null()) return prefs.Delete(key);
   if (value.is_string()) return prefs.Set(key, value.get<std::string>());
-  if (value.is_number_integer() && value == value.get<int>()) return prefs.Set(key, value.get<int>());
+  if (value.is_number_integer() && value == value.get<int>()) {
+    prefs.Set(key, value.get<int>());
+    // The traps met are otherwise read only at the start.
+    return Data().traps.GetTrapSeenData();
+  }
   throw std::runtime_error("a preference is a 32-bit integer, a text in double quotes, or null for none");
 }
 
