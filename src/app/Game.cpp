@@ -4,6 +4,7 @@
 
 #include "app/SceneList.h"
 #include "core/DataControl.h"
+#include "core/analytics/AnalyticsManager.h"
 #include "engine/draw/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/Markup.h"
@@ -28,6 +29,7 @@ Game::Game(const Options& options)
   markup::SetNumberedSprites({icons::kCoin});
   RegisterScenes(Scenes::Get());
   Data();  // Loads the profile and the texts.
+  AnalyticsManager::Init();
   Scenes::Get().Load(0);
 }
 

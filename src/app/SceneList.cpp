@@ -1,10 +1,16 @@
 #include "app/SceneList.h"
 
 #include "app/TitleScene.h"
+#include "core/audio/AudioManager.h"
 #include "engine/scene/Scenes.h"
 
 namespace tavomi {
 
-void RegisterScenes(Scenes& scenes) { scenes.Register(0, "Title", BuildTitleScene); }
+void RegisterScenes(Scenes& scenes) {
+  scenes.Register(0, "Title", [] {
+    AudioManager::Start();
+    BuildTitleScene();
+  });
+}
 
 }  // namespace tavomi

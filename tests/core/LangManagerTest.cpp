@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "core/text/MenuLanghandler.h"
 #include "engine/Engine.h"
+#include "engine/text/Label.h"
 #include "platform/Files.h"
 #include "support/TestPlatform.h"
 
@@ -32,6 +34,17 @@ TEST_F(LangManagerTest, FillsTextsAndRemembersMisses) {
   EXPECT_EQ(GetText("Lost"), "Lost");
   EXPECT_FALSE(LangManager::HasText("Optional"));
   EXPECT_THAT(LangManager::MissingKeys(), testing::ElementsAre("Lost"));
+}
+
+TEST_F(LangManagerTest, ALabelTranslatesItselfOrKeepsItsText) {
+  LangManager::SetLanguage(LangCode::German);
+  for (const auto& [key, shown] : {std::pair{"Won", "{1} gewinnt {0}"}, {"Lost", "own"}, {"", "own"}}) {
+    Object& object = Object::Create("Label");
+    const Label& label = object.Add<Label>("own");
+    object.Add<MenuLanghandler>(key);
+    engine.Frame();
+    EXPECT_EQ(label.text, shown);
+  }
 }
 
 TEST_F(LangManagerTest, AFailedLoadLeavesNoTable) {

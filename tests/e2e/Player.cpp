@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "core/text/LangManager.h"
 #include "drive/Driver.h"
 #include "support/Process.h"
 
@@ -26,6 +27,10 @@ Player::Player(PlayerOptions options) : options_(std::move(options)) {
 
 Player::~Player() {
   if (partner_) partner_->partner_ = nullptr;
+  // Every test watches for missing texts, whether or not it asks for the flaws.
+  if (driver_ && LangManager::MissingKeys().size() > missingKeysListed_) {
+    ADD_FAILURE() << "missing keys: " << Json(LangManager::MissingKeys()).dump();
+  }
 }
 
 void Player::Start() {
@@ -171,6 +176,7 @@ std::vector<std::string> Player::Flaws() {
     if (label["overflow"]) flaws.push_back("overflow: " + label["text"].dump());
   }
   for (const Json& key : look["missingKeys"]) flaws.push_back("missing key: " + key.dump());
+  missingKeysListed_ = look["missingKeys"].size();
   for (const Json& sprite : look["missingSprites"]) flaws.push_back("missing picture: " + sprite.dump());
   for (const Json& clip : look["missingSounds"]) flaws.push_back("missing sound: " + clip.dump());
   const Json reports = Do("reports")["reports"];

@@ -109,6 +109,7 @@ class Player {
   PlayerOptions options_;
   TempDir dataDir_;
   double clockAhead_ = 0;
+  std::size_t missingKeysListed_ = 0;
   std::unique_ptr<drive::Driver> driver_;
   std::unique_ptr<Process> process_;
   Player* partner_ = nullptr;

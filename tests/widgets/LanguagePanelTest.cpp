@@ -35,7 +35,9 @@ struct LanguagePanelTest : test::ProfileFixture {
     engine->Step(1);
   }
 
-  static Look LookOf(const std::string& iso) { return World::Get().Find("Language-" + iso)->Get<LanguageButton>()->GetLook(); }
+  static Look LookOf(const std::string& iso) {
+    return World::Get().Find("Language-" + iso)->Get<LanguageButton>()->GetLook();
+  }
   static bool NoticeIsUp() { return World::Get().Find("DownloadFailPanel"); }
 
   std::vector<LangCode> chosen;

@@ -27,7 +27,8 @@ constexpr Vec2 kBottom{0.5f, 0};
 
 DownloadFailPanel::DownloadFailPanel(const LanguagePanelTexts& texts, bool onMenu)
     : backdrop_(AddDimmer(GetObject(), "DownloadFailBlackBg")),
-      card_(AddPanel(GetObject(), "DownloadFailPanel", {0, kHiddenY}, onMenu ? kMenuSize : kTutorialSize, palette::kRed)) {
+      card_(AddPanel(GetObject(), "DownloadFailPanel", {0, kHiddenY}, onMenu ? kMenuSize : kTutorialSize,
+                     palette::kRed)) {
   card_.pivot = kTop;
   AddAdvice(texts, onMenu);
   AddButtons(texts, onMenu);
@@ -38,10 +39,14 @@ void DownloadFailPanel::AddAdvice(const LanguagePanelTexts& texts, bool onMenu) 
   constexpr float kHeaderHeight = 104;
   Object& body = AddBox(card_, {}, {}, kBodyColor, kPanelRadius - kRim).GetObject();
   body.Stretch({kRim, (kHeaderHeight + kRim) / 2}).position.y = (kRim - kHeaderHeight) / 2;
-  Label& title = AddLabel(card_, {0, -kHeaderHeight / 2}, {880, 90}, texts.failureTitle, type::kValue.Sized(44).In(kBodyColor));
+  Label& title = AddLabel(card_, {0, -kHeaderHeight / 2}, {880, 90}, texts.failureTitle,
+                          type::kValue.Sized(44).In(kBodyColor));
   title.NoWrap().GetObject().Anchor(kTop);
-  AddLabel(card_, {0, onMenu ? -270 : -254}, {870, 260}, texts.failureAdvice, kAdvice.Left()).GetObject().Anchor(kTop);
-  if (!onMenu) AddLabel(card_, {0, -456}, {870, 135}, texts.tutorialAdvice, kAdvice.Left()).GetObject().Anchor(kTop);
+  AddLabel(card_, {0, onMenu ? -270 : -254}, {870, 260}, texts.failureAdvice, kAdvice.Left())
+      .GetObject()
+      .Anchor(kTop);
+  if (!onMenu)
+    AddLabel(card_, {0, -456}, {870, 135}, texts.tutorialAdvice, kAdvice.Left()).GetObject().Anchor(kTop);
 }
 
 void DownloadFailPanel::AddButtons(const LanguagePanelTexts& texts, bool onMenu) {
@@ -57,7 +62,8 @@ void DownloadFailPanel::AddButtons(const LanguagePanelTexts& texts, bool onMenu)
     place(AddButton(card_, "TryAgain", {102, 96}, {666, 124}, texts.retry, palette::kGreen), &RetryPressed);
   } else {
     place(AddButton(card_, "TryAgain", {-180, 96}, {510, 124}, texts.retry), &RetryPressed);
-    place(AddButton(card_, "PlayInEnglish", {267, 96}, {336, 124}, texts.play, palette::kGreen), &PlayInEnglishPressed);
+    place(AddButton(card_, "PlayInEnglish", {267, 96}, {336, 124}, texts.play, palette::kGreen),
+          &PlayInEnglishPressed);
   }
 }
 
@@ -78,7 +84,9 @@ void DownloadFailPanel::Hide() {
   card_.touchable = false;
   AudioManager::PopupOut();
   backdrop_.Hide(kBackdropSeconds);
-  slide_ = tween::MoveY(card_, kHiddenY, kSlideSeconds).With(Ease::InCubic).Then([this] { card_.SetActive(false); });
+  slide_ = tween::MoveY(card_, kHiddenY, kSlideSeconds).With(Ease::InCubic).Then([this] {
+    card_.SetActive(false);
+  });
 }
 
 }  // namespace tavomi

@@ -28,7 +28,9 @@ LangSelectScript::LangSelectScript(bool onMenu) : onMenu_(onMenu) {
   title_ = &AddLabel(card, {0, 566}, {kButtonSize.x, 180}, texts.title, type::kHeading).NoWrap();
   AddLanguageButtons(card);
   if (onMenu) {
-    AddRoundButton(GetObject(), "CloseLanguages", {0, -750}, 132, icons::kClose).OnClick([this] { ClosePressed.Emit(); });
+    AddRoundButton(GetObject(), "CloseLanguages", {0, -750}, 132, icons::kClose).OnClick([this] {
+      ClosePressed.Emit();
+    });
   }
 
   failPanel_ = &GetObject().AddChild("DownloadFail").Stretch().Add<DownloadFailPanel>(texts, onMenu);
@@ -41,7 +43,8 @@ LangSelectScript::LangSelectScript(bool onMenu) : onMenu_(onMenu) {
 void LangSelectScript::AddLanguageButtons(Object& card) {
   for (std::size_t row = 0; row < kLanguageCount; ++row) {
     const LangCode lang = kLanguages[row].code;
-    Object& object = card.AddChild("Language-" + std::string(InfoOf(lang).iso), {0, kFirstButtonY - row * kButtonPitch}, kButtonSize);
+    Object& object = card.AddChild("Language-" + std::string(InfoOf(lang).iso),
+                                   {0, kFirstButtonY - row * kButtonPitch}, kButtonSize);
     buttons_[row] = &object.Add<LanguageButton>(lang);
     buttons_[row]->button.OnClick([this, lang] {
       if (!failPanel_->IsUp()) NewLangSelected(lang);
@@ -54,7 +57,8 @@ void LangSelectScript::MarkLanguages() {
     // In the tutorial English is only the fallback, and nobody's choice yet.
     const bool isCurrent = language.code == Data().langVal && (onMenu_ || language.code != LangCode::English);
     const Look available = isCurrent ? Look::Current : Look::Available;
-    buttons_[LanguageIndex(language.code)]->SetLook(Data().words.IsDownloaded(language.code) ? available : Look::Unavailable);
+    buttons_[LanguageIndex(language.code)]->SetLook(
+        Data().words.IsDownloaded(language.code) ? available : Look::Unavailable);
   }
 }
 

@@ -95,7 +95,8 @@ const LanguagePanelTexts& LanguagePanelTextsOf(LangCode lang) {
 }
 
 const char* NativeNameOf(LangCode lang) {
-  constexpr std::array kNames{"English", "Español", "Русский", "Português", "Français", "Deutsch", "Italiano"};
+  constexpr std::array kNames{"English",  "Español", "Русский", "Português",
+                              "Français", "Deutsch", "Italiano"};
   return kNames[LanguageIndex(lang)];
 }
 
