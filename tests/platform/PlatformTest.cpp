@@ -119,5 +119,9 @@ TEST_F(PlatformTest, AFullLogMakesRoomAndKeepsTheLatestLines) {
   EXPECT_EQ(files::ReadText(File("log")), "104\n");
 }
 
+TEST(Device, ThisMachineIsReachableIfOnlyThroughLoopback) {
+  EXPECT_NE(Device({}, /*recordUrls=*/true).NetworkReachability(), Reachability::NotReachable);
+}
+
 }  // namespace
 }  // namespace tavomi
