@@ -33,7 +33,8 @@ Platform::Platform(const PlatformOptions& options, MainQueue& mainQueue)
       crashReporter(dataDir, device, options.record),
       analytics(dataDir, device, options.record),
       prefs(dataDir / PrefStore::kFileName, queue),
-      http(queue, options.http) {
+      http(queue, options.http),
+      online(queue, options.http ? "" : settings.server, dataDir) {
   if (current) throw std::logic_error("Only one Platform may exist at a time");
   current = this;
 }

@@ -12,6 +12,7 @@
 #include "platform/HttpClient.h"
 #include "platform/PrefStore.h"
 #include "platform/Settings.h"
+#include "platform/online/OnlineServices.h"
 
 namespace tavomi {
 
@@ -24,6 +25,7 @@ struct PlatformOptions {
 
   // For the driver and for tests.
   DeviceOverrides device;
+  /// With a stand-in nothing reaches the network: the online services have no server either.
   HttpClient::StandIn http;
   /// Keep every crash report and analytics record in memory too, and only note addresses, never open them.
   bool record = false;
@@ -60,6 +62,7 @@ class Platform {
   Analytics analytics;
   PrefStore prefs;
   HttpClient http;
+  OnlineServices online;
 };
 
 }  // namespace tavomi

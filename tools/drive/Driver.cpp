@@ -67,6 +67,8 @@ std::string Driver::Execute(std::string_view line) {
 }
 
 void Driver::RunFrames(int count) {
+  // Whatever another player has done since the last command reaches the first frame.
+  if (!options.realtime) game.platform.online.CatchUp();
   for (; count > 0 && !game.engine.QuitRequested(); --count) {
     if (options.realtime) {
       pacer_.AwaitFrame();
@@ -75,6 +77,8 @@ void Driver::RunFrames(int count) {
     }
     clocks.Advance(Engine::kFrameSeconds);
     game.engine.Frame();
+    // After the frame, so that the server has this player's moves before another driver is stepped.
+    if (!options.realtime && game.platform.online.AwaitsAnswer()) game.platform.online.CatchUp();
   }
 }
 

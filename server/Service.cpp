@@ -1,0 +1,212 @@
+#include "server/Service.h"
+
+#include <fmt/format.h>
+
+#include <optional>
+#include <unordered_set>
+
+#include "engine/base/Log.h"
+#include "server/accounts/Accounts.h"
+#include "server/accounts/LinkPages.h"
+#include "server/base/Secrets.h"
+#include "server/database/Database.h"
+#include "server/players/Players.h"
+#include "server/players/SavedGames.h"
+#include "server/players/Standings.h"
+
+namespace tavomi::server {
+namespace {
+
+constexpr int kProtocolVersion = 1;
+
+/// Looks at the brackets alone, so that a deep message is turned away before anything is built from it.
+bool IsTooDeep(std::string_view message) {
+  int depth = 0;
+  bool inText = false;
+  for (std::size_t i = 0; i < message.size(); ++i) {
+    const char c = message[i];
+    if (c == '"') inText = !inText;
+    if (inText && c == '\\') ++i;
+    if (inText) continue;
+    if ((c == '[' || c == '{') && ++depth > kMaxMessageDepth) return true;
+    if (c == ']' || c == '}') --depth;
+  }
+  return false;
+}
+
+/// Where an answer goes. A request without an id wants none.
+struct Reply {
+  std::shared_ptr<Session> session;
+  std::optional<std::int64_t> id;
+
+  void Succeed(const Json& result) const {
+    if (!id) return;
+    session->Send(result.is_null() ? fmt::format(R"({{"id":{}}})", *id)
+                                   : fmt::format(R"({{"id":{},"result":{}}})", *id, result.dump()));
+  }
+  void Fail(Refusal refusal) const {
+    if (id) session->Send(fmt::format(R"({{"id":{},"error":"{}"}})", *id, refusal.code));
+  }
+  void Pause(bool paused) const {
+    if (session->peer) session->peer->SetPaused(paused);
+  }
+};
+
+}  // namespace
+
+class Service::State {
+ public:
+  State(const Options& options, Workers& workers) : options_(options), workers_(workers) {
+    routes_.Add("hello", this, &State::Hello);
+    routes_.Add("ping", this, &State::Ping);
+  }
+
+  ~State() {
+    // A session and its peer hold each other.
+    for (Session* session : sessions_) std::exchange(session->peer, nullptr);
+  }
+
+  std::shared_ptr<Session> Connect(std::shared_ptr<Peer> peer, std::string address) {
+    auto session = std::make_shared<Session>(Session{std::move(peer), std::move(address)});
+    sessions_.insert(session.get());
+    return session;
+  }
+
+  void Receive(const std::shared_ptr<Session>& session, std::string_view text) {
+    if (!session->peer) return;
+    const Json message = IsTooDeep(text) ? Json() : Json::parse(text, nullptr, false);
+    if (!message.is_object()) return Expel(*session);
+    const Request request{*session, message};
+    Reply reply{session};
+    if (const Json& id = request.Value("id"); IsInteger(id)) reply.id = id.get<std::int64_t>();
+    Answer(reply, [&] { return routes_.Call(request); });
+  }
+
+  void Disconnect(Session& session) {
+    const auto peer = std::exchange(session.peer, nullptr);
+    if (!peer) return;
+    sessions_.erase(&session);
+    instances_.erase(session.instance);
+    database_.Disconnect(session);
+  }
+
+  void ServePage(const PageRequest& request, const std::function<void(Page)>& respond) {
+    if (request.target == "/stamp") return respond({200, "text/plain", std::to_string(NowMs())});
+    pages_.Serve(request, respond);
+  }
+
+  void Sweep() {
+    database_.Sweep();
+    accounts_.Sweep();
+    signIns_.Sweep();
+    try {
+      tokens_.Sweep();
+    } catch (const std::runtime_error& error) {
+      log::Error("Cannot remove expired tokens: {}", error.what());
+    }
+  }
+
+ private:
+  Json Hello(const Request& request) {
+    const std::string& instance = request.Text("instance");
+    Require(request.Integer("protocol") == kProtocolVersion && !instance.empty() &&
+                request.session.instance.empty(),
+            kInvalid);
+    // The game's last connection may not look dead yet. Its on-disconnect values must be written now, or
+    // they would later undo what this connection writes.
+    if (const auto earlier = instances_.find(instance); earlier != instances_.end()) Expel(*earlier->second);
+    request.session.instance = instance;
+    instances_[instance] = &request.session;
+    return {{"time", NowMs()}};
+  }
+
+  void Ping(const Request&) {}
+
+  void Expel(Session& session) {
+    session.peer->Close();
+    Disconnect(session);
+  }
+
+  void SignOutEverywhere(const std::string& account) {
+    for (Session* session : sessions_) {
+      if (session->account != account) continue;
+      session->account.clear();
+      session->Send(R"({"event":"signedOut"})");
+    }
+  }
+
+  /// Runs one step of a request. The session's next request waits for this one's answer, which in turn
+  /// waits until whatever the step has stored is on the disk.
+  template <class Step>
+  void Answer(const Reply& reply, const Step& step) {
+    const std::int64_t changesBefore = storage_.Changes();
+    Outcome outcome;
+    try {
+      outcome = step();
+    } catch (const Refusal& refusal) {
+      return reply.Fail(refusal);
+    } catch (const std::exception& error) {
+      log::Error("A request failed: {}", error.what());
+      return reply.Fail(kFailed);
+    }
+    if (auto* deferred = std::get_if<Deferred>(&outcome)) return Defer(reply, std::move(*deferred));
+    if (storage_.Changes() == changesBefore) return reply.Succeed(std::get<Json>(outcome));
+    reply.Pause(true);
+    storage_.WhenOnDisk([reply, result = std::get<Json>(std::move(outcome))](bool stored) {
+      stored ? reply.Succeed(result) : reply.Fail(kFailed);
+      reply.Pause(false);
+    });
+  }
+
+  void Defer(const Reply& reply, Deferred deferred) {
+    // A mail server may take many seconds, and no later request depends on it.
+    const bool pauses = deferred.lane != Lane::Mail;
+    if (pauses) reply.Pause(true);
+    workers_.Run(deferred.lane, std::move(deferred.work),
+                 [this, reply, pauses, finish = std::move(deferred.finish)] {
+                   if (pauses) reply.Pause(false);
+                   Answer(reply, finish);
+                 });
+  }
+
+  const Options& options_;
+  Workers& workers_;
+  Routes routes_;
+  Storage storage_{options_.dataDir, workers_};
+  Tokens tokens_{storage_};
+  RateLimiter signIns_{options_.signInsPerMinute, std::chrono::minutes(1)};
+  Database database_{routes_, storage_, options_};
+  Accounts accounts_{routes_, storage_, tokens_, signIns_, options_};
+  Players players_{routes_, storage_, tokens_, signIns_};
+  Standings standings_{routes_, storage_};
+  SavedGames savedGames_{routes_, storage_};
+  LinkPages pages_{storage_, tokens_, workers_, options_,
+                   [this](const auto& account) { SignOutEverywhere(account); }};
+  std::unordered_set<Session*> sessions_;
+  std::unordered_map<std::string, Session*> instances_;
+};
+
+Service::Service(const Options& options, Workers& workers) {
+  secrets::Initialise();
+  state_ = std::make_unique<State>(options, workers);
+}
+
+Service::~Service() = default;
+
+std::shared_ptr<Session> Service::Connect(std::shared_ptr<Peer> peer, std::string address) {
+  return state_->Connect(std::move(peer), std::move(address));
+}
+
+void Service::Receive(const std::shared_ptr<Session>& session, std::string_view message) {
+  state_->Receive(session, message);
+}
+
+void Service::Disconnect(Session& session) { state_->Disconnect(session); }
+
+void Service::ServePage(const PageRequest& request, const std::function<void(Page)>& respond) {
+  state_->ServePage(request, respond);
+}
+
+void Service::Sweep() { state_->Sweep(); }
+
+}  // namespace tavomi::server

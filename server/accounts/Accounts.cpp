@@ -1,0 +1,168 @@
+#include "server/accounts/Accounts.h"
+
+#include <fmt/format.h>
+
+#include "engine/base/Utf8.h"
+#include "server/base/Secrets.h"
+
+namespace tavomi::server {
+namespace {
+
+constexpr std::chrono::years kSessionLifetime{5};
+constexpr const char* kAccountByAddress = "SELECT id FROM accounts WHERE email = ?";
+
+/// Addresses are compared without regard to case, or to the blanks that keyboards add.
+std::string AddressOf(const Request& request) {
+  std::string address = utf8::ToLower(request.Text("email"));
+  address.erase(address.find_last_not_of(' ') + 1).erase(0, address.find_first_not_of(' '));
+  Require(IsMailAddress(address), kInvalid);
+  return address;
+}
+
+}  // namespace
+
+Accounts::Accounts(Routes& routes, Sql& sql, Tokens& tokens, RateLimiter& signIns, const Options& options)
+    : sql_(sql),
+      tokens_(tokens),
+      signIns_(signIns),
+      mails_(options.mailsPerHour, std::chrono::hours(1)),
+      options_(options) {
+  routes.Add("account.signUp", this, &Accounts::SignUp);
+  routes.Add("account.signIn", this, &Accounts::SignIn);
+  routes.Add("account.signInWithCode", this, &Accounts::SignInWithCode);
+  routes.Add("account.resume", this, &Accounts::Resume);
+  routes.Add("account.signOut", this, &Accounts::SignOut);
+  routes.Add("account.get", this, &Accounts::Get);
+  routes.Add("account.setName", this, &Accounts::SetName);
+  routes.Add("account.sendVerification", this, &Accounts::SendVerification);
+  routes.Add("account.sendReset", this, &Accounts::SendReset);
+}
+
+Deferred Accounts::SignUp(const Request& request) {
+  const std::string address = AddressOf(request);
+  const std::string& password = request.Text("password");
+  signIns_.Spend(request.session.address);
+  const auto requireUnused = [this, address] {
+    Require(sql_.Text(kAccountByAddress, address).empty(), kAddressInUse);
+  };
+  requireUnused();
+  Require(utf8::Length(password) >= kMinPasswordLength, kWeakPassword);
+
+  const auto hash = std::make_shared<std::string>();
+  return {Lane::Passwords,
+          [hash, password, memory = options_.passwordMemoryKib] {
+            *hash = secrets::HashPassword(password, memory);
+          },
+          [this, hash, address, requireUnused, &session = request.session] {
+            Require(!hash->empty(), kFailed);
+            requireUnused();
+            const std::string id = secrets::NewId();
+            sql_.Run("INSERT INTO accounts (id, email, password_hash) VALUES (?, ?, ?)", id, address, *hash);
+            return Admit(session, id);
+          }};
+}
+
+Deferred Accounts::SignIn(const Request& request) {
+  const std::string address = AddressOf(request);
+  const std::string& password = request.Text("password");
+  signIns_.Spend(request.session.address);
+  signIns_.Spend(address);
+  const std::string hash = sql_.Text("SELECT password_hash FROM accounts WHERE email = ?", address);
+  Require(!hash.empty(), kWrongCredentials);
+
+  const auto matches = std::make_shared<bool>();
+  return {Lane::Passwords, [matches, hash, password] { *matches = secrets::PasswordMatches(hash, password); },
+          [this, matches, hash, address, &session = request.session] {
+            // The password may have been reset meanwhile.
+            const std::string id =
+                sql_.Text("SELECT id FROM accounts WHERE email = ? AND password_hash = ?", address, hash);
+            Require(*matches && !id.empty(), kWrongCredentials);
+            return Admit(session, id);
+          }};
+}
+
+Json Accounts::SignInWithCode(const Request& request) {
+  signIns_.Spend(request.session.address);
+  const std::string player = tokens_.Redeem(Purpose::AuthCode, request.Text("code"));
+  Require(!player.empty(), kWrongCredentials);
+  sql_.Run("INSERT OR IGNORE INTO accounts (id, player) VALUES (?, ?)", secrets::NewId(), player);
+  return Admit(request.session, sql_.Text("SELECT id FROM accounts WHERE player = ?", player));
+}
+
+Json Accounts::Resume(const Request& request) {
+  const std::string& token = request.Text("token");
+  request.session.account = tokens_.Subject(Purpose::Session, token);
+  request.session.tokenHash = secrets::HashToken(token);
+  Require(!request.session.account.empty(), kWrongCredentials);
+  return Describe(request.session.account);
+}
+
+void Accounts::SignOut(const Request& request) {
+  const std::string& token = request.Text("token");
+  if (request.session.tokenHash == secrets::HashToken(token)) request.session.account.clear();
+  tokens_.Redeem(Purpose::Session, token);
+}
+
+Json Accounts::Get(const Request& request) { return Describe(request.Account()); }
+
+Json Accounts::SetName(const Request& request) {
+  sql_.Run("UPDATE accounts SET name = ? WHERE id = ?", request.Text("name"), request.Account());
+  return Get(request);
+}
+
+Deferred Accounts::SendVerification(const Request& request) {
+  const std::string address = sql_.Text("SELECT email FROM accounts WHERE id = ?", request.Account());
+  Require(!address.empty(), kInvalid);
+  mails_.Spend(request.session.address);
+  mails_.Spend(address);
+  return Post({address, "Confirm your address for Tavomi",
+               fmt::format("Welcome to Tavomi!\n\nOpen this link to confirm your e-mail address:\n\n{}\n\n"
+                           "If you did not sign up, you can ignore this mail.\n",
+                           Link(Purpose::VerifyAddress, request.Account()))});
+}
+
+Deferred Accounts::SendReset(const Request& request) {
+  const std::string address = AddressOf(request);
+  mails_.Spend(request.session.address);
+  mails_.Spend(address);
+  const std::string account = sql_.Text(kAccountByAddress, address);
+  Require(!account.empty(), kWrongCredentials);
+  return Post({address, "Choose a new password for Tavomi",
+               fmt::format("Open this link to choose a new password for your Tavomi account:\n\n{}\n\n"
+                           "If you did not ask for this, ignore this mail: your password stays as it is.\n",
+                           Link(Purpose::ResetPassword, account))});
+}
+
+Json Accounts::Admit(Session& session, const std::string& account) {
+  const std::string token = tokens_.Issue(Purpose::Session, account, kSessionLifetime);
+  session.account = account;
+  session.tokenHash = secrets::HashToken(token);
+  return {{"token", token}, {"account", Describe(account)}};
+}
+
+Json Accounts::Describe(const std::string& account) {
+  auto row = sql_.Query("SELECT email, name, verified, player FROM accounts WHERE id = ?", account);
+  Require(row.Next(), kFailed);
+  return {{"id", account},
+          {"email", row.Text(0)},
+          {"name", row.Text(1)},
+          {"verified", row.Integer(2) != 0},
+          {"providers", Json::array({row.Text(3).empty() ? "password" : "game-services"})}};
+}
+
+std::string Accounts::Link(Purpose purpose, const std::string& account) {
+  return fmt::format("{}/{}?token={}", options_.publicUrl,
+                     purpose == Purpose::ResetPassword ? "reset" : "verify",
+                     tokens_.Issue(purpose, account, std::chrono::seconds(options_.linkSeconds)));
+}
+
+Deferred Accounts::Post(Mail mail) const {
+  const auto sent = std::make_shared<bool>();
+  return {Lane::Mail, [sent, mail = std::move(mail), &options = options_] { *sent = Deliver(mail, options); },
+          [sent] {
+            Require(*sent, kFailed);
+            return Json();
+          }};
+}
+
+}  // namespace tavomi::server

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "server/accounts/Mail.h"
+#include "server/accounts/Tokens.h"
+#include "server/base/RateLimiter.h"
+#include "server/base/Request.h"
+
+namespace tavomi::server {
+
+inline constexpr int kMinPasswordLength = 6;
+
+/// The "account." operations: signing up, in and out, the display name, and the two kinds of mail.
+class Accounts {
+ public:
+  Accounts(Routes& routes, Sql& sql, Tokens& tokens, RateLimiter& signIns, const Options& options);
+
+  void Sweep() { mails_.Sweep(); }
+
+ private:
+  Deferred SignUp(const Request& request);
+  Deferred SignIn(const Request& request);
+  Json SignInWithCode(const Request& request);
+  Json Resume(const Request& request);
+  void SignOut(const Request& request);
+  Json Get(const Request& request);
+  Json SetName(const Request& request);
+  Deferred SendVerification(const Request& request);
+  Deferred SendReset(const Request& request);
+
+  /// Signs the session in, and answers with the account and a token to come back with.
+  Json Admit(Session& session, const std::string& account);
+  Json Describe(const std::string& account);
+  std::string Link(Purpose purpose, const std::string& account);
+  Deferred Post(Mail mail) const;
+
+  Sql& sql_;
+  Tokens& tokens_;
+  RateLimiter& signIns_;
+  RateLimiter mails_;
+  const Options& options_;
+};
+
+}  // namespace tavomi::server

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "server/accounts/Tokens.h"
+#include "server/base/Options.h"
+#include "server/base/Storage.h"
+
+namespace tavomi::server {
+
+/// The web pages behind the links in mails: confirming an address and choosing a new password.
+class LinkPages {
+ public:
+  using Respond = std::function<void(Page)>;
+
+  /// `signOutEverywhere` is given the account whose password was changed.
+  LinkPages(Storage& storage, Tokens& tokens, Workers& workers, const Options& options,
+            std::function<void(const std::string& account)> signOutEverywhere);
+
+  void Serve(const PageRequest& request, const Respond& respond);
+
+ private:
+  void Verify(const std::string& token, const Respond& respond);
+  void Reset(const PageRequest& request, const std::string& token, const Respond& respond);
+  void ChangePassword(const std::string& account, const std::string& hash, const Respond& respond);
+  void RespondWhenStored(Page page, const Respond& respond);
+
+  Storage& storage_;
+  Tokens& tokens_;
+  Workers& workers_;
+  const Options& options_;
+  std::function<void(const std::string&)> signOutEverywhere_;
+};
+
+}  // namespace tavomi::server

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+/// What the service needs of the program around it. All of it is called on the one I/O thread.
+namespace tavomi::server {
+
+/// Kinds of slow work. Each has threads of its own, so that none holds up another.
+enum class Lane { Passwords, Disk, Mail };
+
+class Workers {
+ public:
+  /// Runs `work` off the I/O thread, and then `done` on it. `work` must not throw.
+  virtual void Run(Lane lane, std::function<void()> work, std::function<void()> done) = 0;
+
+ protected:
+  ~Workers() = default;
+};
+
+/// The far end of a WebSocket. None of these calls back into the service before it returns.
+class Peer {
+ public:
+  virtual void Send(std::string_view message) = 0;
+  /// While paused, no further request is read.
+  virtual void SetPaused(bool paused) = 0;
+  virtual void Close() = 0;
+
+ protected:
+  ~Peer() = default;
+};
+
+struct PageRequest {
+  bool post = false;
+  std::string_view target;
+  std::string_view body;
+};
+
+struct Page {
+  int status = 200;
+  std::string contentType;
+  std::string body;
+};
+
+}  // namespace tavomi::server

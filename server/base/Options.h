@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+
+namespace tavomi::server {
+
+/// What the command line chooses; docs/server.md explains each.
+struct Options {
+  std::string listen = "127.0.0.1:7453";
+  /// Without one, nothing is stored and no mail is sent.
+  std::filesystem::path dataDir;
+  std::string publicUrl;
+  std::string certificate;
+  std::string key;
+
+  std::string smtpUrl;
+  std::string smtpUser;
+  std::string smtpPassword;
+  std::string mailFrom = "tavomi@localhost";
+
+  int signInsPerMinute = 30;
+  int mailsPerHour = 10;
+  int suggestionsPerHour = 120;
+  int linkSeconds = 3600;
+  int silenceSeconds = 20;
+  int abandonSeconds = 120;
+  std::size_t passwordMemoryKib = 64 * 1024;
+};
+
+}  // namespace tavomi::server

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <variant>
+
+#include "server/base/Limits.h"
+#include "server/base/Session.h"
+
+namespace tavomi::server {
+
+using Json = nlohmann::json;
+
+/// Thrown to answer a request with an error.
+struct Refusal {
+  const char* code;
+};
+
+inline constexpr Refusal kDenied{"denied"};
+inline constexpr Refusal kInvalid{"invalid"};
+inline constexpr Refusal kOverLimit{"over-limit"};
+inline constexpr Refusal kTooManyAttempts{"too-many-attempts"};
+inline constexpr Refusal kAddressInUse{"address-in-use"};
+inline constexpr Refusal kWeakPassword{"weak-password"};
+inline constexpr Refusal kWrongCredentials{"wrong-credentials"};
+inline constexpr Refusal kFailed{"failed"};
+
+inline void Require(bool condition, Refusal otherwise) {
+  if (!condition) throw otherwise;
+}
+
+/// A client's message. Asking for a member that is missing or of the wrong kind refuses the request.
+struct Request {
+  Session& session;
+  const Json& message;
+
+  const std::string& Text(const char* name, std::size_t maxBytes = kMaxTextBytes) const;
+  std::int64_t Integer(const char* name) const;
+  /// Null when it is missing.
+  const Json& Value(const char* name) const;
+
+  /// Who is signed in; refuses when nobody is.
+  const std::string& Account() const;
+  const std::string& Player() const;
+};
+
+/// An answer that needs slow work first. `finish` runs on the I/O thread, and may refuse.
+struct Deferred {
+  Lane lane;
+  std::function<void()> work;
+  std::function<Json()> finish;
+};
+
+using Outcome = std::variant<Json, Deferred>;
+
+/// The operations of the protocol, by name.
+class Routes {
+ public:
+  using Handler = std::function<Outcome(const Request&)>;
+
+  template <class Owner, class Result>
+  void Add(const char* operation, Owner* owner, Result (Owner::*method)(const Request&)) {
+    handlers_[operation] = [owner, method](const Request& request) -> Outcome {
+      if constexpr (std::is_void_v<Result>) {
+        (owner->*method)(request);
+        return Json();
+      } else {
+        return (owner->*method)(request);
+      }
+    };
+  }
+
+  Outcome Call(const Request& request) const;
+
+ private:
+  std::map<std::string, Handler, std::less<>> handlers_;
+};
+
+/// Whether `value` is a whole number that fits 64 signed bits.
+bool IsInteger(const Json& value);
+
+/// The server's clock, in milliseconds since 1970.
+std::int64_t NowMs();
+
+}  // namespace tavomi::server

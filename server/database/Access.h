@@ -1,0 +1,66 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "server/database/Tree.h"
+
+namespace tavomi::server {
+
+/// Who may read and write what. `user` is an account's id, or empty when signed out.
+///
+/// It remembers each room's members and each invitation's sender itself, because slots turn to "d" or "r"
+/// and invitations vanish while their rights are still needed.
+class Access {
+ public:
+  explicit Access(const Tree& tree) : tree_(tree) {}
+
+  bool MayRead(const Location& location, const std::string& user) const;
+  /// A null `value` is a removal.
+  bool MayWrite(const Location& location, const std::string& user, const Json& value) const;
+  /// Whether an allowed write also keeps within the limits.
+  bool HasSpaceFor(const Location& location, const std::string& user, const Json& value) const;
+
+  /// Takes note of a write that is being made.
+  void Record(const Location& location, const std::string& user, const Json& value);
+
+  /// The rooms that have not been `watched` for `grace`.
+  std::vector<std::string> AbandonedRooms(const std::function<bool(const std::string& room)>& watched,
+                                          std::chrono::seconds grace);
+  /// The listings and invitations whose room is gone.
+  std::vector<std::string> DanglingEntries() const;
+
+ private:
+  struct Room {
+    std::string host;
+    /// Who claimed a quick room, or was invited to a friend room.
+    std::string guest;
+    std::chrono::steady_clock::time_point lastWatched;
+  };
+  /// A listing or an invitation.
+  struct Entry {
+    std::string room;
+    std::string author;
+  };
+
+  const Room* FindRoom(const Location& location) const;
+  Json Slot(const Location& location, const char* name) const;
+  bool MayWriteInRoom(const Location& location, const std::string& user, const Json& value) const;
+  bool MayWriteClientSlot(const Location& location, const Room& room, const std::string& user,
+                          const Json& value) const;
+  bool MayWriteListing(const Location& location, const std::string& user, const Json& value) const;
+  bool MayWriteInvitation(const Location& location, const std::string& user, const Json& value) const;
+  bool MayWriteSuggestion(const Location& location, const Json& value) const;
+  void ForgetRoom(const std::string& path);
+
+  const Tree& tree_;
+  std::unordered_map<std::string, Room> rooms_;
+  std::unordered_map<std::string, int> roomsHosted_;
+  std::map<std::string, Entry, std::less<>> entries_;
+};
+
+}  // namespace tavomi::server

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <map>
+#include <span>
+#include <unordered_map>
+
+#include "server/database/Access.h"
+
+namespace tavomi::server {
+
+/// Who listens to which node. The right to read is checked again for every event, since rooms come and go
+/// and a connection can change its account.
+class Listeners {
+ public:
+  Listeners(const Tree& tree, const Access& access) : tree_(tree), access_(access) {}
+
+  /// Sends the present value at once.
+  void Add(Session& session, std::int64_t id, Location location);
+  void Remove(const Session& session, std::int64_t id);
+  void RemoveAll(const Session& session);
+
+  /// Sends one event to each listener on, above or below any of the `written` nodes.
+  void Notify(std::span<const Location* const> written);
+  bool AnyBelow(const std::string& path) const { return !Below(byPath_, path).empty(); }
+
+ private:
+  struct Listener {
+    Session* session;
+    std::int64_t id;
+    Location location;
+  };
+  using ByPath = std::multimap<std::string, Listener, std::less<>>;
+
+  void Tell(const Listener& listener);
+
+  const Tree& tree_;
+  const Access& access_;
+  ByPath byPath_;
+  std::unordered_map<const Session*, std::map<std::int64_t, ByPath::iterator>> bySession_;
+};
+
+}  // namespace tavomi::server

@@ -1,0 +1,80 @@
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <cstdlib>
+
+#include "engine/base/Log.h"
+#include "server/accounts/Mail.h"
+#include "server/net/Network.h"
+
+namespace {
+
+using tavomi::server::Options;
+
+void Declare(CLI::App& app, Options& options) {
+  app.option_defaults()->always_capture_default();
+  app.add_option("--listen", options.listen, "HOST:PORT to listen on; port 0 takes any free one");
+  app.add_option("--data-dir", options.dataDir, "Folder for the database and the mail outbox")
+      ->required()
+      ->default_str("");
+  app.add_option("--public-url", options.publicUrl, "How players reach this server, for the links in mails");
+  auto* certificate = app.add_option("--cert", options.certificate, "Certificate chain (PEM); turns TLS on");
+  auto* key = app.add_option("--key", options.key, "Private key of the certificate (PEM)");
+  certificate->check(CLI::ExistingFile)->needs(key);
+  key->check(CLI::ExistingFile)->needs(certificate);
+
+  app.add_option("--smtp-url", options.smtpUrl, "smtp(s)://HOST:PORT; without it mail goes to the outbox");
+  app.add_option("--smtp-user", options.smtpUser, "Its password is read from TAVOMI_SMTP_PASSWORD");
+  app.add_option("--mail-from", options.mailFrom, "The sender's address")
+      ->check([](const std::string& address) {
+        return tavomi::server::IsMailAddress(address) ? "" : "That is not an e-mail address";
+      });
+
+  const auto addLimit = [&](const char* name, auto& value, const char* description, int least) {
+    app.add_option(name, value, description)->check(CLI::Range(least, 100'000'000).description(""));
+  };
+  addLimit("--sign-ins-per-minute", options.signInsPerMinute, "For each network and each e-mail address", 1);
+  addLimit("--mails-per-hour", options.mailsPerHour, "For each network and each e-mail address", 0);
+  addLimit("--suggestions-per-hour", options.suggestionsPerHour, "Uploads of words from each network address",
+           0);
+  addLimit("--link-seconds", options.linkSeconds, "How long a link in a mail works", 0);
+  addLimit("--silence-seconds", options.silenceSeconds, "A client that is silent for so long is gone", 2);
+  addLimit("--abandon-seconds", options.abandonSeconds, "A room that nobody watches for so long is removed",
+           1);
+  addLimit("--password-memory-kib", options.passwordMemoryKib, "Argon2id's memory for each new password", 8);
+}
+
+/// Each player takes a file descriptor, and the usual soft limit is about a thousand.
+void RaiseFileLimit() {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
+  limit.rlim_cur = limit.rlim_max;
+  setrlimit(RLIMIT_NOFILE, &limit);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  CLI::App app("The database, accounts and game services for online play in Tavomi.", "tavomi-server");
+  Declare(app, options);
+  CLI11_PARSE(app, argc, argv);
+  if (const char* password = std::getenv("TAVOMI_SMTP_PASSWORD")) options.smtpPassword = password;
+  while (options.publicUrl.ends_with('/')) options.publicUrl.pop_back();
+
+  tavomi::log::SetLevel(tavomi::log::Level::Info);
+  umask(S_IRWXG | S_IRWXO);
+  std::signal(SIGPIPE, SIG_IGN);
+  RaiseFileLimit();
+  try {
+    std::filesystem::create_directories(options.dataDir);
+    tavomi::server::Serve(options);
+  } catch (const std::exception& error) {
+    tavomi::log::Error("Cannot serve on {} from {}: {}", options.listen, options.dataDir.string(),
+                       error.what());
+    return EXIT_FAILURE;
+  }
+  return EXIT_SUCCESS;
+}

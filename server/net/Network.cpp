@@ -1,0 +1,321 @@
+// The only file of the server that includes Boost, which is slow to compile.
+#include "server/net/Network.h"
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/signal_set.hpp>
+#include <boost/asio/thread_pool.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/ssl.hpp>
+#include <boost/beast/websocket.hpp>
+#include <boost/beast/websocket/ssl.hpp>
+#include <cstdio>
+
+#include "engine/base/Log.h"
+#include "server/Service.h"
+#include "server/base/Limits.h"
+
+namespace tavomi::server {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+namespace websocket = beast::websocket;
+using asio::ip::tcp;
+using beast::error_code;
+using namespace std::chrono_literals;
+
+using Executor = asio::io_context::executor_type;
+using PlainStream = asio::basic_stream_socket<tcp, Executor>;
+using SecureStream = beast::ssl_stream<PlainStream>;
+using HttpRequest = http::request<http::string_body>;
+
+constexpr auto kPageTimeout = 20s;
+constexpr auto kSweepInterval = 1s;
+constexpr auto kAcceptRetry = 100ms;
+constexpr std::size_t kMaxFormBytes = 4096;
+/// Buffers that have grown beyond this are given back, or each connection would keep its largest message.
+constexpr std::size_t kKeptBufferBytes = 8 * 1024;
+
+template <class Stream>
+void CloseSocket(Stream& stream) {
+  error_code ignored;
+  beast::get_lowest_layer(stream).close(ignored);
+}
+
+/// One machine on IPv6 has a whole /64 to choose its address from.
+std::string RateLimitKey(const asio::ip::address& address) {
+  if (address.is_v4() || address.to_v6().is_v4_mapped()) return address.to_string();
+  auto bytes = address.to_v6().to_bytes();
+  std::fill(bytes.begin() + bytes.size() / 2, bytes.end(), 0);
+  return asio::ip::address_v6(bytes).to_string();
+}
+
+/// A game's WebSocket. Messages that fall due while a frame is being written share the next frame.
+template <class Stream>
+class GameSocket final : public Peer, public std::enable_shared_from_this<GameSocket<Stream>> {
+ public:
+  GameSocket(Stream stream, Service& service) : socket_(std::move(stream)), service_(service) {}
+
+  void Accept(const HttpRequest& upgrade, std::string address, std::chrono::seconds silence) {
+    // Beast pings after half of the idle time, and gives up after the other half.
+    socket_.set_option(websocket::stream_base::timeout{kPageTimeout, silence, true});
+    socket_.read_message_max(kMaxMessageBytes);
+    socket_.auto_fragment(false);
+    socket_.async_accept(upgrade,
+                         [self = this->shared_from_this(), address = std::move(address)](error_code error) {
+                           if (error) return;
+                           self->session_ = self->service_.Connect(self, address);
+                           self->Read();
+                         });
+  }
+
+  void Send(std::string_view message) override {
+    if (closed_) return;
+    if (unsent_.size() + message.size() > kMaxUnsentBytes) return Close();
+    if (!unsent_.empty()) unsent_ += '\n';
+    unsent_ += message;
+    if (std::exchange(writing_, true)) return;
+    asio::post(socket_.get_executor(), [self = this->shared_from_this()] { self->Write(); });
+  }
+
+  void SetPaused(bool paused) override {
+    paused_ = paused;
+    if (!paused) asio::post(socket_.get_executor(), [self = this->shared_from_this()] { self->Read(); });
+  }
+
+  void Close() override {
+    if (std::exchange(closed_, true)) return;
+    CloseSocket(socket_);
+    asio::post(socket_.get_executor(),
+               [self = this->shared_from_this()] { self->service_.Disconnect(*self->session_); });
+  }
+
+ private:
+  void Read() {
+    if (reading_ || paused_ || closed_) return;
+    reading_ = true;
+    socket_.async_read(
+        received_, [self = this->shared_from_this()](error_code error, std::size_t) { self->OnRead(error); });
+  }
+
+  void OnRead(error_code error) {
+    reading_ = false;
+    if (error || closed_) return Close();
+    service_.Receive(session_, {static_cast<const char*>(received_.cdata().data()), received_.size()});
+    received_.clear();
+    if (received_.capacity() > kKeptBufferBytes) received_.shrink_to_fit();
+    Read();
+  }
+
+  void Write() {
+    if (closed_) return;
+    sending_.swap(unsent_);
+    socket_.async_write(
+        asio::buffer(sending_),
+        [self = this->shared_from_this()](error_code error, std::size_t) { self->OnWritten(error); });
+  }
+
+  void OnWritten(error_code error) {
+    if (error) return Close();
+    sending_.clear();
+    if (sending_.capacity() > kKeptBufferBytes) sending_.shrink_to_fit();
+    writing_ = !unsent_.empty();
+    if (writing_) Write();
+  }
+
+  websocket::stream<Stream, false> socket_;
+  Service& service_;
+  std::shared_ptr<Session> session_;
+  beast::flat_buffer received_;
+  std::string unsent_;
+  std::string sending_;
+  bool paused_ = false;
+  bool reading_ = false;
+  bool writing_ = false;
+  bool closed_ = false;
+};
+
+/// A new connection, until its one request has been answered or has made it a `GameSocket`.
+template <class Stream>
+class Visitor final : public std::enable_shared_from_this<Visitor<Stream>> {
+ public:
+  Visitor(Stream stream, Service& service, const Options& options, std::string address)
+      : stream_(std::move(stream)),
+        deadline_(stream_.get_executor(), kPageTimeout),
+        service_(service),
+        options_(options),
+        address_(std::move(address)) {}
+
+  void Start() {
+    deadline_.async_wait([weak = this->weak_from_this()](error_code error) {
+      if (const auto self = weak.lock(); self && !error) CloseSocket(self->stream_);
+    });
+    if constexpr (std::is_same_v<Stream, SecureStream>) {
+      stream_.async_handshake(asio::ssl::stream_base::server,
+                              [self = this->shared_from_this()](error_code error) {
+                                if (!error) self->Read();
+                              });
+    } else {
+      Read();
+    }
+  }
+
+ private:
+  void Read() {
+    parser_.body_limit(kMaxFormBytes);
+    http::async_read(stream_, buffer_, parser_,
+                     [self = this->shared_from_this()](error_code error, std::size_t) {
+                       if (!error) self->Route(self->parser_.get());
+                     });
+  }
+
+  void Route(const HttpRequest& request) {
+    const std::string_view target(request.target().data(), request.target().size());
+    if (target == "/socket" && websocket::is_upgrade(request)) {
+      return std::make_shared<GameSocket<Stream>>(std::move(stream_), service_)
+          ->Accept(request, address_, std::chrono::seconds(options_.silenceSeconds));
+    }
+    const bool post = request.method() == http::verb::post;
+    // In particular, the HEAD of a mail scanner must not use a link up.
+    if (!post && request.method() != http::verb::get) return Respond({405, "text/plain", ""});
+    service_.ServePage({post, target, request.body()},
+                       [self = this->shared_from_this()](Page page) { self->Respond(std::move(page)); });
+  }
+
+  void Respond(Page page) {
+    response_.result(page.status);
+    response_.set(http::field::content_type, page.contentType);
+    response_.set(http::field::cache_control, "no-store");
+    response_.set("Referrer-Policy", "no-referrer");
+    response_.set(
+        "Content-Security-Policy",
+        "default-src 'none'; style-src 'unsafe-inline'; form-action 'self'; frame-ancestors 'none'");
+    response_.keep_alive(false);
+    response_.body() = std::move(page.body);
+    response_.prepare_payload();
+    http::async_write(stream_, response_, [self = this->shared_from_this()](error_code, std::size_t) {});
+  }
+
+  Stream stream_;
+  asio::steady_timer deadline_;
+  Service& service_;
+  const Options& options_;
+  std::string address_;
+  beast::flat_buffer buffer_;
+  http::request_parser<http::string_body> parser_;
+  http::response<http::string_body> response_;
+};
+
+class WorkerPools final : public Workers {
+ public:
+  explicit WorkerPools(asio::io_context& io) : io_(io) {}
+
+  void Run(Lane lane, std::function<void()> work, std::function<void()> done) override {
+    asio::thread_pool& pool = lane == Lane::Passwords ? passwords_ : lane == Lane::Disk ? disk_ : mail_;
+    asio::post(pool, [&io = io_, work = std::move(work), done = std::move(done)]() mutable {
+      work();
+      asio::post(io, std::move(done));
+    });
+  }
+
+ private:
+  asio::io_context& io_;
+  asio::thread_pool passwords_{2};
+  asio::thread_pool disk_{1};
+  asio::thread_pool mail_{1};
+};
+
+std::optional<asio::ssl::context> LoadCertificate(const Options& options) {
+  if (options.certificate.empty()) return std::nullopt;
+  asio::ssl::context tls(asio::ssl::context::tls_server);
+  SSL_CTX_set_min_proto_version(tls.native_handle(), TLS1_2_VERSION);
+  tls.use_certificate_chain_file(options.certificate);
+  tls.use_private_key_file(options.key, asio::ssl::context::pem);
+  return tls;
+}
+
+class Server {
+ public:
+  explicit Server(Options options) : options_(std::move(options)) {}
+
+  void Run() {
+    const std::string url = Listen();
+    if (options_.publicUrl.empty()) options_.publicUrl = url;
+    signals_.async_wait([this](error_code, int) { io_.stop(); });
+    Accept();
+    Sweep();
+    fmt::print("Listening on {}\n", url);
+    std::fflush(stdout);
+    io_.run();
+    log::Info("Stopping");
+  }
+
+ private:
+  std::string Listen() {
+    const std::size_t colon = options_.listen.rfind(':');
+    if (colon == std::string::npos) throw std::runtime_error("--listen wants HOST:PORT");
+    const std::string host = options_.listen.substr(0, colon);
+    const std::string bareHost = host.starts_with('[') ? host.substr(1, host.size() - 2) : host;
+    const tcp::endpoint endpoint =
+        *tcp::resolver(io_).resolve(bareHost, options_.listen.substr(colon + 1)).begin();
+    acceptor_.open(endpoint.protocol());
+    acceptor_.set_option(asio::socket_base::reuse_address(true));
+    acceptor_.bind(endpoint);
+    acceptor_.listen();
+    if (!tls_ && !endpoint.address().is_loopback()) {
+      log::Warning("Without --cert and --key, games on other machines will refuse to connect");
+    }
+    return fmt::format("{}://{}:{}", tls_ ? "https" : "http", host, acceptor_.local_endpoint().port());
+  }
+
+  void Accept() {
+    acceptor_.async_accept([this](error_code error, PlainStream socket) {
+      if (!error) {
+        Welcome(std::move(socket));
+        return Accept();
+      }
+      // Most likely there are no file descriptors left, and trying again at once would spin.
+      log::Warning("Cannot accept a connection: {}", error.message());
+      acceptRetry_.expires_after(kAcceptRetry);
+      acceptRetry_.async_wait([this](error_code) { Accept(); });
+    });
+  }
+
+  void Welcome(PlainStream socket) {
+    error_code error;
+    const std::string address = RateLimitKey(socket.remote_endpoint(error).address());
+    if (!error) socket.set_option(tcp::no_delay(true), error);
+    if (error) return;
+    if (tls_) {
+      std::make_shared<Visitor<SecureStream>>(SecureStream(std::move(socket), *tls_), service_, options_,
+                                              address)
+          ->Start();
+    } else {
+      std::make_shared<Visitor<PlainStream>>(std::move(socket), service_, options_, address)->Start();
+    }
+  }
+
+  void Sweep() {
+    service_.Sweep();
+    sweep_.expires_after(kSweepInterval);
+    sweep_.async_wait([this](error_code) { Sweep(); });
+  }
+
+  Options options_;
+  std::optional<asio::ssl::context> tls_ = LoadCertificate(options_);
+  asio::io_context io_{1};
+  WorkerPools workers_{io_};
+  Service service_{options_, workers_};
+  asio::basic_socket_acceptor<tcp, Executor> acceptor_{io_};
+  asio::signal_set signals_{io_, SIGTERM, SIGINT};
+  asio::steady_timer acceptRetry_{io_};
+  asio::steady_timer sweep_{io_};
+};
+
+}  // namespace
+
+void Serve(Options options) { Server(std::move(options)).Run(); }
+
+}  // namespace tavomi::server

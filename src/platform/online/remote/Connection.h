@@ -1,0 +1,112 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "engine/base/Signal.h"
+#include "platform/online/ServiceError.h"
+#include "platform/online/remote/Socket.h"
+
+namespace tavomi {
+
+class MainQueue;
+
+/// Requests and events over a socket that is reopened whenever it breaks. Main thread only.
+class Connection {
+ public:
+  using Json = nlohmann::json;
+  using Handler = ServiceAnswer<Json>;
+
+  /// What becomes of a request while there is no connection.
+  enum class WhenOffline {
+    Fail,
+    Wait,
+    WaitUntilPurged,
+  };
+
+  /// Never connects without an address.
+  Connection(MainQueue& queue, const std::optional<ServerAddress>& address);
+  ~Connection();
+
+  /// `arguments` is an object, or null for none.
+  void Request(const char* operation, Json arguments, WhenOffline whenOffline, Handler done = {});
+  /// Runs `job` from the main queue, unless this object is gone by then.
+  void Later(std::function<void()> job);
+
+  bool IsOpen() const { return open_; }
+  std::int64_t ServerTimeMs() const;
+
+  void GoOffline();
+  void GoOnline();
+  void Purge();
+
+  void CatchUp();
+  bool AwaitsAnswer() const;
+
+  /// A new socket is open. What listeners request goes out ahead of the requests that have been waiting.
+  Signal<> Opened;
+  /// The server has greeted a new connection, or that connection has ended.
+  Signal<bool> ConnectedChanged;
+  /// A message that answers no request, and its name.
+  Signal<const std::string&, const Json&> EventReceived;
+
+ private:
+  struct Pending {
+    std::string frame;
+    WhenOffline whenOffline;
+    Handler done;
+  };
+  struct Attempt;
+
+  void Connect(std::chrono::milliseconds delay);
+  void OnOpened();
+  void OnGreeted(ServiceError error, std::int64_t serverTimeMs);
+  void OnMessage(const Json& message);
+  void OnClosed(const std::string& reason);
+  void Drop();
+  void Send(const std::string& frame);
+  void FailAll(WhenOffline kind, ServiceError error);
+  void Fail(Handler done, ServiceError error);
+  void WaitForAnswers(std::chrono::milliseconds patience);
+
+  Tracked tracked_;
+  MainQueue& queue_;
+  const std::string instance_;
+  std::map<std::int64_t, Pending> pending_;
+  std::int64_t nextId_ = 1;
+  /// Null while offline by choice, or without an address.
+  std::shared_ptr<Attempt> attempt_;
+  int failures_ = 0;
+  bool open_ = false;
+  bool connected_ = false;
+  std::int64_t clockOffsetMs_ = 0;
+  std::optional<Socket> socket_;
+};
+
+/// A handler for a request whose result does not matter.
+inline Connection::Handler Acknowledging(ServiceDone done) {
+  return [done = std::move(done)](ServiceError error, const Connection::Json&) {
+    if (done) done(error);
+  };
+}
+
+/// A handler that passes on what `read` makes of the result. A malformed result is a failure.
+template <class T, class Read>
+Connection::Handler Reading(Read read, ServiceAnswer<T> done) {
+  return
+      [read = std::move(read), done = std::move(done)](ServiceError error, const Connection::Json& result) {
+        T value{};
+        try {
+          if (error == ServiceError::None) value = read(result);
+        } catch (const Connection::Json::exception&) {
+          error = ServiceError::Failed;
+        }
+        if (done) done(error, value);
+      };
+}
+
+}  // namespace tavomi

@@ -1,0 +1,244 @@
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <list>
+#include <thread>
+
+#include "server/Wire.h"
+
+namespace tavomi::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+const std::string kRoom = "Versus/Rooms/k";
+const std::string kHostMailbox = kRoom + "/Messages/HostMessages";
+
+std::string PresenceOf(const Wire& user) { return "Users/UserProfiles/" + user.id + "/presence"; }
+
+void GoOnline(Wire& user) {
+  user.Call("db.onDisconnect", {{"path", PresenceOf(user)}, {"value", "Offline"}});
+  user.Set(PresenceOf(user), "Online");
+}
+
+void Meet(Wire& host, Wire& guest) {
+  host.SignUp().HostRoom(kRoom);
+  guest.SignUp().Set(kRoom + "/Users/Client", guest.id);
+  guest.Listen(kHostMailbox);
+}
+
+TEST(Server, TellsTheTimeAndStopsCleanly) {
+  ServerProcess server;
+  Wire host(server), guest(server);
+  Meet(host, guest);
+  const std::string response = Browse(server, "/stamp");
+  EXPECT_NEAR(std::stoll(response.substr(response.rfind('\n'))) / 1000, std::time(nullptr), 600);
+  EXPECT_THAT(Browse(server, "/nowhere"), testing::StartsWith("HTTP/1.1 404"));
+  EXPECT_EQ(server.Stop(), 0);
+}
+
+TEST(Server, OneOfFiftySimultaneousClaimsWins) {
+  ServerProcess server;
+  Wire host(server);
+  host.SignUp().HostRoom(kRoom);
+  std::list<Wire> rivals;
+  for (int i = 0; i < 50; ++i) rivals.emplace_back(server).SignUp();
+  server.Freeze();
+  for (Wire& rival : rivals) {
+    rival.Send("db.swap", {{"path", kRoom + "/Users/Client"}, {"expected", ""}, {"value", rival.id}});
+  }
+  server.Thaw();
+
+  std::vector<Json> results;
+  for (Wire& rival : rivals) results.push_back(rival.Answer()["result"]);
+  const Json winner = host.Get(kRoom + "/Users/Client");
+  EXPECT_EQ(std::ranges::count(results, Json{{"swapped", true}, {"value", winner}}), 1);
+  EXPECT_EQ(std::ranges::count(results, Json{{"swapped", false}, {"value", winner}}), 49);
+}
+
+TEST(Server, EveryWriteArrivesInOrderEvenAnEqualOne) {
+  ServerProcess server;
+  Wire host(server), guest(server);
+  Meet(host, guest);
+  for (int i = 0; i < 1000; ++i) host.Send("db.set", {{"path", kHostMailbox}, {"value", {"S", i / 2}}});
+  host.Send("db.set", {{"path", kRoom}});
+  for (int i = 0; i < 1000; ++i) ASSERT_EQ(guest.NextEvent()["value"], Json({"S", i / 2}));
+  const Json removal = guest.NextEvent();
+  EXPECT_EQ(removal["event"], "value");
+  EXPECT_EQ(removal["value"], nullptr);
+}
+
+TEST(Server, WritesDisconnectValuesOfAKilledClientUnlessCancelled) {
+  ServerProcess server;
+  Wire watcher(server), victim(server);
+  GoOnline(victim.SignUp());
+  victim.HostRoom(kRoom);
+  victim.Call("db.onDisconnect", {{"path", kRoom + "/Users/Host"}, {"value", "d"}});
+  victim.Call("db.cancelOnDisconnect", {{"path", kRoom + "/Users/Host"}});
+
+  // The socket passes to a process of its own, which is then killed.
+  const pid_t holder = fork();
+  ASSERT_GE(holder, 0);
+  while (holder == 0) pause();
+  victim.Close();
+  EXPECT_EQ(watcher.SignUp().Listen(PresenceOf(victim)), "Online");
+  kill(holder, SIGKILL);
+  waitpid(holder, nullptr, 0);
+  EXPECT_EQ(watcher.NextEvent()["value"], "Offline");
+  EXPECT_EQ(watcher.Get(kRoom + "/Users/Host"), victim.id);
+}
+
+TEST(Server, WritesDisconnectValuesOfASilentClient) {
+  ServerProcess server({"--silence-seconds", "6"});
+  Wire watcher(server), silent(server);
+  watcher.SignUp().Listen(PresenceOf(silent.SignUp()));
+  GoOnline(silent);
+  EXPECT_EQ(watcher.NextEvent()["value"], "Online");
+  EXPECT_EQ(watcher.NextEvent()["value"], "Offline");
+}
+
+TEST(Server, AGamesNewConnectionEndsItsOldOneFirst) {
+  ServerProcess server;
+  Wire old(server), fresh(server);
+  const Json hello{{"protocol", 1}, {"instance", "one game"}};
+  old.Call("hello", hello);
+  GoOnline(old.SignUp());
+  fresh.Call("hello", hello);
+  fresh.Call("account.resume", {{"token", old.token}});
+  EXPECT_EQ(fresh.Get(PresenceOf(old)), "Offline");
+  EXPECT_EQ(old.Try("ping"), "closed");
+}
+
+TEST(Server, SweepsRoomsThatNobodyWatches) {
+  ServerProcess server({"--abandon-seconds", "4"});
+  Wire host(server), guest(server);
+  Meet(host, guest);
+  const std::string inbox = "Versus/FriendMatchRooms/Invitations/" + host.id;
+  host.Listen(inbox);
+  guest.HostRoom("Versus/Rooms/a");
+  guest.Set("Versus/AvailableRooms/1/a", "");
+  guest.HostRoom("Versus/FriendMatchRooms/b");
+  guest.Set(inbox + "/b", "Bob");
+  EXPECT_EQ(host.NextEvent()["value"], Json({{"b", "Bob"}}));
+
+  EXPECT_EQ(host.NextEvent()["value"], nullptr);
+  EXPECT_EQ(host.Get("Versus/Rooms/a/Users"), nullptr);
+  EXPECT_EQ(host.Call("db.first", {{"path", "Versus/AvailableRooms/1"}}), nullptr);
+  EXPECT_EQ(host.Get(kRoom + "/Users/Host"), host.id);
+}
+
+TEST(Server, LosesNothingAcknowledgedOverRepeatedKills) {
+  ServerProcess server;
+  std::vector<std::function<void(Wire&)>> checks;
+  std::set<Json> numbers;
+  for (int round = 1; round <= 8; ++round) {
+    Wire user(server);
+    const std::string profile = "Users/UserProfiles/" + user.SignUp().id;
+    GoOnline(user);
+    user.Call("db.update", {{"path", profile + "/UserData"}, {"children", {{"id", 0}, {"Won", round}}}});
+    const Json number = user.Get(profile + "/UserData/id");
+    EXPECT_TRUE(number > 0 && numbers.insert(number).second) << number;
+    const Json code = user.Call("player.create", {{"name", "Ann"}})["code"];
+    user.Call("scores.report", {{"board", "solo"}, {"score", round}});
+    user.Call("achievements.unlock", {{"achievement", "first"}});
+    user.Call("saves.commit", {{"name", "save"}, {"revision", 0}, {"description", ""}, {"data", "AQID"}});
+    const std::string suggestion = "suggestions-v2/english/logged/no_date/k" + user.id;
+    user.Set(suggestion, {"blorp"});
+
+    // The kill comes in the middle of a stream of writes.
+    for (int i = 0; i < 100; ++i)
+      user.Send("db.set", {{"path", profile + "/friends/f" + std::to_string(i)}, {"value", "0"}});
+    int acknowledged = 0;
+    for (; !user.Answer().contains("error"); ++acknowledged) {
+      if (acknowledged == round * 3) server.Kill();
+    }
+    server.Start();
+
+    checks.push_back([=, id = user.id, token = user.token](Wire& again) {
+      again.Call("account.resume", {{"token", token}});
+      again.Call("player.signIn", {{"code", code}});
+      EXPECT_EQ(again.Get(profile + "/UserData"), Json({{"id", number}, {"Won", round}}));
+      EXPECT_EQ(again.Get("Users/Userlist/" + number.dump()), id);
+      EXPECT_EQ(again.Get(profile + "/presence"), "Offline");
+      const Json friends = again.Get(profile + "/friends");
+      for (int i = 0; i < acknowledged; ++i) EXPECT_TRUE(friends.contains("f" + std::to_string(i)));
+      EXPECT_EQ(again.Call("scores.top", {{"board", "solo"}, {"rows", 1}})["own"]["score"], round);
+      EXPECT_EQ(again.Call("achievements.list"), Json({"first"}));
+      EXPECT_EQ(again.Call("saves.open", {{"name", "save"}})[0]["data"], "AQID");
+      EXPECT_EQ(again.Try("db.set", {{"path", suggestion}, {"value", {"other"}}}), "denied");
+    });
+  }
+  Wire again(server);
+  for (const auto& check : checks) check(again);
+}
+
+TEST(Server, BadInputCostsOnlyItsSender) {
+  ServerProcess server;
+  Wire host(server), guest(server);
+  Meet(host, guest);
+  for (const std::string& fatal : std::vector<std::string>{
+           "", "{", "[1]", "\xff\xfe", std::string(100'000, '['), R"({"op":"ping","x":[[[[[[[[1]]]]]]]]})",
+           R"({"op":"ping","x":")" + std::string(300'000, 'x') + R"("})"}) {
+    Wire vandal(server);
+    vandal.SendFrame(fatal);
+    EXPECT_EQ(vandal.Try("ping"), "closed") << fatal.substr(0, 40);
+  }
+  TcpClient(server.Port()).Write("\x16\x03\x01 not HTTP\r\n\r\n");
+
+  const std::tuple<const char*, Json, const char*> refusals[] = {
+      {"ping", {{"x", "[[[[[[[[[[\\\"[[[[[[[[[["}}, "ok"},
+      {"db.explode", {}, "invalid"},
+      {"hello", {{"protocol", 2}, {"instance", "x"}}, "invalid"},
+      {"db.get", {{"path", 7}}, "invalid"},
+      {"db.update", {{"path", kRoom}, {"children", {{"Messages/HostMessages", 1}}}}, "invalid"},
+      {"db.listen", {{"path", kHostMailbox}, {"listener", 1.5}}, "invalid"},
+      {"db.set", {{"path", kHostMailbox}, {"value", std::string(9000, 'x')}}, "over-limit"},
+      {"scores.report", {{"board", "solo"}, {"score", 1}}, "denied"},
+      {"achievements.unlock", {{"achievement", "first"}}, "denied"},
+      {"saves.open", {{"name", "save"}}, "denied"},
+  };
+  for (const auto& [operation, arguments, error] : refusals)
+    EXPECT_EQ(host.Try(operation, arguments), error) << operation;
+
+  host.Set(kHostMailbox, {"A"});
+  EXPECT_EQ(guest.NextEvent()["value"], Json({"A"}));
+}
+
+TEST(Server, LimitsListenersAndRooms) {
+  ServerProcess server;
+  Wire greedy(server);
+  greedy.SignUp();
+  const auto allowed = [&](const char* operation, const std::function<Json(int)>& arguments) {
+    int count = 0;
+    while (count < 2000 && greedy.Try(operation, arguments(count)) == "ok") ++count;
+    return count;
+  };
+  EXPECT_EQ(allowed("db.listen",
+                    [&](int i) {
+                      return Json{{"path", PresenceOf(greedy)}, {"listener", i}};
+                    }),
+            600);
+  const auto room = [&](int i) {
+    return Json{{"path", kRoom + std::to_string(i) + "/Users"},
+                {"value", {{"Host", greedy.id}, {"Client", ""}}}};
+  };
+  EXPECT_EQ(allowed("db.set", room), 20);
+  greedy.Set(kRoom + "0", nullptr);
+  EXPECT_EQ(greedy.Try("db.set", room(20)), "ok");
+}
+
+TEST(Server, DropsAReaderThatFallsTooFarBehind) {
+  ServerProcess server({"--silence-seconds", "600"});
+  Wire host(server), sluggard(server);
+  Meet(host, sluggard);
+  GoOnline(sluggard);
+  const Json bulk = std::string(8000, 'x');
+  int sent = 0;
+  for (; sent < 5000 && host.Get(PresenceOf(sluggard)) == "Online"; ++sent) host.Set(kHostMailbox, bulk);
+  EXPECT_LT(sent, 5000);
+}
+
+}  // namespace
+}  // namespace tavomi::test

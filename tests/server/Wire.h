@@ -1,0 +1,72 @@
+#pragma once
+
+#include <deque>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+#include "support/ServerProcess.h"
+
+namespace tavomi::test {
+
+using Json = nlohmann::json;
+
+/// A blocking TCP connection to loopback. Reads give up after a minute, so that a fault cannot hang a test.
+class TcpClient {
+ public:
+  explicit TcpClient(int port);
+  ~TcpClient() { Close(); }
+  TcpClient(const TcpClient&) = delete;
+  TcpClient& operator=(const TcpClient&) = delete;
+
+  void Write(std::string_view bytes);
+  /// Fewer than `count` bytes when the connection has ended.
+  std::string Read(std::size_t count);
+  void Close();
+
+ private:
+  int descriptor_;
+};
+
+/// The whole response to a GET of `link` or, with a form, to a POST.
+std::string Browse(const ServerProcess& server, const std::string& link, const std::string& form = "");
+
+/// A client written from docs/protocol.md alone. Unlike the game's, it can send anything, fall silent and
+/// stop reading.
+class Wire : public TcpClient {
+ public:
+  explicit Wire(const ServerProcess& server);
+
+  void SendFrame(std::string_view payload, int opcode = 1);
+  /// Sends a request without waiting.
+  void Send(const std::string& operation, Json arguments = {});
+  /// The next answer; its error is "closed" when the connection ends first.
+  Json Answer();
+  /// Gives the result, and fails the test on an error.
+  Json Call(const std::string& operation, Json arguments = {});
+  /// Gives the error, or "ok".
+  std::string Try(const std::string& operation, Json arguments = {});
+
+  /// Signs up under a new address.
+  Wire& SignUp();
+  void Set(const std::string& path, const Json& value) { Call("db.set", {{"path", path}, {"value", value}}); }
+  Json Get(const std::string& path) { return Call("db.get", {{"path", path}}); }
+  /// Starts a listener and gives its first value.
+  Json Listen(const std::string& path);
+  /// The next event of any listener; null when the connection ends first.
+  Json NextEvent();
+  void HostRoom(const std::string& room) { Set(room + "/Users", {{"Host", id}, {"Client", ""}}); }
+
+  std::string id;
+  std::string email;
+  std::string token;
+
+ private:
+  bool ReadFrame();
+
+  std::deque<Json> answers_;
+  std::deque<Json> events_;
+  int nextId_ = 1;
+};
+
+}  // namespace tavomi::test

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/Folders.h"
+
+namespace tavomi::test {
+
+/// The real tavomi-server on a free port of loopback, with a data folder of its own. Link tavomi_test_server.
+/// Its rate limits are out of the way and its password hashes cheap, unless `arguments` say otherwise.
+class ServerProcess {
+ public:
+  /// Returns once the server listens.
+  explicit ServerProcess(std::vector<std::string> arguments = {});
+  ~ServerProcess();
+  ServerProcess(const ServerProcess&) = delete;
+  ServerProcess& operator=(const ServerProcess&) = delete;
+
+  const std::string& Url() const { return url_; }
+  int Port() const { return port_; }
+  pid_t Pid() const { return pid_; }
+  const std::filesystem::path& DataDir() const { return dataDir_.Path(); }
+
+  /// As `kill -9`.
+  void Kill();
+  /// As `kill`; gives the exit status.
+  int Stop();
+  /// Starts it again, on the same port and data.
+  void Start();
+  /// Freezes and thaws the process: its connections stay open, but nothing is answered.
+  void Freeze();
+  void Thaw();
+
+  /// The link in the newest mail of the outbox; empty when there is none.
+  std::string LastMailedLink() const;
+
+ private:
+  int End(int signal);
+
+  std::vector<std::string> arguments_;
+  TempDir dataDir_;
+  /// Keeps the port from being given to anyone else while the server is down.
+  int reservation_ = -1;
+  int port_ = 0;
+  pid_t pid_ = 0;
+  std::string url_;
+};
+
+}  // namespace tavomi::test
