@@ -1,5 +1,6 @@
 #include "app/SceneList.h"
 
+#include "app/MatchScene.h"
 #include "app/TitleScene.h"
 #include "core/audio/AudioManager.h"
 #include "engine/scene/Scenes.h"
@@ -11,6 +12,7 @@ void RegisterScenes(Scenes& scenes) {
     AudioManager::Start();
     BuildTitleScene();
   });
+  scenes.Register(6, "singleplayerGame", BuildMatchScene);
 }
 
 }  // namespace tavomi

@@ -18,6 +18,15 @@ enum class GameModeKind : int {
 struct MatchMode {
   static MatchMode& Current() { return Global<MatchMode>(); }
 
+  /// For a match without an opponent. A challenge is of the kind `Zen`.
+  void ChooseSolo(GameModeKind kind, ChallengeType challenge = ChallengeType::None) {
+    GameMode = kind;
+    IsMultiplayer = false;
+    onChallenge = challenge != ChallengeType::None;
+    curChallengeType = challenge;
+    if (!onChallenge) boardSize.x = 8;
+  }
+
   bool IsClassicSolo() const { return !IsMultiplayer && GameMode == GameModeKind::Classic; }
 
   GameModeKind GameMode = GameModeKind::Unset;

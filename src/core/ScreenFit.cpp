@@ -54,7 +54,6 @@ void ScreenFit::AdjustToTallScreen(SceneIndex scene) const {
   const float cameraSize = AspectNormalized(showsBoard ? kTallBoardCameraSize : kTallMenuCameraSize,
                                             Camera::kDefaultSize, kTallestCameraFactor);
   Camera::Main().SetSize(cameraSize);
-  if (scene == SceneIndex::Match) MatchCameraResized.Emit(cameraSize);
 
   const bool keepsWidth = scene == SceneIndex::Tutorial || scene == SceneIndex::VsTutorial;
   const float match = keepsWidth ? 0 : Lerp(kTallestCanvasMatch, 1.f, NormalizedRatio());

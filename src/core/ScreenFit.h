@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/SceneIndex.h"
-#include "engine/base/Signal.h"
 
 namespace tavomi {
 
@@ -23,9 +22,6 @@ class ScreenFit {
 
   /// Adapts the cameras and canvases of the scene that has just been loaded.
   void AdjustToTallScreen(SceneIndex scene) const;
-
-  /// With the main camera's new size, for the match scene's other camera and its layout.
-  Signal<float> MatchCameraResized;
 
  private:
   float deviceRatio_ = 9.f / 16;

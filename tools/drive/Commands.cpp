@@ -9,10 +9,7 @@ void Help(Driver&, Arguments&, Json& answer) {
 
 Commands Gather() {
   const Commands groups[] = {
-      InputCommands(),
-      ScreenCommands(),
-      PlatformCommands(),
-      ProfileCommands(),
+      InputCommands(), ScreenCommands(), PlatformCommands(), ProfileCommands(), MatchCommands(),
   };
   Commands all = {{"help", Help}};
   for (const Commands& group : groups) all.insert(all.end(), group.begin(), group.end());

@@ -27,6 +27,10 @@ Commands InputCommands();
 Commands ScreenCommands();
 Commands PlatformCommands();
 Commands ProfileCommands();
+Commands MatchCommands();
+
+/// Adds the tiles, the word and the score to the answer of `look`, in a match.
+void LookAtMatch(Json& answer);
 
 const Commands& AllCommands();
 

@@ -18,6 +18,7 @@ void Look(Driver&, Arguments&, Json& answer) {
   answer["missingKeys"] = LangManager::MissingKeys();
   answer["missingSprites"] = Sprite::Missing();
   answer["missingSounds"] = Audio::Get().MissingClips();
+  LookAtMatch(answer);
 }
 
 void Shot(Driver& driver, Arguments& arguments, Json&) { driver.SaveShot(arguments.Rest()); }

@@ -99,6 +99,7 @@ void PlayEffect3(Clip clip) { Get().Effect3.Play(clip); }
 void Collide(Clip clip) { Get().Collision.Play(clip); }
 
 AudioSource& Effect() { return Get().Effect; }
+AudioSource& Collision() { return Get().Collision; }
 
 void PopupOutThreadSafe() { Get().Run(OnNextFrame(PlayOnFreeChannel, kPopOut)); }
 

@@ -29,8 +29,9 @@ void PlayEffect2(Clip clip, bool overrideAudio = true);
 void PlayEffect3(Clip clip);
 /// On the channel of landing tiles.
 void Collide(Clip clip);
-/// The general channel.
+/// The general channel, and that of landing tiles.
 AudioSource& Effect();
+AudioSource& Collision();
 
 /// These play on the next frame.
 void PopupOutThreadSafe();

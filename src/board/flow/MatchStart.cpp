@@ -1,0 +1,88 @@
+#include "board/flow/MatchStart.h"
+
+#include "board/gameConstructor.h"
+#include "core/DataControl.h"
+#include "core/PrefKeys.h"
+#include "core/analytics/AnalyticsManager.h"
+#include "platform/CrashReporter.h"
+#include "platform/Prefs.h"
+
+namespace tavomi {
+namespace {
+
+using Taxonomy::MatchType;
+
+constexpr float kFirstDropDelay = 2.4f;
+
+MatchType MatchTypeOf(ChallengeType challenge) {
+  switch (challenge) {
+    case ChallengeType::TavomiSays: return MatchType::TAVOMI_Says;
+    case ChallengeType::TavomiSaysOnlyWords: return MatchType::Dictation;
+    case ChallengeType::WordList: return MatchType::Word_List;
+    case ChallengeType::BombChallenge: return MatchType::Bombs;
+    case ChallengeType::NoRepeatFixedLetters: return MatchType::No_Repeat;
+    default: return MatchType::None;
+  }
+}
+
+void Report(std::string_view what, MatchType type, std::vector<AnalyticsManager::Property> more = {}) {
+  crash::LeaveBreadcrumb(fmt::format("Started {}", what));
+  more.insert(more.begin(), {EventProperty::Match_Type, type});
+  AnalyticsManager::LogEvent(Event::Match_Started, more);
+}
+
+}  // namespace
+
+void MatchStart::StartGame() {
+  if (!std::exchange(game_.state.DoneB, true)) Run(StartGameCo());
+}
+
+Routine MatchStart::StartGameCo() {
+  CountdownStarted.Emit();
+  game_.hud.countdown.Start();
+  co_await Seconds(1.2f);
+  LoadoutGone.Emit();
+  co_await Seconds(2.9f);
+  game_.hud.SlideButtonsIn();
+  populateClassic();
+}
+
+void MatchStart::populateClassic() {
+  MatchState& state = game_.state;
+  const bool classicSolo = game_.mode.IsClassicSolo();
+
+  state.GameHasStarted = true;
+  game_.clock.StartTime();
+  game_.difficulty.Start();
+  state.PlayerProgress = Prefs::GetInt(pref::kFirstRun, pref::kStageSlidesSeen);
+  if (classicSolo && state.PlayerProgress == pref::kStageFirstMatchFinished) {
+    state.PlayerProgress = pref::kStageBadgeMatchStarted;
+    Prefs::SetInt(pref::kFirstRun, state.PlayerProgress);
+  }
+  ReportStart();
+  if (game_.IsClassic()) Data().progress.GameStartSkill(state.PlayerTier);
+
+  const bool firstMatch =
+      classicSolo && state.PlayerProgress == pref::kStageSlidesSeen && Data().progress.GetTier() == 0;
+  const bool lesson = firstMatch && game_.tutorial->StartSkillbarTuto();
+  if (!game_.mode.onChallenge) {
+    game_.lines.InitialLines();
+    if (!lesson) game_.spawner.SpawnAfter(kFirstDropDelay);
+  }
+  PlayStarted.Emit();
+}
+
+void MatchStart::ReportStart() const {
+  const MatchMode& mode = game_.mode;
+  if (mode.onChallenge) {
+    Report(fmt::format("{} challenge", NameOf(mode.curChallengeType)), MatchTypeOf(mode.curChallengeType));
+  } else if (!game_.IsClassic()) {
+    Report("zen game", MatchType::Zen);
+  } else if (mode.IsMultiplayer) {
+    Report("versus match", game_.versus->RoomIsInvitation() ? MatchType::Friendmatch : MatchType::Quickmatch);
+  } else {
+    Report("solo game", MatchType::Solo, {{EventProperty::Match_Count, Data().profile.TsGames}});
+  }
+}
+
+}  // namespace tavomi

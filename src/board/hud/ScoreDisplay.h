@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/anim/Tween.h"
+
+namespace tavomi {
+
+class Label;
+
+/// The running score in the top panel, and the points of the last word, which pop up in the typing zone.
+class ScoreDisplay {
+ public:
+  ScoreDisplay(Object& window, Object& typingZone);
+
+  void SlideIn(float delay);
+  /// With a pop, and "+" and the points gained.
+  void updateScore(int newScore, int plus);
+  /// Also for the opponent's score, during a peek.
+  void UpdateScoreNoAnim(int score);
+
+  Label& gameScore;
+
+ private:
+  Label& plusPoints_;
+};
+
+}  // namespace tavomi

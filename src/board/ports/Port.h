@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/base/Lifetime.h"
+
+namespace tavomi {
+
+/// Where the board asks a folder above it. `Rules` is a class whose own answers are those of a match
+/// without that feature; they hold until a component that derives from it connects itself.
+template <class Rules>
+class Port {
+ public:
+  template <class Implementation>
+  void Connect(Implementation& implementation) {
+    connected_ = Ref<Rules>(implementation, implementation.Life());
+  }
+
+  Rules* operator->() { return connected_ ? connected_.Get() : &absent_; }
+
+ private:
+  Rules absent_;
+  Ref<Rules> connected_;
+};
+
+}  // namespace tavomi
