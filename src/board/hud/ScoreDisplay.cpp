@@ -7,7 +7,7 @@ namespace {
 
 constexpr float kScoreHiddenY = 320;
 constexpr float kPlusShownY = 0;
-constexpr float kPlusHiddenY = -440;
+constexpr float kPlusHiddenY = -130;
 
 }  // namespace
 
