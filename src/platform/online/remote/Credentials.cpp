@@ -31,7 +31,7 @@ Json Credentials::Get(const char* name) const {
   return hosts_.contains(host_) && hosts_[host_].contains(name) ? hosts_[host_][name] : Json();
 }
 
-std::string Credentials::GetText(const char* name) const {
+std::string Credentials::TextAt(const char* name) const {
   const Json value = Get(name);
   return value.is_string() ? value.get<std::string>() : std::string();
 }

@@ -15,7 +15,7 @@ class Credentials {
   /// Null when there is none.
   nlohmann::json Get(const char* name) const;
   /// The empty text when there is none.
-  std::string GetText(const char* name) const;
+  std::string TextAt(const char* name) const;
   /// Sets the members of `changes`; null removes one. A file that cannot be written is logged.
   void Change(const nlohmann::json& changes);
 

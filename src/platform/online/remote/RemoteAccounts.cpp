@@ -24,7 +24,7 @@ Json WriteAccount(const Account& account) {
 }  // namespace
 
 RemoteAccounts::RemoteAccounts(Connection& connection, Credentials& credentials)
-    : connection_(connection), credentials_(credentials), token_(credentials.GetText("token")) {
+    : connection_(connection), credentials_(credentials), token_(credentials.TextAt("token")) {
   try {
     if (!token_.empty()) current_ = ReadAccount(credentials_.Get("account"));
   } catch (const Json::exception&) {

@@ -65,7 +65,7 @@ void RemoteGameServices::SignInSilently(std::function<void(bool)> done) {
   const auto finish = [done = std::move(done)](ServiceError error) {
     if (done) done(error == ServiceError::None);
   };
-  const std::string code = credentials_.GetText(kPlayerCode);
+  const std::string code = credentials_.TextAt(kPlayerCode);
   if (code.empty()) return connection_.Later([finish] { finish(ServiceError::WrongCredentials); });
   SignInWithSecretCode(code, finish);
 }
@@ -78,7 +78,7 @@ void RemoteGameServices::SignIn(std::function<void(bool)> done) {
     return
         [=, this](ServiceError error) { error == wanted&& SignInDialog ? SignInDialog(finish) : finish(); };
   };
-  const std::string code = credentials_.GetText(kPlayerCode);
+  const std::string code = credentials_.TextAt(kPlayerCode);
   if (code.empty()) return Call("ping", {}, Acknowledging(askIf(ServiceError::None)));
   SignInWithSecretCode(code, askIf(ServiceError::WrongCredentials));
 }
