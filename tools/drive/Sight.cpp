@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "board/tiles/TileFace.h"
 #include "drive/Points.h"
 #include "engine/draw/Screen.h"
 #include "engine/scene/World.h"
@@ -49,10 +50,12 @@ void Sight::NoteLabel(const PlacedGraphic& placed) {
   const Rect rect = (*toScreen * placed.transform).Bounds(label->Layout().Bounds());
   if (!HasArea(rect.Intersection(Opening(placed, *toScreen)))) return;
 
-  // What is clipped, like a list or the line of a text field, is meant to run on out of sight.
+  // What is clipped, like a list or the line of a text field, is meant to run on out of sight, and so
+  // is a tile that falls.
   const Object& object = label->GetObject();
   const Rect screen{Vec2(-kLeeway), Screen::Size() + kLeeway};
-  const bool offScreen = !placed.clip && !(screen.Contains(rect.min) && screen.Contains(rect.max));
+  const bool mayLeave = placed.clip || object.GetInParents<TileFace>();
+  const bool offScreen = !mayLeave && !(screen.Contains(rect.min) && screen.Contains(rect.max));
   const auto* field = object.GetInParents<TextField>();
   const bool slides = field && &field->TextLabel() == label;
   texts_.push_back({&object, std::move(text), rect, offScreen || (label->Overflows() && !slides)});

@@ -1,0 +1,292 @@
+#include <gmock/gmock.h>
+
+#include "board/gameConstructor.h"
+#include "board/rules/Scoring.h"
+#include "board/tiles/PillCure.h"
+#include "core/DataControl.h"
+#include "e2e/Bot.h"
+#include "engine/base/Utf8.h"
+
+namespace tavomi::test {
+namespace {
+
+constexpr float kSlotPitch = 48;
+
+/// The middle of a letter of the typing zone.
+Vec2 RowSlot(int index) { return {102 + kSlotPitch * static_cast<float>(index), 840}; }
+
+/// The middle of a resting tile; columns count from 1 and rows from 0.
+Vec2 Cell(int column, int row = 0) {
+  return Vec2(270, 480) + Vec2(geometry::ColumnX(column), -geometry::RowY(row)) * 96.f;
+}
+
+class BoardTest : public testing::Test {
+ protected:
+  /// A match in which nothing falls by itself.
+  gameConstructor& Lay(const std::string& rows, const std::string& match = "classic") {
+    player.Do("match " + match);
+    player.Do("hold on");
+    player.Do("lay " + rows);
+    return *gameConstructor::Current();
+  }
+
+  void Drag(
+      Vec2 from, Vec2 to, const std::function<void()>& meanwhile = [] {}) {
+    player.Down(from);
+    player.Step(0.4f);
+    player.Move(to);
+    meanwhile();
+    player.Up(to);
+  }
+
+  std::string Word() { return player.Look()["word"]; }
+  int TileCount() { return static_cast<int>(player.Look()["tiles"].size()); }
+  bool Heard(std::string_view clip) { return player.Do("sounds").dump().find(clip) != std::string::npos; }
+
+  void TearDown() override { player.ExpectFlawless(); }
+
+  Player player{{.veteran = true}};
+  Bot bot{player};
+};
+
+class BoardInEachLanguage : public testing::TestWithParam<LanguageInfo> {};
+
+TEST_P(BoardInEachLanguage, TheBotScoresWhatTheRulesSayAndLosesWhenItStops) {
+  Player player({.veteran = true, .locale = std::string(GetParam().iso)});
+  Bot bot(player, GetParam().code);
+  player.Do("match zen");
+  const spawnProbability letters(GetParam().code);
+
+  int expected = 0, words = 0;
+  for (int turn = 0; turn < 10; ++turn) {
+    const std::optional<std::string> word = bot.PlayAWord();
+    if (!word) continue;
+    const auto value = static_cast<float>(letters.GetWordValue(*word));
+    expected += RoundToInt(
+        ScoreWord(value, utf8::Length(*word), CoinBadge::None, Data().progress.selectedTier).total);
+    ++words;
+    player.Step(3);
+  }
+  EXPECT_GE(words, 4);
+  EXPECT_EQ(bot.Score(), expected);
+
+  for (int waited = 0; waited < 60 && !bot.IsOver(); ++waited) player.Step(5);
+  EXPECT_TRUE(bot.IsOver());
+  player.ExpectFlawless();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, BoardInEachLanguage, testing::ValuesIn(kLanguages),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(BoardTest, OpensWithThreeLinesThatThenStandStillAndInLine) {
+  player.Do("match zen");
+  player.Do("hold on");
+  player.Step(2);
+  const Json before = player.Look()["tiles"];
+  ASSERT_GE(before.size(), 24u);
+  for (int i = 0; i < 24; ++i) {
+    EXPECT_NEAR(before[i]["x"].get<float>(), geometry::ColumnX(i % 8 + 1), 1e-3);
+    EXPECT_NEAR(before[i]["y"].get<float>(), geometry::RowY(i / 8), 0.01);
+  }
+  player.Step(600);
+  EXPECT_EQ(player.Look()["tiles"], before);
+}
+
+TEST_F(BoardTest, TapsDragsAndTheEraseButtonEditTheWord) {
+  Lay("catsdog.");
+  player.Down(Cell(1));
+  player.Up(Cell(1));
+  EXPECT_EQ(Word(), "c") << "a tap shows in the frame in which the finger is lifted";
+
+  player.Down(Cell(2), 0);
+  player.Down(Cell(3), 1);
+  player.Up(Cell(2), 0);
+  player.Up(Cell(3), 1);
+  EXPECT_EQ(Word(), "cat");
+
+  Drag(Cell(6), RowSlot(1));
+  EXPECT_EQ(Word(), "cot");
+  Drag(Cell(1), RowSlot(2));
+  EXPECT_EQ(Word(), "toc");
+  player.TapAt(RowSlot(0));
+  player.TapAt(Cell(2));
+  player.TapAt(Cell(6));
+  EXPECT_EQ(Word(), "ca");
+
+  player.Tap("Erase");
+  EXPECT_EQ(Word(), "");
+  for (const Json& tile : bot.Tiles("plain")) EXPECT_FALSE(tile["selected"]);
+}
+
+TEST_F(BoardTest, ATileThatWentWhileItWasDraggedDoesNotEnterTheWord) {
+  gameConstructor& game = Lay("cat.....");
+  bot.Spell("ca");
+  Drag(Cell(3), RowSlot(0), [&] {
+    game.TilesC.ActiveTiles().at(2)->KillTile(KillReason::Shot);
+    player.Step(0.5f);
+    player.Do("drop plain 8 z");
+  });
+  EXPECT_EQ(Word(), "ca");
+}
+
+TEST_F(BoardTest, AValidWordPopsItsTilesAndThoseAboveFall) {
+  gameConstructor& game = Lay("quartets x.......");
+  bot.Spell("quartets");
+  player.Step(0.5f);
+  player.Tap("Send");
+  player.Step(0.4f);
+  EXPECT_TRUE(player.Sees("+23") && player.Sees("Brilliant!"));
+  EXPECT_TRUE(Heard("board/drum") && Heard("board/cymbal"));
+
+  player.Step(1);
+  EXPECT_NEAR(bot.Tiles("plain").at(0)["y"].get<float>(), geometry::RowY(0), 0.01);
+  EXPECT_EQ(game.stats.TilesKill, 8);
+  EXPECT_EQ(game.state.NumOfVocals, 0);
+  EXPECT_EQ(game.stats.BestWord, (ScoredWord{"quartets", 23}));
+}
+
+TEST_F(BoardTest, EveryThirdWrongWordDropsAPenaltyLine) {
+  gameConstructor& game = Lay("xq......");
+  bot.Spell("xq");
+  for (const int strikes : {1, 2, 0}) {
+    bot.Send();
+    EXPECT_EQ(game.strikes.Incorrect, strikes);
+  }
+  EXPECT_EQ(Word(), "xq");
+  player.TapAt(RowSlot(0));  // While the row still shakes.
+  player.Step(3);
+  EXPECT_EQ(TileCount(), 10);
+  EXPECT_EQ(bot.Score(), 0);
+
+  player.Do("hold off");
+  bot.Spell("x");
+  const int before = game.TilesC.ActiveTilesNum();
+  bot.Send();
+  EXPECT_GT(game.TilesC.ActiveTilesNum(), before) << "a wrong word brings an extra letter";
+}
+
+TEST_F(BoardTest, TheWildcardTakesTheFirstLetterThatMakesAWordAndIsWorthOne) {
+  gameConstructor& game = Lay("qiz.....");
+  bot.Spell("q");
+  game.word.AddWildcard();
+  bot.Play("iz");
+  EXPECT_EQ(Data().suggestions.LastWordSent, "quiz");
+  EXPECT_EQ(bot.Score(), 9);
+}
+
+TEST_F(BoardTest, IceTakesTwoWords) {
+  gameConstructor& game = Lay("ctct....");
+  player.Do("drop ice 8 a");
+  player.Step(2);
+  bot.Play("cat");
+  EXPECT_EQ(bot.Tiles("ice").size(), 1u);
+  bot.Play("cat");
+  EXPECT_EQ(TileCount(), 0);
+  EXPECT_EQ(game.traps[TrapKind::Ice].NumOf, 0);
+  EXPECT_EQ(game.stats.TrapsKill, 1);
+}
+
+TEST_F(BoardTest, AMagnetDrawsEveryLetterIntoItsColumnUntilItIsUsed) {
+  gameConstructor& game = Lay("ct......");
+  player.Do("drop magnet 5 a");
+  player.Do("hold off");
+  player.Step(9);
+  const std::vector<touchController*> tiles = game.TilesC.ActiveTiles();
+  ASSERT_GE(tiles.size(), 6u);
+  for (std::size_t i = 2; i < tiles.size(); ++i) EXPECT_EQ(tiles[i]->props.Column, 5);
+
+  bot.Play("cat");
+  EXPECT_FALSE(game.magnet.MagnetOnGame);
+  EXPECT_LT(game.magnet.MagnetInterval, 0);
+}
+
+TEST_F(BoardTest, ThePillCuresEveryTrapAndFreesItsPlace) {
+  gameConstructor& game = Lay("e.......");
+  for (const char* drop : {"stone 3 a", "ice 5 b", "ghost 6 c", "bomb 7 d", "magnet 8 f", "spy 1 g"}) {
+    player.Do(std::string("drop ") + drop);
+  }
+  player.Step(2.5f);
+  game.Run(PillbCo(game));
+  player.Step(2);
+  EXPECT_EQ(std::ssize(bot.Tiles("plain")), TileCount());
+  for (const TrapKind kind : kTrapsByTier) EXPECT_EQ(game.traps[kind].NumOf, 0) << static_cast<int>(kind);
+  EXPECT_EQ(game.state.SpyActive, 0);
+  EXPECT_FALSE(game.magnet.MagnetOnGame);
+}
+
+TEST_F(BoardTest, ABurntVowelIsNotCountedOutTwice) {
+  gameConstructor& game = Lay("ae......");
+  touchController& burnt = *game.TilesC.ActiveTiles().at(0);
+  burnt.props.GetBombed();
+  --game.state.NumOfVocals;
+  burnt.KillTile(KillReason::Shot);
+  player.Step(1);
+  EXPECT_EQ(game.state.NumOfVocals, 1);
+}
+
+TEST_F(BoardTest, DangerEndsWithItsTileEvenWhenThePoolReusesIt) {
+  gameConstructor& game = Lay("x x x x x x x", "zen");
+  player.Do("drop plain 1 z");
+  player.Step(1);
+  EXPECT_TRUE(game.danger.IsChecking() && Heard("board/danger"));
+
+  game.TilesC.ActiveTiles().back()->KillTile(KillReason::Shot);
+  player.Step(1.4f);
+  player.Do("drop plain 8 z");
+  player.Step(0.3f);
+  EXPECT_FALSE(game.danger.IsChecking());
+}
+
+struct Offer : LastChanceOffer, Tracked {
+  bool LastChancePanel() override {
+    ++opened;
+    return available;
+  }
+
+  bool available = true;
+  int opened = 0;
+};
+
+TEST_F(BoardTest, AClassicMatchHasOneLastChanceWithAFreshBoard) {
+  const std::string column = "x x x x x x x x x";
+  gameConstructor& game = Lay(column);
+  Offer offer;
+  game.offer.Connect(offer);
+  game.word.AddWildcard();
+  player.Do("drop plain 1 z");
+  player.Step(2);
+  EXPECT_EQ(player.Look()["timeScale"], 0);
+
+  game.lastChance.ContinueAfterAd(true);
+  player.Step(5);
+  EXPECT_EQ(TileCount(), 24);
+  EXPECT_FALSE(game.word.WildOnWord() || game.state.Paused);
+
+  player.Do("lay " + column);
+  player.Do("drop plain 1 z");
+  player.Step(2);
+  EXPECT_EQ(offer.opened, 1);
+  EXPECT_TRUE(bot.IsOver());
+}
+
+TEST_F(BoardTest, AnOfferThatIsRefusedAtOnceLeavesTimeRunning) {
+  gameConstructor& game = Lay("x.......");
+  Offer offer;
+  offer.available = false;
+  game.offer.Connect(offer);
+  game.lastChance.PayToContinue();
+  EXPECT_TRUE(bot.IsOver());
+  EXPECT_EQ(player.Look()["timeScale"], 1);
+}
+
+TEST_F(BoardTest, TheFullestColumnCountsAStoneThriceAndBreaksTiesByHeight) {
+  gameConstructor& game = Lay("........");
+  EXPECT_EQ(game.TilesC.ColWithMostTiles(), 1);
+  player.Do("lay ab.....c ab......");
+  player.Do("drop stone 7 d");
+  player.Step(2);
+  EXPECT_EQ(game.TilesC.ColWithMostTiles(), 8);
+}
+
+}  // namespace
+}  // namespace tavomi::test
