@@ -8,6 +8,7 @@
 #include "engine/draw/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/Markup.h"
+#include "widgets/AndroidBackBtn.h"
 #include "widgets/Icons.h"
 
 namespace tavomi {
@@ -30,6 +31,7 @@ Game::Game(const Options& options)
   RegisterScenes(Scenes::Get());
   Data();  // Loads the profile and the texts.
   AnalyticsManager::Init();
+  AndroidBackBtn::Start();
   Scenes::Get().Load(0);
 }
 
