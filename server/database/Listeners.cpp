@@ -37,14 +37,15 @@ void Listeners::Notify(std::span<const Location* const> written) {
   };
   const auto at = [&](std::string_view path) {
     const auto [first, last] = byPath_.equal_range(path);
-    return std::ranges::subrange(first, last);
+    return Range<ByPath::iterator>{first, last};
   };
   for (const Location* location : written) {
     collect(at(location->path));
-    collect(Below(byPath_, location->path));
+    if (location->HasChildren()) collect(Below(byPath_, location->path));
   }
   // Nodes that are written together share their parent, and nothing higher up can be read.
-  collect(at(written.front()->Parent()));
+  // Nor can the parent of the mailboxes, which take nearly all writes.
+  if (!written.front()->IsMailbox()) collect(at(written.front()->Parent()));
   for (const Listener* listener : concerned) Tell(*listener);
 }
 
@@ -52,7 +53,7 @@ void Listeners::Tell(const Listener& listener) {
   const Session& session = *listener.session;
   if (access_.MayRead(listener.location, session.account)) {
     session.Send(fmt::format(R"({{"event":"value","listener":{},"value":{}}})", listener.id,
-                             tree_.Get(listener.location).dump()));
+                             tree_.GetText(listener.location)));
   } else {
     session.Send(fmt::format(R"({{"event":"cancelled","listener":{}}})", listener.id));
     Remove(session, listener.id);

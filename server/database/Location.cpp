@@ -93,6 +93,12 @@ std::string_view Location::Parent() const { return std::string_view(path).substr
 
 bool Location::InFriendRoom() const { return room.starts_with(kFriendRooms); }
 
+bool Location::HasChildren() const {
+  constexpr std::array kParents{Node::Profile,     Node::Friends, Node::Listings,
+                                Node::Invitations, Node::Room,    Node::Slots};
+  return std::ranges::count(kParents, node) > 0;
+}
+
 bool Location::Stored() const { return node != Node::Presence && !path.starts_with("Versus/"); }
 
 Location Locate(std::string path) {

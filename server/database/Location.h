@@ -40,6 +40,8 @@ struct Location {
   std::string_view Key() const;
   std::string_view Parent() const;
   bool InFriendRoom() const;
+  bool HasChildren() const;
+  bool IsMailbox() const { return node == Node::HostMailbox || node == Node::ClientMailbox; }
   /// Whether the node is kept on disk; the others last as long as the process.
   bool Stored() const;
 };

@@ -3,31 +3,43 @@
 // '0' follows '/', so the paths below P are those between "P/" and "P0".
 namespace tavomi::server {
 
-Json Tree::Get(const Location& location) const {
-  if (location.Stored()) return GetStored(location.path);
-  if (const auto leaf = memory_.find(location.path); leaf != memory_.end()) return leaf->second;
+Json Tree::Get(const Location& location) const { return Json::parse(GetText(location)); }
+
+std::string Tree::GetText(const Location& location) const {
+  if (location.HasChildren()) return Children(location).dump();
+  std::string leaf = Leaf(location);
+  if (!leaf.empty()) return leaf;
   // Presence is not stored, so whoever has not been heard of since the start is offline.
-  if (location.node == Node::Presence) return "Offline";
-  Json children;
-  for (const auto& [path, leaf] : Below(memory_, location.path)) {
-    children[path.substr(location.path.size() + 1)] = leaf;
-  }
-  return children;
+  return location.node == Node::Presence ? R"("Offline")" : "null";
 }
 
-Json Tree::GetStored(const std::string& path) const {
-  const std::string leaf = sql_.Text("SELECT json FROM leaves WHERE path = ?", path);
-  if (!leaf.empty()) return Json::parse(leaf);
+std::string Tree::Leaf(const Location& location) const {
+  if (location.Stored()) return sql_.Text("SELECT json FROM leaves WHERE path = ?", location.path);
+  const auto leaf = memory_.find(location.path);
+  return leaf == memory_.end() ? std::string() : leaf->second;
+}
+
+Json Tree::Children(const Location& location) const {
+  const std::string& path = location.path;
   Json children;
-  auto rows = sql_.Query("SELECT path, json FROM leaves WHERE path > ? AND path < ?", path + '/', path + '0');
-  while (rows.Next()) children[rows.Text(0).substr(path.size() + 1)] = Json::parse(rows.Text(1));
+  const auto add = [&](const std::string& childPath, const std::string& leaf) {
+    children[childPath.substr(path.size() + 1)] = Json::parse(leaf);
+  };
+  if (location.Stored()) {
+    auto rows =
+        sql_.Query("SELECT path, json FROM leaves WHERE path > ? AND path < ?", path + '/', path + '0');
+    while (rows.Next()) add(rows.Text(0), rows.Text(1));
+  } else {
+    for (const auto& [childPath, leaf] : Below(memory_, path)) add(childPath, leaf);
+  }
   return children;
 }
 
 Json Tree::FirstChild(const Location& location) const {
   const auto children = Below(memory_, location.path);
   if (children.empty()) return nullptr;
-  return Json::object({{children.front().first.substr(location.path.size() + 1), children.front().second}});
+  const auto& [path, leaf] = *children.first;
+  return Json::object({{path.substr(location.path.size() + 1), Json::parse(leaf)}});
 }
 
 std::size_t Tree::CountChildren(const Location& location) const {
@@ -40,7 +52,7 @@ void Tree::Put(const Location& location, const Json& leaf) {
   if (location.Stored()) {
     sql_.Run("REPLACE INTO leaves VALUES (?, ?)", location.path, leaf.dump());
   } else {
-    memory_.insert_or_assign(location.path, leaf);
+    memory_.insert_or_assign(location.path, leaf.dump());
   }
 }
 

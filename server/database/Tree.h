@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <ranges>
 #include <string>
 
 #include "server/base/Request.h"
@@ -10,13 +9,23 @@
 
 namespace tavomi::server {
 
+/// Stands in for std::ranges::subrange, which the fuzzer's compiler (Clang 14) cannot use.
+template <class Iterator>
+struct Range {
+  Iterator first, last;
+
+  Iterator begin() const { return first; }
+  Iterator end() const { return last; }
+  bool empty() const { return first == last; }
+};
+
 /// The entries of a map keyed by path that lie below `path`.
 template <class Map>
 auto Below(Map& map, std::string_view path) {
   std::string bound(path);
   const auto first = map.lower_bound(bound += '/');
   ++bound.back();
-  return std::ranges::subrange(first, map.lower_bound(bound));
+  return Range<decltype(map.begin())>{first, map.lower_bound(bound)};
 }
 
 /// The values of the database, as leaves keyed by their whole path, in memory or on disk. A parent exists
@@ -27,6 +36,8 @@ class Tree {
 
   /// A leaf, or a map of the leaves below; null when there is neither.
   Json Get(const Location& location) const;
+  /// The same as JSON text.
+  std::string GetText(const Location& location) const;
   /// A map of only the first leaf below a node that is in memory.
   Json FirstChild(const Location& location) const;
   std::size_t CountChildren(const Location& location) const;
@@ -36,10 +47,12 @@ class Tree {
   bool Erase(const Location& location);
 
  private:
-  Json GetStored(const std::string& path) const;
+  std::string Leaf(const Location& location) const;
+  Json Children(const Location& location) const;
 
   Sql& sql_;
-  std::map<std::string, Json, std::less<>> memory_;
+  /// The leaves as JSON text, which is how listeners want them.
+  std::map<std::string, std::string, std::less<>> memory_;
 };
 
 }  // namespace tavomi::server

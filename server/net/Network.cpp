@@ -34,6 +34,8 @@ using HttpRequest = http::request<http::string_body>;
 constexpr auto kPageTimeout = 20s;
 constexpr auto kSweepInterval = 1s;
 constexpr auto kAcceptRetry = 100ms;
+constexpr int kBeatsOfSilence = 4;
+constexpr int kMaxEventsPerTurn = 2048;
 constexpr std::size_t kMaxFormBytes = 4096;
 /// Buffers that have grown beyond this are given back, or each connection would keep its largest message.
 constexpr std::size_t kKeptBufferBytes = 8 * 1024;
@@ -52,21 +54,34 @@ std::string RateLimitKey(const asio::ip::address& address) {
   return asio::ip::address_v6(bytes).to_string();
 }
 
-/// A game's WebSocket. Messages that fall due while a frame is being written share the next frame.
+/// Writes that wait for the end of the event loop's turn. An idle server's turn is one event, so nothing is
+/// delayed; a busy one saves system calls by putting a socket's messages into one frame.
+using DueWrites = std::vector<std::function<void()>>;
+
+/// What all connections share.
+struct Context {
+  const Options& options;
+  Service& service;
+  DueWrites dueWrites;
+};
+
+/// A game's WebSocket.
 template <class Stream>
 class GameSocket final : public Peer, public std::enable_shared_from_this<GameSocket<Stream>> {
  public:
-  GameSocket(Stream stream, Service& service) : socket_(std::move(stream)), service_(service) {}
+  GameSocket(Stream stream, Context& context)
+      : socket_(std::move(stream)), heartbeat_(socket_.get_executor()), context_(context) {}
 
-  void Accept(const HttpRequest& upgrade, std::string address, std::chrono::seconds silence) {
-    // Beast pings after half of the idle time, and gives up after the other half.
-    socket_.set_option(websocket::stream_base::timeout{kPageTimeout, silence, true});
+  void Accept(const HttpRequest& upgrade, std::string address) {
+    socket_.set_option(websocket::stream_base::timeout{kPageTimeout, websocket::stream_base::none(), false});
+    socket_.control_callback([this](websocket::frame_type, beast::string_view) { silentBeats_ = 0; });
     socket_.read_message_max(kMaxMessageBytes);
     socket_.auto_fragment(false);
     socket_.async_accept(upgrade,
                          [self = this->shared_from_this(), address = std::move(address)](error_code error) {
                            if (error) return;
-                           self->session_ = self->service_.Connect(self, address);
+                           self->session_ = self->context_.service.Connect(self, address);
+                           self->AwaitBeat();
                            self->Read();
                          });
   }
@@ -74,10 +89,11 @@ class GameSocket final : public Peer, public std::enable_shared_from_this<GameSo
   void Send(std::string_view message) override {
     if (closed_) return;
     if (unsent_.size() + message.size() > kMaxUnsentBytes) return Close();
-    if (!unsent_.empty()) unsent_ += '\n';
+    const bool first = unsent_.empty();
+    if (!first) unsent_ += '\n';
     unsent_ += message;
-    if (std::exchange(writing_, true)) return;
-    asio::post(socket_.get_executor(), [self = this->shared_from_this()] { self->Write(); });
+    if (unsent_.size() > kKeptBufferBytes) return Write();
+    if (first) context_.dueWrites.emplace_back([self = this->shared_from_this()] { self->Write(); });
   }
 
   void SetPaused(bool paused) override {
@@ -87,12 +103,29 @@ class GameSocket final : public Peer, public std::enable_shared_from_this<GameSo
 
   void Close() override {
     if (std::exchange(closed_, true)) return;
+    heartbeat_.cancel();
     CloseSocket(socket_);
     asio::post(socket_.get_executor(),
-               [self = this->shared_from_this()] { self->service_.Disconnect(*self->session_); });
+               [self = this->shared_from_this()] { self->context_.service.Disconnect(*self->session_); });
   }
 
  private:
+  // Beast has an idle time-out too, but sets a timer again for every message.
+  void AwaitBeat() {
+    heartbeat_.expires_after(std::chrono::milliseconds(1s) * context_.options.silenceSeconds /
+                             kBeatsOfSilence);
+    heartbeat_.async_wait([self = this->shared_from_this()](error_code) { self->OnBeat(); });
+  }
+
+  void OnBeat() {
+    if (!paused_) ++silentBeats_;
+    if (closed_ || silentBeats_ > kBeatsOfSilence) return Close();
+    if (silentBeats_ > kBeatsOfSilence / 2 && !std::exchange(pinging_, true)) {
+      socket_.async_ping({}, [self = this->shared_from_this()](error_code) { self->pinging_ = false; });
+    }
+    AwaitBeat();
+  }
+
   void Read() {
     if (reading_ || paused_ || closed_) return;
     reading_ = true;
@@ -102,15 +135,17 @@ class GameSocket final : public Peer, public std::enable_shared_from_this<GameSo
 
   void OnRead(error_code error) {
     reading_ = false;
+    silentBeats_ = 0;
     if (error || closed_) return Close();
-    service_.Receive(session_, {static_cast<const char*>(received_.cdata().data()), received_.size()});
+    context_.service.Receive(session_,
+                             {static_cast<const char*>(received_.cdata().data()), received_.size()});
     received_.clear();
     if (received_.capacity() > kKeptBufferBytes) received_.shrink_to_fit();
     Read();
   }
 
   void Write() {
-    if (closed_) return;
+    if (closed_ || !sending_.empty() || unsent_.empty()) return;
     sending_.swap(unsent_);
     socket_.async_write(
         asio::buffer(sending_),
@@ -121,19 +156,20 @@ class GameSocket final : public Peer, public std::enable_shared_from_this<GameSo
     if (error) return Close();
     sending_.clear();
     if (sending_.capacity() > kKeptBufferBytes) sending_.shrink_to_fit();
-    writing_ = !unsent_.empty();
-    if (writing_) Write();
+    Write();
   }
 
   websocket::stream<Stream, false> socket_;
-  Service& service_;
+  asio::steady_timer heartbeat_;
+  Context& context_;
   std::shared_ptr<Session> session_;
   beast::flat_buffer received_;
   std::string unsent_;
   std::string sending_;
+  int silentBeats_ = 0;
+  bool pinging_ = false;
   bool paused_ = false;
   bool reading_ = false;
-  bool writing_ = false;
   bool closed_ = false;
 };
 
@@ -141,11 +177,10 @@ class GameSocket final : public Peer, public std::enable_shared_from_this<GameSo
 template <class Stream>
 class Visitor final : public std::enable_shared_from_this<Visitor<Stream>> {
  public:
-  Visitor(Stream stream, Service& service, const Options& options, std::string address)
+  Visitor(Stream stream, Context& context, std::string address)
       : stream_(std::move(stream)),
         deadline_(stream_.get_executor(), kPageTimeout),
-        service_(service),
-        options_(options),
+        context_(context),
         address_(std::move(address)) {}
 
   void Start() {
@@ -174,14 +209,14 @@ class Visitor final : public std::enable_shared_from_this<Visitor<Stream>> {
   void Route(const HttpRequest& request) {
     const std::string_view target(request.target().data(), request.target().size());
     if (target == "/socket" && websocket::is_upgrade(request)) {
-      return std::make_shared<GameSocket<Stream>>(std::move(stream_), service_)
-          ->Accept(request, address_, std::chrono::seconds(options_.silenceSeconds));
+      return std::make_shared<GameSocket<Stream>>(std::move(stream_), context_)->Accept(request, address_);
     }
     const bool post = request.method() == http::verb::post;
     // In particular, the HEAD of a mail scanner must not use a link up.
     if (!post && request.method() != http::verb::get) return Respond({405, "text/plain", ""});
-    service_.ServePage({post, target, request.body()},
-                       [self = this->shared_from_this()](Page page) { self->Respond(std::move(page)); });
+    context_.service.ServePage({post, target, request.body()}, [self = this->shared_from_this()](Page page) {
+      self->Respond(std::move(page));
+    });
   }
 
   void Respond(Page page) {
@@ -200,8 +235,7 @@ class Visitor final : public std::enable_shared_from_this<Visitor<Stream>> {
 
   Stream stream_;
   asio::steady_timer deadline_;
-  Service& service_;
-  const Options& options_;
+  Context& context_;
   std::string address_;
   beast::flat_buffer buffer_;
   http::request_parser<http::string_body> parser_;
@@ -248,11 +282,18 @@ class Server {
     Sweep();
     fmt::print("Listening on {}\n", url);
     std::fflush(stdout);
-    io_.run();
+    while (!io_.stopped()) RunTurn();
     log::Info("Stopping");
   }
 
  private:
+  void RunTurn() {
+    io_.run_one();
+    for (int events = 1; events < kMaxEventsPerTurn && io_.poll_one() > 0;) ++events;
+    for (const auto& write : context_.dueWrites) write();
+    context_.dueWrites.clear();
+  }
+
   std::string Listen() {
     const std::size_t colon = options_.listen.rfind(':');
     if (colon == std::string::npos) throw std::runtime_error("--listen wants HOST:PORT");
@@ -289,11 +330,10 @@ class Server {
     if (!error) socket.set_option(tcp::no_delay(true), error);
     if (error) return;
     if (tls_) {
-      std::make_shared<Visitor<SecureStream>>(SecureStream(std::move(socket), *tls_), service_, options_,
-                                              address)
+      std::make_shared<Visitor<SecureStream>>(SecureStream(std::move(socket), *tls_), context_, address)
           ->Start();
     } else {
-      std::make_shared<Visitor<PlainStream>>(std::move(socket), service_, options_, address)->Start();
+      std::make_shared<Visitor<PlainStream>>(std::move(socket), context_, address)->Start();
     }
   }
 
@@ -308,6 +348,7 @@ class Server {
   asio::io_context io_{1};
   WorkerPools workers_{io_};
   Service service_{options_, workers_};
+  Context context_{options_, service_};
   asio::basic_socket_acceptor<tcp, Executor> acceptor_{io_};
   asio::signal_set signals_{io_, SIGTERM, SIGINT};
   asio::steady_timer acceptRetry_{io_};

@@ -128,7 +128,8 @@ void Connection::CatchUp() {
 bool Connection::AwaitsAnswer() const {
   if (!attempt_) return false;
   if (open_) return !pending_.empty();
-  return failures_ == 0 || std::ranges::any_of(pending_, [](const auto& entry) {
+  // A first try and a first retry are likely to succeed; after that the server counts as away.
+  return failures_ <= 1 || std::ranges::any_of(pending_, [](const auto& entry) {
            return entry.second.whenOffline == WhenOffline::Fail;
          });
 }

@@ -1,6 +1,8 @@
 // The only file of the game that includes Boost, which is slow to compile.
 #include "platform/online/remote/Socket.h"
 
+#include <fcntl.h>
+
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl/host_name_verification.hpp>
 #include <boost/beast/core.hpp>
@@ -102,6 +104,8 @@ class LinkOver final : public Link, public std::enable_shared_from_this<LinkOver
   void Secure() {
     error_code ignored;
     Tcp().socket().set_option(tcp::no_delay(true), ignored);
+    // A browser that the game starts must not keep the connection alive after the game has gone.
+    fcntl(Tcp().socket().native_handle(), F_SETFD, FD_CLOEXEC);
     if constexpr (kSecure) {
       auto& tls = socket_.next_layer();
       tls.set_verify_mode(asio::ssl::verify_peer);
