@@ -10,6 +10,7 @@ constexpr Clip kDanger{"board/danger"};
 constexpr char kPauseHold[] = "CanPauseAgain";
 constexpr float kRoundSeconds = 2;
 constexpr float kPulseAlpha = 0.15f;
+constexpr float kTimeoutAlpha = 0.12f;
 /// Columns whose tops are this close count as equally high.
 constexpr float kSameHeight = 0.1f;
 
@@ -24,7 +25,7 @@ void DangerWatch::AddDeathObj(touchController& tile) {
 }
 
 Routine DangerWatch::Watch() {
-  Pulse(1, 1);
+  PulseForHeight(1, 1);
   do {
     game_.badges->OnDangerRound();
     co_await Seconds(kRoundSeconds);
@@ -35,12 +36,20 @@ Routine DangerWatch::Watch() {
   FadeOverlay();
 }
 
-void DangerWatch::Pulse(float seconds, float pitch) {
+Tween DangerWatch::Pulse(float alpha, float seconds, float pitch) {
   Graphic& overlay = game_.hud.field.RedBg;
   pulse_.Cancel();
   overlay.color.a = 0;
-  pulse_ = tween::Fade(overlay, kPulseAlpha, seconds).PingPong(2).Then(*this, [this] { BloodSpeed(); });
   sound_.SetPitch(pitch).Play(kDanger);
+  return pulse_ = tween::Fade(overlay, alpha, seconds).PingPong(2);
+}
+
+void DangerWatch::PulseForHeight(float seconds, float pitch) {
+  Pulse(kPulseAlpha, seconds, pitch).Then(*this, [this] { BloodSpeed(); });
+}
+
+void DangerWatch::LoopTimeoutWarning() {
+  if (!game_.state.GameOver) Pulse(kTimeoutAlpha, 0.6f, 1).Then(*this, [this] { LoopTimeoutWarning(); });
 }
 
 void DangerWatch::BloodSpeed() {
@@ -52,7 +61,7 @@ void DangerWatch::BloodSpeed() {
   if (!urgent && HeightOf(highest) <= geometry::kDangerHeight) return;
 
   const float seconds = urgent ? 0.4f : 0.7f;
-  Pulse(seconds, urgent ? 1.2f : 1.1f);
+  PulseForHeight(seconds, urgent ? 1.2f : 1.1f);
   for (const TileRef& tile : deathObjs_) {
     if (HeightOf(highest) - HeightOf(tile) >= kSameHeight) continue;
     Graphic& stripe = *game_.hud.field.RedCols.at(tile->props.Column - 1);

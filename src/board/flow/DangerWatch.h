@@ -19,6 +19,8 @@ class DangerWatch : public Actor {
   void AddDeathObj(touchController& tile);
   /// A tile has landed above the losing height: nobody may pause until its fate is decided.
   void GameoverNOPause(bool byBig);
+  /// A challenge is running out of time: the board pulses until the match ends or `Reset`.
+  void LoopTimeoutWarning();
   /// The board is being replaced.
   void Reset();
 
@@ -26,7 +28,8 @@ class DangerWatch : public Actor {
 
  private:
   Routine Watch();
-  void Pulse(float seconds, float pitch);
+  Tween Pulse(float alpha, float seconds, float pitch);
+  void PulseForHeight(float seconds, float pitch);
   void BloodSpeed();
   void FadeOverlay();
 

@@ -49,6 +49,10 @@ void LastChance::ContinueAfterAd(bool finished) {
   Time::SetScale(1);
 }
 
+Routine LastChance::UntilClosed() const {
+  while (game_.mode.OnContinuePanel && !game_.state.GameOver) co_await NextFrame();
+}
+
 Routine LastChance::Reset(float delay) {
   game_.danger.Reset();
   if (game_.mode.onChallenge) {

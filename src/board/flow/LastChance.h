@@ -17,6 +17,8 @@ class LastChance : public Actor {
   void PayToContinue();
   void ContinueGame(ContinueChoice selected);
   void ContinueAfterAd(bool finished);
+  /// Waits while an offer is open, so that a second cause does not open another on top of it.
+  Routine UntilClosed() const;
 
   /// Drops the board after `delay` and lays the opening lines again. A challenge keeps its board and
   /// gets what the offer promised.

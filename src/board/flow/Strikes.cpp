@@ -42,6 +42,7 @@ Routine Strikes::RemoveCorss() {
   co_await Seconds(1);
 
   crosses.DismissBigCross();
+  if (game_.mode.onChallenge) co_await game_.lastChance.UntilClosed();
   if (!game_.mode.onChallenge) {
     game_.lines.SpawnExtraLine(true);
   } else if (!game_.state.GameOver && game_.challenge->TakeStrikesContinue()) {

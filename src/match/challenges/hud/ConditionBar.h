@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/anim/Tween.h"
+#include "match/challenges/ChallengeTask.h"
+
+namespace tavomi {
+
+class Label;
+class Slab;
+
+/// The speaker at the left edge, and the bar behind it that tells the present task.
+class ConditionBar {
+ public:
+  explicit ConditionBar(Object& band);
+
+  /// The speaker comes in, as yet without a bar.
+  Tween SlideIn() const;
+  /// The bar leaves, if it is there, and comes back with that task.
+  void SwapConditionOnBar(const ChallengeTask& task);
+
+ private:
+  void AnimInConditionBar(const ChallengeTask& task);
+  void ShowWord(const std::string& word) const;
+  void ShowLetterCondition(ChallengeType condition, char32_t letter) const;
+
+  Object& group_;
+  Slab& bar_;
+  Label& caption_;
+  Object& letterChip_;
+  Label& letter_;
+  Tween slide_;
+};
+
+}  // namespace tavomi
