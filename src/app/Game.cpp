@@ -8,6 +8,7 @@
 #include "engine/draw/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/Markup.h"
+#include "online/BackendManager.h"
 #include "widgets/AndroidBackBtn.h"
 #include "widgets/Icons.h"
 
@@ -30,6 +31,7 @@ Game::Game(const Options& options)
   markup::SetNumberedSprites({icons::kCoin});
   RegisterScenes(Scenes::Get());
   Data();  // Loads the profile and the texts.
+  Data().Started.Connect(Data(), [] { BackendManager::Instance(); });
   AnalyticsManager::Init();
   AndroidBackBtn::Start();
   Scenes::Get().Load(0);

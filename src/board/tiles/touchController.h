@@ -1,11 +1,11 @@
 #pragma once
 
-#include "board/ports/Port.h"
 #include "board/ports/TrapRules.h"
 #include "board/tiles/TileMotion.h"
 #include "board/tiles/TileRef.h"
 #include "board/tiles/changeTileset.h"
 #include "board/tiles/letterProperties.h"
+#include "engine/base/Port.h"
 
 namespace tavomi {
 

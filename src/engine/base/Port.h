@@ -4,7 +4,7 @@
 
 namespace tavomi {
 
-/// Where the board asks a folder above it. `Rules` is a class whose own answers are those of a match
+/// Where a folder asks one above it. `Rules` is a class whose own answers are those of a game
 /// without that feature; they hold until a component that derives from it connects itself.
 template <class Rules>
 class Port {
@@ -14,6 +14,7 @@ class Port {
     connected_ = Ref<Rules>(implementation, implementation.Life());
   }
 
+  bool IsConnected() const { return static_cast<bool>(connected_); }
   Rules* operator->() { return connected_ ? connected_.Get() : &absent_; }
 
  private:

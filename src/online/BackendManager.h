@@ -1,0 +1,51 @@
+#pragma once
+
+#include "online/ConnectionWatch.h"
+#include "online/SuggestionUpload.h"
+#include "online/account/AccountSession.h"
+#include "online/account/Presence.h"
+#include "online/account/ProfileRecord.h"
+#include "online/friends/FriendList.h"
+#include "online/rooms/CurrentRoom.h"
+#include "online/rooms/PendingOperation.h"
+#include "online/rooms/QuickMatch.h"
+
+namespace tavomi {
+
+/// The game's client of the database and the accounts, for the life of the process. Each concern is a member:
+/// `BackendManager::Instance().account.Login(...)`, `.friends.GetFriendList(...)`.
+///
+/// A request that is refused answers inside the call; any other answers later, once.
+class BackendManager : public Tracked {
+ public:
+  /// The first call starts it, and with it the session that the last run left signed in.
+  static BackendManager& Instance();
+
+  /// Drops the answers that callers are waiting for. The requests themselves go on.
+  void ResetAllCallbacks();
+  /// `callback`, but silent after the next `ResetAllCallbacks`.
+  template <class... Args>
+  std::function<void(Args...)> UntilReset(Callback<void(Args...)> callback) const {
+    return Guarded(callers_, std::move(callback));
+  }
+
+  ConnectionWatch connection;
+  AccountSession account{*this};
+  ProfileRecord record{*this};
+  Presence presence{*this};
+  FriendList friends{*this};
+  SuggestionUpload suggestions{account};
+
+  PendingOperation operation{connection};
+  CurrentRoom room{operation};
+  QuickMatch quickMatch{*this};
+
+ private:
+  void Start();
+  void ListenToPlayerData();
+
+  bool started_ = false;
+  Tracked callers_;
+};
+
+}  // namespace tavomi

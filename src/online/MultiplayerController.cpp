@@ -1,0 +1,334 @@
+#include "online/MultiplayerController.h"
+
+#include "core/DataControl.h"
+#include "core/MatchMode.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Scenes.h"
+#include "online/BackendFriendMatch.h"
+#include "online/BackendManager.h"
+#include "online/ports/VersusLobby.h"
+
+namespace tavomi {
+namespace {
+
+BackendManager& Backend() { return BackendManager::Instance(); }
+
+bool InLobby() { return Data().curScene == SceneIndex::VersusLobby; }
+bool RoomIsInBackground() { return BackendFriendMatch::Instance().createInBackground; }
+/// The scene shows the match of the current room, not the result of an earlier one.
+bool InRoomsMatch() { return InVersusScene() && !RoomIsInBackground(); }
+
+void LoadLobby() { Scenes::Get().Load(static_cast<int>(SceneIndex::VersusLobby)); }
+
+void LoadMatch() {
+  // The other side may get there first, and what it says must not meet the old scene.
+  Backend().room.HoldEvents();
+  Scenes::Get().Load(static_cast<int>(SceneIndex::Match));
+}
+
+template <class Message>
+void Send(const Message& what, MultiplayerController::Written written = {}) {
+  Backend().room.SendMessage(message::Encode(what), std::move(written));
+}
+
+SubscriptionKind MySubscription() {
+  const Purchases& purchases = Data().purchases;
+  if (purchases.userHasUnlimitedSubscription) return SubscriptionKind::Unlimited;
+  return purchases.userHasActiveSubscription ? SubscriptionKind::Monthly : SubscriptionKind::None;
+}
+
+bool BelongsToScene(const message::Any& received) {
+  if (std::holds_alternative<message::Incompatible>(received)) return true;
+  if (std::holds_alternative<Handshake>(received)) return InLobby() || RoomIsInBackground();
+  return InRoomsMatch() || (InLobby() && std::holds_alternative<message::Accept>(received));
+}
+
+}  // namespace
+
+bool InVersusScene() { return Data().curScene == SceneIndex::Match && MatchMode::Current().IsMultiplayer; }
+
+MultiplayerController& MultiplayerController::Instance() { return Global<MultiplayerController>(); }
+
+MultiplayerController::MultiplayerController() {
+  Data().SceneChanged.Connect(*this, [this](SceneIndex, SceneIndex) { ResetRematch(); });
+}
+
+Taxonomy::MatchType MultiplayerController::MatchType() const {
+  return RoomIsInvitation ? Taxonomy::MatchType::Friendmatch : Taxonomy::MatchType::Quickmatch;
+}
+
+void MultiplayerController::LogStep(Event step, ActionType status) const {
+  AnalyticsManager::LogEvent(step,
+                             {{EventProperty::Match_Type, MatchType()}, {EventProperty::Status, status}});
+}
+
+// Finding a room.
+
+void MultiplayerController::BeginRoom(bool isInvitation) {
+  cancellingMatch = roomWasErased_ = leavingMatch_ = false;
+  RoomIsInvitation = isInvitation;
+}
+
+void MultiplayerController::StartMatchMaking(std::vector<GameVariation> modes) {
+  BeginRoom(/*isInvitation=*/false);
+  matchModes_ = std::move(modes);
+  modeIndex_ = 0;
+  gameVariation = matchModes_.at(0);
+  Backend().quickMatch.NewGame(gameVariation);
+}
+
+void MultiplayerController::StartMatchMaking(GameVariation mode) {
+  AnalyticsManager::LogEvent(Event::Vs_Matchmaking_Started,
+                             {{EventProperty::Match_Type, Taxonomy::MatchType::Quickmatch}});
+  StartMatchMaking(std::vector{mode});
+}
+
+void MultiplayerController::SearchWithNewMode() {
+  if (modeIndex_ + 1 < matchModes_.size()) {
+    gameVariation = matchModes_[++modeIndex_];
+    Backend().quickMatch.SearchGame(gameVariation);
+  } else {
+    gameVariation = matchModes_.at(0);
+    Backend().quickMatch.CreateNewRoom(gameVariation);
+  }
+}
+
+void MultiplayerController::StartingFriendRoom() {
+  BeginRoom(/*isInvitation=*/true);
+  AnalyticsManager::LogEvent(Event::Vs_Matchmaking_Started, {{EventProperty::Match_Type, MatchType()}});
+}
+
+void MultiplayerController::OnFriendRoomCreated() {
+  RoomIsInvitation = true;
+  gameVariation = GameVariation::BetsAndBadges;
+}
+
+void MultiplayerController::OnRoomConnected(bool success) {
+  if (success) {
+    // The friend may have left again while the lobby was loading.
+    if (!Backend().room.MySeat()) return OnLeftRoom();
+    if (cancellingMatch || (!InLobby() && !RoomIsInBackground())) {
+      DisconnectMeFromRoom(OpLeft);
+      cancellingMatch = false;
+      return;
+    }
+    IamReady = OpponentReady = iAcceptMatch_ = opAcceptMatch_ = OpLeft = false;
+    Lobby()->DelayedHandshake();
+  }
+  LogStep(Event::Vs_Matchmaking_Finished, success ? ActionType::Success : ActionType::Failed);
+}
+
+// Sending.
+
+void MultiplayerController::SendHandshake() const {
+  DataControl& data = Data();
+  Send(Handshake{.tier = data.progress.GetTier(),
+                 .coins = data.profile.TotalScore,
+                 .crowns = data.profile.Crowns,
+                 .crowned = data.profile.TmLost,
+                 .lives = data.profile.VersusLives,
+                 .name = Backend().account.myDisplayname,
+                 .lang = data.langVal,
+                 .userNumber = Backend().record.myUserNumber,
+                 .chicken = data.UserIsChicken(/*ignoreTempChicken=*/false),
+                 .subscription = MySubscription()});
+}
+
+void MultiplayerController::AcceptMatch(Written written) {
+  iAcceptMatch_ = true;
+  Send(message::Accept{}, std::move(written));
+  CheckAccepted();
+}
+
+void MultiplayerController::SendReadyMessage(int coins, std::vector<BadgeId> badges, Written written) {
+  IamReady = true;
+  Send(message::Ready{coins, std::move(badges)}, std::move(written));
+  CheckReady();
+}
+
+void MultiplayerController::SendBetMessage(int amount, BetState state, Written written) const {
+  Send(message::Bet{amount, state}, std::move(written));
+}
+
+void MultiplayerController::SendMyUpdate(std::vector<TavomiTile> changed, int score, Written written) const {
+  Send(message::BoardUpdate{std::move(changed), score}, std::move(written));
+}
+
+void MultiplayerController::SendSummons(std::vector<NetSummonKind> kinds) const {
+  Send(message::Summons{std::move(kinds)});
+}
+
+void MultiplayerController::SendBadgeUsedMessage(BadgeId badge) const { Send(message::BadgeUsed{badge}); }
+void MultiplayerController::SendLostMessage(int myScore) const { Send(message::Lost{myScore}); }
+void MultiplayerController::SendWinnerScore(int myScore) const { Send(message::Winner{myScore}); }
+
+void MultiplayerController::IwantRematch() {
+  if (std::exchange(IRematch, true)) return;
+  Send(message::Rematch{});
+  CheckRematch();
+}
+
+// The steps that need both players.
+
+void MultiplayerController::CheckAccepted() {
+  if (!iAcceptMatch_ || !opAcceptMatch_) return;
+  LobbyFlags::Get().canSearchAgain = true;
+  MatchMode& mode = MatchMode::Current();
+  mode.GameMode = GameModeKind::Classic;
+  mode.IsMultiplayer = true;
+  mode.onChallenge = false;
+  LogStep(Event::Vs_Accept_Match_Finished, ActionType::Success);
+  LoadMatch();
+}
+
+void MultiplayerController::CheckReady() {
+  if (!GameReadyToStart()) return;
+  if (!InVersusScene()) return LeaveGame(false);
+  if (HasBets(gameVariation)) {
+    events.CallBetPanel.Emit(MaxOpCoins, gameVariation);
+  } else {
+    events.DoneSelectingVersusBadges.Emit(!HasBadges(gameVariation));
+  }
+  LogStep(Event::Vs_Select_Badges_Finished, ActionType::Success);
+}
+
+void MultiplayerController::CheckRematch() const {
+  if (WillRematch()) LoadMatch();
+}
+
+void MultiplayerController::ResetRematch() {
+  OpLeft = IRematch = OpRematch = IamReady = OpponentReady = false;
+}
+
+// Receiving.
+
+void MultiplayerController::OnRealTimeMessageReceived(const DbValue& data) {
+  const std::optional<message::Any> received = message::Decode(data);
+  if (!received) return log::Warning("Ignoring a malformed message from the opponent");
+  if (!BelongsToScene(*received)) return LeaveGame(false);
+  std::visit([this](const auto& content) { Receive(content); }, *received);
+}
+
+void MultiplayerController::Receive(const Handshake& handshake) {
+  opponent = handshake;
+  Backend().friends.currentOpponentUserNum = static_cast<int>(handshake.userNumber);
+  Backend().friends.CheckIfCurrentOpponentIsInFriendsList();
+  if (InLobby()) {
+    Lobby()->GetOpHandshake(opponent);
+  } else {
+    LobbyFlags::Get().gotOpHandshakeInOtherScene = true;
+  }
+  BackendFriendMatch::Instance().createInBackground = false;
+}
+
+void MultiplayerController::RetrieveOphandshakeDataAfterSceneLoad() const {
+  Lobby()->GetOpHandshake(opponent);
+}
+
+void MultiplayerController::Receive(message::Incompatible) {
+  log::Error("Non-compatible multiplayer protocol! Disconnecting players.");
+  LeaveGame(false);
+}
+
+// Said a second time, "A" and "R" would restart a match that is going badly.
+void MultiplayerController::Receive(message::Accept) {
+  if (!std::exchange(opAcceptMatch_, true)) CheckAccepted();
+}
+
+void MultiplayerController::Receive(const message::Ready& ready) {
+  if (std::exchange(OpponentReady, true)) return;
+  MaxOpCoins = ready.coins;
+  opBadges = ready.badges;
+  curOpScore = 0;
+  CheckReady();
+}
+
+void MultiplayerController::Receive(const message::Summons& summons) const {
+  for (const NetSummonKind kind : summons.kinds) events.MpSpawnTrap.Emit(kind);
+}
+
+void MultiplayerController::Receive(const message::BoardUpdate& update) {
+  curOpScore = update.score.value_or(curOpScore);
+  events.RecieveTiles.Emit(update.changed);
+}
+
+void MultiplayerController::Receive(message::Lost lost) {
+  if (opponent.subscription == SubscriptionKind::None && opponent.lives > 0) --opponent.lives;
+  events.WonMpGame.Emit(lost.score);
+}
+
+void MultiplayerController::Receive(message::Rematch) {
+  OpRematch = true;
+  CheckRematch();
+}
+
+// Leaving.
+
+void MultiplayerController::LeaveGame(bool fromBtn) {
+  if (std::exchange(leavingMatch_, true)) return log::Info("The match is being left already");
+  if (InRoomsMatch()) AbandonMatch(fromBtn);
+  roomWasErased_ ? OnLeftRoom() : DisconnectMeFromRoom(OpLeft);
+}
+
+void MultiplayerController::AbandonMatch(bool fromBtn) {
+  if (fromBtn && match->OnMidGame()) {
+    LobbyFlags::Get().IleftMidMatch = true;
+    Data().lives.ILeftEarly(/*connectionLost=*/false, match->BettingVal());
+    match->SendTilesToOp();
+  }
+  events.MatchAbandoned.Emit();
+  if (OpLeft && !match->GameHasStarted()) {
+    LobbyFlags::Get().WarnOpLeft = true;
+    LoadLobby();
+  } else if (OpLeft) {
+    match->GameOver() ? events.MpGameoverOpLeft.Emit() : events.WonMpGame.Emit(curOpScore);
+  }
+  match->ResetScore();
+}
+
+void MultiplayerController::OpponentLeft() {
+  OpLeft = true;
+  roomWasErased_ = false;
+  LeaveGame(false);
+}
+
+void MultiplayerController::OpponentDestroyedRoom() {
+  OpLeft = roomWasErased_ = true;
+  LeaveGame(false);
+}
+
+void MultiplayerController::OnLeftRoom() {
+  if (InVersusScene() && !match->GameHasStarted()) {
+    LobbyFlags::Get().WarnOpLeft = true;
+    LoadLobby();
+  }
+  cancellingMatch = false;
+  BackendFriendMatch::Instance().createInBackground = false;
+  Lobby()->CancelMatchConfirm();
+}
+
+void MultiplayerController::ConnectionLost(bool iDisconnected) {
+  if (!InVersusScene() || std::exchange(leavingMatch_, true)) return;
+  events.MatchAbandoned.Emit();
+  if (iDisconnected) {
+    Backend().connection.lostRoomConnection = true;
+    Data().network.ResetLostRoomConnection();
+    if (match->OnMidGame()) Data().lives.ILeftEarly(/*connectionLost=*/true, match->BettingVal());
+    if (!match->GameOver()) {
+      LobbyFlags::Get().IlostConnectionMidMatch = true;
+      LoadLobby();
+    }
+  } else {
+    OpLeft = true;
+    if (match->OnMidGame()) events.WonMpGame.Emit(curOpScore);
+  }
+  DisconnectMeFromRoom(/*destroyRoom=*/!iDisconnected);
+  match->ResetScore();
+}
+
+void MultiplayerController::DisconnectMeFromRoom(bool destroyRoom) const {
+  RoomIsInvitation ? BackendFriendMatch::Instance().DisconnectMeFromRoom(destroyRoom)
+                   : Backend().quickMatch.DisconnectMeFromRoom(destroyRoom);
+}
+
+}  // namespace tavomi
