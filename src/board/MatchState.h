@@ -40,6 +40,8 @@ struct MatchState {
   bool OnMidGame() const { return GameHasStarted && !GameOver; }
   bool CanType() const { return OnMidGame() && !RerollingBoard; }
   bool OnAnyTuto() const { return OnSkillbarTuto || onTrapTuto; }
+  /// A lesson is still setting up its board, and no trap acts meanwhile.
+  bool LessonHoldsTraps() const { return onTrapTuto && RerollingBoard; }
 };
 
 struct MatchStats {

@@ -79,7 +79,10 @@ MatchHud::MatchHud(bool withColumns)
       countdown(topWindow_, score),
       crosses(stage, topWindow_),
       lengthBanner(stage),
-      debug(stage) {
+      debug(stage),
+      SkillTutoTxt(stage.AddChild("SkillTutoTxt")),
+      Blob(AddTextBlob(stage)) {
+  Blob.GetObject().order = order::kHint;
   TouchableOf(clearButton).Up.Connect(clearButton, [this](const Pointer&) { EraseReleased.Emit(); });
 }
 

@@ -9,6 +9,7 @@
 #include "board/hud/StrikeCrosses.h"
 #include "board/hud/WordFlash.h"
 #include "engine/base/Signal.h"
+#include "widgets/TextBlobScript.h"
 
 namespace tavomi {
 
@@ -52,6 +53,9 @@ class MatchHud {
   StrikeCrosses crosses;
   LengthBanner lengthBanner;
   DebugOverlay debug;
+  /// Holds the first lesson's instruction, for the pause menu to hide. It lasts for the whole match.
+  Object& SkillTutoTxt;
+  TextBlobScript& Blob;
 };
 
 }  // namespace tavomi

@@ -20,6 +20,9 @@ class TutorialRules {
   virtual void ShowTutoBadgeBlob() {}
   virtual void StartTrapTuto(TrapType /*trap*/) {}
 
+  /// The badge that the bubble points at has been used, so the match takes touches again.
+  virtual void HideTutoRayBlocker() {}
+
   /// During a trap's lesson, a word without the trap was refused.
   virtual void WordMissedTheTrap() {}
   virtual void TrapOnTrapTutoDestroyed() {}

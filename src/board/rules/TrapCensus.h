@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 
 #include "core/TrapType.h"
@@ -14,6 +15,8 @@ struct TrapCount {
   int balance = 0;
 
   bool HasRoom() const { return NumOf < MaxAllowed; }
+  /// A board reset zeroes the count while its tiles may still be on their way out.
+  void Release() { NumOf = std::max(0, NumOf - 1); }
 };
 
 /// The counts of each kind of trap in the match.

@@ -97,11 +97,9 @@ void ReleaseTrap(touchController& tile) {
   const std::optional<TrapKind> trap = tile.props.Trap();
   if (!trap || (trap == TrapKind::Ghost && tile.trap->GhostEnded())) return;
 
-  // A board reset zeroes the counts while its tiles may still be on their way out.
-  const auto lower = [](int& count) { count = std::max(0, count - 1); };
   gameConstructor& game = tile.game;
-  lower(game.traps[*trap].NumOf);
-  if (tile.props.SpyActivated) lower(game.state.SpyActive);
+  game.traps[*trap].Release();
+  if (tile.props.SpyActivated && game.state.SpyActive > 0) --game.state.SpyActive;
   if (trap == TrapKind::Magnet) game.magnet.Gone();
 }
 

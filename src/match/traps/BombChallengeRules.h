@@ -14,7 +14,7 @@ class BombChallengeRules {
   /// `fill.amount` from 0 to 1 and turns it red at half time.
   virtual Graphic* GetBombRadRef(touchController& /*bomb*/) { return nullptr; }
   virtual void ReleaseBombRadRef(touchController& /*bomb*/) {}
-  /// The bomb went off, and burnt nothing. `Traps::blast.IsBombimg` stays set until the challenge clears it.
+  /// The bomb went off, and burnt nothing.
   virtual void BombExploded(touchController& /*bomb*/) {}
 };
 
