@@ -49,8 +49,9 @@ void AccountSession::Login(const std::string& email, const std::string& password
   Auth().SignIn(email, password, [this](ServiceError error) { OnSignInAnswered(error); });
 }
 
-void AccountSession::LoginWithGameServices(Answer answer) {
+void AccountSession::LoginWithProvider(LoginProviderCode provider, Answer answer) {
   MenuLoginCallback = std::move(answer);
+  if (provider != LoginProviderCode::GameServices) return;
   GetAuthForBackend([this](const std::string& code) {
     if (code.empty()) return MenuLoginCallback.CallOnce(false);
     Auth().SignInWithAuthCode(code, [this](ServiceError error) { OnSignInAnswered(error); });

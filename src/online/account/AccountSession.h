@@ -25,7 +25,8 @@ class AccountSession : public Actor {
   /// With an address that has an account already, it goes on as a login.
   void SignUp(const std::string& email, const std::string& password, const std::string& name, Answer answer);
   void Login(const std::string& email, const std::string& password, Answer answer);
-  void LoginWithGameServices(Answer answer);
+  /// Only the game services can sign in without an address and a password.
+  void LoginWithProvider(LoginProviderCode provider, Answer answer);
   /// Takes a second. Answers whether somebody is signed in, so false; but true at once when nobody was.
   void LogOut(Answer answer = {});
 

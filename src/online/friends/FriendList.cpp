@@ -86,6 +86,18 @@ void FriendList::DeleteFriendsFromList(const std::vector<std::string>& friendIds
   }));
 }
 
+void FriendList::CheckFriendsDataAndPresence(const std::vector<std::string>& userIds,
+                                             Callback<void(bool)> answer) {
+  std::vector<DbChild> players;
+  for (const std::string& userId : userIds) {
+    if (backend::IsKey(userId)) players.push_back({userId, 0});
+  }
+  WhenLoaded([=, this, told = backend_.UntilReset(std::move(answer))](bool loaded) {
+    if (!loaded) return told(false);
+    CheckAllFriendsDataAndPresence(DbValue::Map(players), [told] { told(true); });
+  });
+}
+
 void FriendList::CheckIfCurrentOpponentIsInFriendsList() {
   currentOpponentIsInFriendlist = false;
   WhenLoaded([this](bool loaded) {
@@ -109,6 +121,12 @@ void FriendList::UpdateNumOfGamesWithFriend(const std::string& friendId) {
 int FriendList::GetNumOfGamesWithFriend(const std::string& friendId) const {
   const Entry entry = Find(friendId);
   return entry ? entry->timesPlayedWith : 0;
+}
+
+int FriendList::GetFriendMatchesCount() const {
+  int total = 0;
+  for (const Entry& entry : entries_) AddToTotal(total, entry->timesPlayedWith);
+  return total;
 }
 
 void FriendList::StopCheckingAllFriendsPresence() const {
@@ -137,21 +155,19 @@ void FriendList::WhenLoaded(std::function<void(bool)> waiter) {
   if (waiters_.size() > 1) return;
   Db().Get(Path(), backend_.account.WhileSignedIn([this](ServiceError error, const DbSnapshot& stored) {
     LogFailure("read the friends")(error);
-    if (!stored.value.Exists()) return FinishLoading(error == ServiceError::None);
-    CheckAllFriendsDataAndPresence(stored.value);
+    CheckAllFriendsDataAndPresence(stored.value, [=, this] { FinishLoading(error == ServiceError::None); });
   }));
 }
 
-void FriendList::CheckAllFriendsDataAndPresence(const DbValue& stored) {
+void FriendList::CheckAllFriendsDataAndPresence(const DbValue& friends, const std::function<void()>& done) {
+  if (friends.Children().empty()) return done();
   const auto answers = std::make_shared<std::vector<Entry>>();
-  for (const auto& [friendId, games] : stored.Children()) {
-    ReadFriend(friendId, games, [this, answers, expected = stored.Children().size()](const Entry& entry) {
+  for (const auto& [friendId, games] : friends.Children()) {
+    ReadFriend(friendId, games, [=, this, expected = friends.Children().size()](const Entry& entry) {
       answers->push_back(entry);
       if (answers->size() < expected) return;
-      for (const Entry& read : *answers) {
-        if (read) Append(read);
-      }
-      FinishLoading(true);
+      for (const Entry& read : *answers) Append(read);
+      done();
     });
   }
 }
@@ -173,6 +189,7 @@ void FriendList::ReadFriend(const std::string& friendId, const DbValue& games,
 }
 
 void FriendList::Append(const Entry& entry) {
+  if (!entry || Find(entry->friendId)) return;
   entries_.push_back(entry);
   Db().Listen(backend::PresencePath(entry->friendId), kPresenceListener, DbEvent::Value,
               [this, entry](ServiceError error, const DbSnapshot& presence) {
@@ -207,7 +224,7 @@ void FriendList::AddFriendToList(const std::string& friendId, std::function<void
     return games.Exists() ? std::nullopt : std::optional<DbValue>("0");
   };
   const auto list = [=, this](const Entry& entry) {
-    if (entry && !Find(friendId)) Append(entry);
+    Append(entry);
     done(Find(friendId));
   };
   Db().RunTransaction(Path() + '/' + friendId, keepOrStart,

@@ -32,11 +32,16 @@ class FriendList {
   void AddFriendAtMidGame(Callback<void(bool)> answer);
   void DeleteFriendsFromList(const std::vector<std::string>& friendIds, Callback<void(bool)> answer);
 
+  /// Lists these players too, for this sign-in only. Those without a user number are left out.
+  void CheckFriendsDataAndPresence(const std::vector<std::string>& userIds, Callback<void(bool)> answer);
+
   /// At the opponent's handshake.
   void CheckIfCurrentOpponentIsInFriendsList();
   /// Counts one more match with that player, if a friend.
   void UpdateNumOfGamesWithFriend(const std::string& friendId);
   int GetNumOfGamesWithFriend(const std::string& friendId) const;
+  /// With all friends together.
+  int GetFriendMatchesCount() const;
 
   void StopCheckingAllFriendsPresence() const;
   /// At the sign-out.
@@ -54,10 +59,12 @@ class FriendList {
   Entry Find(const std::string& friendId) const;
 
   void WhenLoaded(std::function<void(bool)> waiter);
-  void CheckAllFriendsDataAndPresence(const DbValue& stored);
+  /// `friends` has the games played together under each account id.
+  void CheckAllFriendsDataAndPresence(const DbValue& friends, const std::function<void()>& done);
   void FinishLoading(bool success);
   /// Answers with null for a player without a readable record and a user number.
   void ReadFriend(const std::string& friendId, const DbValue& games, std::function<void(Entry)> done) const;
+  /// Does nothing for null, or for somebody who is listed already.
   void Append(const Entry& entry);
   void HandleFriendStatus(const Entry& entry, const DbValue& presence) const;
 

@@ -85,7 +85,11 @@ void CurrentRoom::ReleaseEventsNextFrame() {
 }
 
 void CurrentRoom::OnReconnected() {
-  if (seat_ && opponentId_.empty()) Tell(News::SeatLost);
+  if (!seat_) return;
+  if (opponentId_.empty()) return Tell(News::SeatLost);
+  // The opponent has won by now and removed the room, which must not look like a win to this side too.
+  MultiplayerController& controller = MultiplayerController::Instance();
+  if (!controller.match->GameOver()) controller.ConnectionLost(/*iDisconnected=*/true);
 }
 
 void CurrentRoom::HandleOpponentChangeConnection(const Seat& seat, const DbValue& slot) {

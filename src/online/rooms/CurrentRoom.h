@@ -40,6 +40,7 @@ class CurrentRoom : public Tracked {
   void HoldEvents() { holding_ = true; }
   /// By when that scene has set itself up.
   void ReleaseEventsNextFrame();
+  /// When the last connection ended, the server marked the seat as left.
   void OnReconnected();
 
   const std::optional<Seat>& MySeat() const { return seat_; }
