@@ -1,5 +1,6 @@
 #include "app/MatchScene.h"
 
+#include "badges/MatchBadges.h"
 #include "board/gameConstructor.h"
 #include "match/challenges/BombsChallenge.h"
 #include "match/challenges/Challenge.h"
@@ -12,6 +13,7 @@ void BuildMatchScene() {
   Challenge::AddTo(game);
   Traps& traps = game.GetObject().Add<Traps>(game);
   if (auto* bombs = game.GetObject().Get<BombsChallenge>()) traps.bombChallenge.Connect(*bombs);
+  game.GetObject().Add<MatchBadges>(game);
   game.start.StartGame();
 }
 

@@ -18,6 +18,8 @@ class TileTrap {
 
   /// A tap has lowered the stone's health.
   virtual void BigBehavior() {}
+  /// A chomp has bitten the stone.
+  virtual void BigComped() {}
   /// A new tile is drawn to this magnet.
   virtual void PlayMagnet() {}
   virtual void IceCrackSFX() {}

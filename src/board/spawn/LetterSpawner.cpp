@@ -95,22 +95,46 @@ touchController* LetterSpawner::instanceLetter(char32_t letter, int column, Trap
     kind = TrapKind::Letter;
   }
 
-  touchController& tile = game_.TilesC.PrepareDrop(letter, column);
-  tile.props.Make(kind);
-  if (kind != TrapKind::Letter) {
-    ++game_.traps[kind].NumOf;
-    NoteTrap(kind);
-    Data().traps.TrapSeen(kind);
-  }
-  if (kind == TrapKind::Magnet) game_.magnet.MagnetOnGame = tile;
+  if (kind != TrapKind::Letter) NoteTrap(kind);
   if (kind == TrapKind::Big) {
     bigLine_ = column;
     if (dropsBesideStone_ == 0) dropsBesideStone_ = kDropsBesideStone;
   }
 
-  tile.Activate();
+  touchController& tile = Drop(letter, column, kind);
   if (magnetable && kind != TrapKind::Big) game_.magnet.Attract(tile);
   return &tile;
+}
+
+bool LetterSpawner::MpTrapSpawn(TrapKind kind, bool putTrapTail) {
+  if (game_.state.GameOver || game_.badgeState.Shielded || game_.badgeState.SaverPause) return true;
+  const TileRef magnet = game_.magnet.MagnetOnGame;
+  if (magnet && kind == TrapKind::Magnet) return false;
+
+  int column = magnet ? magnet->props.Column : RollColumn();
+  if (kind == TrapKind::Big) column = std::clamp(column, 2, geometry::kColumns - 1);
+  if (IsBlocked(column, kind)) return false;
+
+  if (kind == TrapKind::Spy) {
+    if (game_.trapRules->InfectPill()) ++game_.traps[kind].balance;
+    return true;
+  }
+  ++game_.traps[kind].balance;
+  touchController& tile = Drop(game_.SpawnProb.selectLetter(), column, kind);
+  if (putTrapTail && kind != TrapKind::Big) tile.look.SetTrapTail();
+  return true;
+}
+
+touchController& LetterSpawner::Drop(char32_t letter, int column, TrapKind kind) {
+  touchController& tile = game_.TilesC.PrepareDrop(letter, column);
+  tile.props.Make(kind);
+  if (kind != TrapKind::Letter) {
+    ++game_.traps[kind].NumOf;
+    Data().traps.TrapSeen(kind);
+  }
+  if (kind == TrapKind::Magnet) game_.magnet.MagnetOnGame = tile;
+  tile.Activate();
+  return tile;
 }
 
 void LetterSpawner::NoteTrap(TrapKind kind) {

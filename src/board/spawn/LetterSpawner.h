@@ -26,6 +26,10 @@ class LetterSpawner : public Actor {
   /// While set, drops are skipped. For tuning and for tests.
   bool onHold = false;
 
+  /// One attempt to drop a trap that an opponent or bad luck has sent, whatever room the board has for its
+  /// kind. False when its column is blocked, or it is a second magnet. A shield or a saver swallows it.
+  bool MpTrapSpawn(TrapKind kind, bool putTrapTail);
+
   /// Whether something at the top of the column is in the way of that kind of tile.
   static bool IsBlocked(int column, TrapKind kind);
 
@@ -33,6 +37,7 @@ class LetterSpawner : public Actor {
   bool SkipsDrop() const;
   int ChooseColumn();
   TrapKind ChooseKind() const;
+  touchController& Drop(char32_t letter, int column, TrapKind kind);
   void NoteTrap(TrapKind kind);
   void Rearm();
 

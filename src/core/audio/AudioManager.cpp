@@ -116,6 +116,12 @@ void MuteSfx(bool mute) {
 
 Signal<bool>& SfxMuted() { return Get().sfxMuted; }
 
+AudioSource& AddEffectSource(Object& object, Clip clip) {
+  AudioSource& source = object.Add<AudioSource>(clip).SetMute(Effect().IsMuted());
+  SfxMuted().Connect(source, [&source](bool mute) { source.SetMute(mute); });
+  return source;
+}
+
 void LowPassOff() { SetFilter(kOpenHertz); }
 
 void LowPassOn() { SetFilter(kMuffledHertz); }

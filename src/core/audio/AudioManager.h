@@ -6,6 +6,7 @@
 namespace tavomi {
 
 class AudioSource;
+class Object;
 
 /// The sound player of the process: the music, four effect channels and a filter that muffles the menus.
 /// A clip always starts from its beginning and cuts what its channel was playing.
@@ -42,6 +43,8 @@ void MuteMusic(bool mute);
 void MuteSfx(bool mute);
 /// Tells those who own sources of their own about each `MuteSfx`.
 Signal<bool>& SfxMuted();
+/// Gives the object a source of its own that follows the sound switch.
+AudioSource& AddEffectSource(Object& object, Clip clip = {});
 
 /// Opens the filter for a match.
 void LowPassOff();

@@ -29,7 +29,7 @@ class ObstacleBehavior final : public Component, public TileTrap {
   /// Shows the stone as its `BigHealth` has left it, and at 0 destroys it.
   void BigBehavior() override { stone_.BigBehavior(); }
   /// A bite cracks the stone right through, and it dies a moment later.
-  void BigComped() { stone_.BigComped(); }
+  void BigComped() override { stone_.BigComped(); }
   void PlayMagnet() override;
   void IceCrackSFX() override;
   void KillOriginalIce() override { ice.KillOriginalIce(); }

@@ -6,10 +6,8 @@
 
 namespace tavomi {
 
-TrapSound::TrapSound(touchController& tile) : tile_(tile), source_(tile.GetObject().Add<AudioSource>()) {
-  source_.SetVolume(0.5f).SetMute(AudioManager::Effect().IsMuted());
-  AudioManager::SfxMuted().Connect(source_, [&source = source_](bool mute) { source.SetMute(mute); });
-}
+TrapSound::TrapSound(touchController& tile)
+    : tile_(tile), source_(AudioManager::AddEffectSource(tile.GetObject()).SetVolume(0.5f)) {}
 
 void TrapSound::Play(Clip clip) const {
   if (!tile_.game.state.GameEnded) source_.Play(clip);
