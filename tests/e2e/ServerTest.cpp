@@ -16,17 +16,18 @@ TEST(ServerTest, TheDriverKeepsStepWithTheServerHoweverFastItRuns) {
   const std::string presence =
       "Users/UserProfiles/" + online.GetAccounts().Current().value().id + "/presence";
 
-  std::string seen;
-  online.GetDatabase().Listen(presence, "test", DbEvent::Value,
-                              [&](auto, const DbSnapshot& snapshot) { seen = snapshot.value.Text(); });
-  online.GetDatabase().Set(presence, "Online");
+  std::vector<std::string> seen;
+  online.GetDatabase().Listen(presence, "test", DbEvent::Value, [&](auto, const DbSnapshot& snapshot) {
+    seen.push_back(snapshot.value.Text());
+  });
   player.Step(1 / 60.f);
-  EXPECT_EQ(seen, "Online");
+  EXPECT_EQ(seen, std::vector<std::string>{"Online"});
 
   server.Kill();
   server.Start();
   player.Step(0.1f);
-  EXPECT_EQ(seen, "Offline");
+  // After a restart everyone is offline, until the game has signed on again.
+  EXPECT_EQ(seen, (std::vector<std::string>{"Online", "Offline", "Online"}));
 }
 
 }  // namespace
