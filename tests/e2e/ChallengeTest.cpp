@@ -1,0 +1,277 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "board/gameConstructor.h"
+#include "core/DataControl.h"
+#include "e2e/Bot.h"
+#include "engine/base/Utf8.h"
+#include "match/challenges/SaysChallenge.h"
+#include "match/challenges/WordListChallenge.h"
+
+namespace tavomi::test {
+namespace {
+
+gameConstructor& Game() { return *gameConstructor::Current(); }
+
+template <class Kind = Challenge>
+Kind& Running() {
+  return dynamic_cast<Kind&>(*Challenge::Of(Game()));
+}
+
+/// Someone who plays the challenges by touches, and knows what is asked without reading it.
+class Challenger {
+ public:
+  explicit Challenger(LangCode language = LangCode::English)
+      : player({.veteran = true, .locale = std::string(InfoOf(language).iso)}), bot(player, language) {}
+
+  void Start(const std::string& challenge) {
+    player.Do("match " + challenge);
+    player.Step(1);
+    typed_.clear();
+  }
+
+  /// Taps and sends a word that the rule takes.
+  std::optional<std::string> PlayAWord() {
+    std::optional<std::string> word = FindWord();
+    if (word) Play(*word);
+    return word;
+  }
+
+  void Play(const std::string& word) {
+    EXPECT_TRUE(bot.Spell(word)) << word;
+    if (Game().mode.curChallengeType != ChallengeType::TavomiSaysOnlyWords) bot.Send();
+    player.Step(0.7f);
+    typed_.insert(word);
+  }
+
+  /// Sends five tiles that make no word.
+  void Strike() {
+    do {
+      Game().word.CleanSelecteds();
+      std::vector<Json> tiles = bot.Tiles("plain");
+      std::ranges::rotate(tiles, tiles.begin() + ++strikes_ % 9);
+      for (int i = 0; i < 5; ++i) player.TapAt(CentreOf(tiles[i]));
+    } while (Game().wordCheck.IsCurWordValid());
+    bot.Send();
+    player.Step(0.1f);
+  }
+
+  std::string Letters() {
+    std::string letters;
+    for (const Json& tile : bot.Tiles("plain")) letters += tile["letter"].get<std::string>();
+    return letters;
+  }
+
+  Player player;
+  Bot bot;
+
+ private:
+  std::optional<std::string> FindWord() {
+    switch (Game().mode.curChallengeType) {
+      case ChallengeType::WordList:
+        return bot.FindWord([&](const auto& word) { return !typed_.contains(word) && Running<WordListChallenge>().List().Contains(word); });
+      case ChallengeType::NoRepeatFixedLetters: return bot.FindWord([&](const auto& word) { return !typed_.contains(word); });
+      case ChallengeType::BombChallenge: {
+        const std::string bomb = bot.Tiles("bomb").at(0)["letter"];
+        const auto defusing = bot.FindWord([&](const std::string& word) { return word.find(bomb) != word.npos; });
+        return defusing ? defusing : bot.FindWord();
+      }
+      default: return bot.FindWord([](const auto& word) { return Running<SaysChallenge>().Task().IsMetBy(word); });
+    }
+  }
+
+  std::set<std::string> typed_;
+  int strikes_ = 0;
+};
+
+/// The tiles are those of the board, each in its cell.
+void ExpectTilesMatchBoard(Player& player) {
+  const ChallengeBoard& board = Running().Board();
+  const Json tiles = player.Look()["tiles"];
+  ASSERT_EQ(std::ssize(tiles), board.totalTiles());
+  for (int cell = 0; cell < board.totalTiles(); ++cell) {
+    const Vec2 place = board.GetNewTilePosByIndex(cell);
+    ASSERT_EQ(tiles[cell]["letter"], utf8::Encode(board.letters[cell]));
+    ASSERT_EQ(tiles[cell]["kind"], board.IsBomb(cell) ? "bomb" : "plain");
+    ASSERT_FALSE(tiles[cell]["selected"]);
+    ASSERT_NEAR(tiles[cell]["x"], place.x, 0.01);
+    // Twelve letters lie on rows that are lower than those of the square board with three rows.
+    if (board.totalTiles() == 12) continue;
+    ASSERT_NEAR(tiles[cell]["y"], place.y, 0.15);
+  }
+}
+
+struct RefusedOffer : Component, LastChanceOffer {};
+
+class WholeChallenge : public testing::TestWithParam<std::pair<std::string, LangCode>> {};
+
+INSTANTIATE_TEST_SUITE_P(Each, WholeChallenge,
+                         testing::Values(std::pair("says", LangCode::Russian), std::pair("dictation", LangCode::German),
+                                         std::pair("wordlist", LangCode::French), std::pair("norepeat", LangCode::Italian),
+                                         std::pair("bombs", LangCode::Spanish)),
+                         [](const auto& info) { return info.param.first; });
+
+TEST_P(WholeChallenge, IsPlayedToItsEnd) {
+  Challenger challenger(GetParam().second);
+  Player& player = challenger.player;
+  challenger.Start(GetParam().first);
+  Game().offer.Connect(Game().GetObject().Add<RefusedOffer>());
+
+  int words = 0;
+  while (!Game().state.GameOver) {
+    ASSERT_NO_FATAL_FAILURE(ExpectTilesMatchBoard(player));
+    player.ExpectFlawless();
+    if (Running().ChallengeTimeout > 4) words += challenger.PlayAWord().has_value();
+    player.Step(2);
+  }
+
+  const ChallengeScore& score = Running().Score();
+  EXPECT_GE(words, 3);
+  EXPECT_EQ(Game().stats.WordsTyped, words);
+  EXPECT_EQ(score.errors, 0);
+  EXPECT_GE(score.conditionsCleared, 3);
+  EXPECT_EQ(challenger.bot.Score(), score.baseScore + score.bonusScore);
+  EXPECT_THAT(player.Do("events").dump(), testing::HasSubstr("Match_Ended"));
+}
+
+class ChallengeTest : public testing::Test, protected Challenger {
+ protected:
+  void TearDown() override { player.ExpectFlawless(); }
+};
+
+TEST_F(ChallengeTest, SaysShowsItsTaskAndCountsAnyOtherWordAsAStrike) {
+  Start("says");
+  const ChallengeTask& task = Running<SaysChallenge>().Task();
+  while (task.condition != ChallengeType::StartsWith) ASSERT_TRUE(PlayAWord());
+  EXPECT_TRUE(player.Sees("Starts with"));
+
+  const int score = bot.Score();
+  const std::string letters = Letters();
+  Play(bot.FindWord([&](const auto& word) { return !task.IsMetBy(word); }).value());
+  EXPECT_EQ(Game().strikes.Incorrect, 1);
+  EXPECT_EQ(bot.Score(), score);
+  EXPECT_EQ(Letters(), letters);
+}
+
+TEST_F(ChallengeTest, WordListPeeksRerollsAndCountsEachWordOnce) {
+  Start("wordlist");
+  const WordList& list = Running<WordListChallenge>().List();
+  EXPECT_EQ(player.Do("prefs")["prefs"]["wordListType"], 2);
+
+  const std::string second = list.Entries().at(1).word.substr(1);
+  const Vec2 peek = CentreOf(player.WaitFor("WordListButton"));
+  EXPECT_FALSE(player.Sees("2. "));
+  player.Down(peek);
+  EXPECT_TRUE(player.Sees("2. ") && player.Sees(second));
+  player.Up(peek + Vec2(0, 300));
+  EXPECT_FALSE(player.Sees("2. "));
+
+  EXPECT_FALSE(player.CanTap("Reroll"));
+  const std::string letters = Letters();
+  player.TapAt(CentreOf(bot.Tiles("plain").at(0)));
+  player.Tap("Reroll");
+  player.Step(6.8f);
+  EXPECT_NE(Letters(), letters);
+  EXPECT_EQ(player.Look()["word"], "");
+  EXPECT_FALSE(player.CanTap("Reroll"));
+  player.Step(0.4f);
+  EXPECT_TRUE(player.CanTap("Reroll"));
+
+  const std::string word = PlayAWord().value();
+  EXPECT_EQ(bot.Score(), 2 * std::ssize(word));
+  Running().CheckChallengeWin(word, false, false);
+  EXPECT_TRUE(player.Sees(fmt::format("1 / {}", list.Entries().size())));
+
+  player.Step(1);
+  while (!bot.IsOver()) ASSERT_TRUE(PlayAWord());
+  EXPECT_EQ(Running().Score().baseScore, 2 * list.charsOnListTyped());
+  EXPECT_EQ(Running().Score().conditionsCleared, Running().ChallengeTimeout);
+}
+
+TEST_F(ChallengeTest, NoRepeatKeepsItsLettersAndAlternatesItsBoards) {
+  for (const std::size_t cells : {9, 12, 9}) {
+    Start("norepeat");
+    const std::string letters = Letters();
+    EXPECT_EQ(letters.size(), cells);
+    Play(PlayAWord().value());
+    EXPECT_TRUE(player.Sees("Already used!"));
+    EXPECT_EQ(Game().strikes.Incorrect, 1);
+    EXPECT_EQ(Letters(), letters);
+  }
+}
+
+TEST_F(ChallengeTest, AWordWithoutABombAddsOneAndABlastIsAStrike) {
+  Start("bombs");
+  const Json bomb = bot.Tiles("bomb").at(0);
+  Play(bot.FindWord([&](const auto& word) { return word.find(bomb["letter"].get<std::string>()) == word.npos; }).value());
+  EXPECT_TRUE(player.Sees("+ 1"));
+  EXPECT_THAT(bot.Tiles("bomb"), testing::AllOf(testing::SizeIs(2), testing::Contains(bomb)));
+
+  // Each blast renews both fuses.
+  for (const int strikes : {1, 2}) {
+    player.TapAt(CentreOf(bot.Tiles("plain").at(0)));
+    player.WaitUntil("a blast", [&] { return Game().strikes.Incorrect == strikes; }, 11);
+    player.Step(8);
+    EXPECT_EQ(Game().strikes.Incorrect, strikes);
+    EXPECT_EQ(player.Look()["word"], "");
+    EXPECT_EQ(bot.Tiles("bomb").size(), 2u);
+    ExpectTilesMatchBoard(player);
+  }
+}
+
+TEST_F(ChallengeTest, APartialRerollChangesOnlyTheTilesOfTheWord) {
+  Start("bombs");
+  Running().rerollOnlyUsedTiles = true;
+  ASSERT_TRUE(bot.Spell(bot.FindWord().value()));
+  const Json before = player.Look()["tiles"];
+  bot.Send();
+  player.Step(0.7f);
+
+  ExpectTilesMatchBoard(player);
+  EXPECT_EQ(bot.Tiles("bomb").size(), 1u);
+  const Json after = player.Look()["tiles"];
+  for (std::size_t cell = 0; cell < before.size(); ++cell) {
+    EXPECT_TRUE(before[cell]["selected"] || before[cell]["letter"] == after[cell]["letter"]);
+  }
+}
+
+/// Stands in for the panel: notes why it was opened, and waits to be answered.
+struct WaitingOffer : Component, LastChanceOffer {
+  bool LastChancePanel() override {
+    causes.push_back(Running().OfferCause());
+    return true;
+  }
+  std::vector<ContinueCause> causes;
+};
+
+TEST_F(ChallengeTest, TheClockAndTheStrikesAreEachForgivenOnceAlsoWhenTheyComeTogether) {
+  Start("dictation");
+  WaitingOffer& offer = Game().GetObject().Add<WaitingOffer>();
+  Game().offer.Connect(offer);
+  int& seconds = Running().ChallengeTimeout;
+  EXPECT_EQ(seconds, 89);
+
+  Strike();
+  Strike();
+  player.WaitUntil("the warning", [&] { return Game().hud.field.RedBg.color.a > 0; }, 90);
+  EXPECT_EQ(seconds, 10);
+  player.WaitUntil("the last second", [&] { return seconds == 1; });
+  Strike();
+  for (const std::size_t offers : {1, 2}) {
+    player.Step(2);
+    ASSERT_EQ(offer.causes.size(), offers);
+    Game().lastChance.ContinueAfterAd(true);
+    EXPECT_GE(seconds, 44);
+  }
+  EXPECT_THAT(offer.causes, testing::ElementsAre(ContinueCause::TimeUp, ContinueCause::Strikes));
+
+  player.Step(42);
+  EXPECT_FALSE(bot.IsOver());
+  player.Step(4);
+  EXPECT_TRUE(bot.IsOver());
+  EXPECT_EQ(offer.causes.size(), 2u);
+}
+
+}  // namespace
+}  // namespace tavomi::test
