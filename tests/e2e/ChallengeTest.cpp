@@ -135,6 +135,29 @@ TEST_P(WholeChallenge, IsPlayedToItsEnd) {
   EXPECT_THAT(player.Do("events").dump(), testing::HasSubstr("Match_Ended"));
 }
 
+class ChallengeLanguage : public testing::TestWithParam<LanguageInfo> {};
+
+INSTANTIATE_TEST_SUITE_P(Each, ChallengeLanguage, testing::ValuesIn(kLanguages),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(ChallengeLanguage, AllFiveStartAndTheirTextsFit) {
+  Challenger challenger(GetParam().code);
+  for (const std::string challenge : {"dictation", "wordlist", "bombs", "norepeat"}) {
+    challenger.Start(challenge);
+    const std::string word = challenger.PlayAWord().value();
+    EXPECT_GT(challenger.bot.Score(), 0) << challenge;
+    if (challenge == "norepeat") challenger.Play(word);
+    challenger.player.ExpectFlawless();
+  }
+
+  challenger.Start("says");
+  for (std::set<ChallengeType> shown; shown.size() < 4;) {
+    shown.insert(Running<SaysChallenge>().Task().condition);
+    challenger.player.ExpectFlawless();
+    ASSERT_TRUE(challenger.PlayAWord());
+  }
+}
+
 class ChallengeTest : public testing::Test, protected Challenger {
  protected:
   void TearDown() override { player.ExpectFlawless(); }
