@@ -70,14 +70,19 @@ class Challenger {
   std::optional<std::string> FindWord() {
     switch (Game().mode.curChallengeType) {
       case ChallengeType::WordList:
-        return bot.FindWord([&](const auto& word) { return !typed_.contains(word) && Running<WordListChallenge>().List().Contains(word); });
-      case ChallengeType::NoRepeatFixedLetters: return bot.FindWord([&](const auto& word) { return !typed_.contains(word); });
+        return bot.FindWord([&](const auto& word) {
+          return !typed_.contains(word) && Running<WordListChallenge>().List().Contains(word);
+        });
+      case ChallengeType::NoRepeatFixedLetters:
+        return bot.FindWord([&](const auto& word) { return !typed_.contains(word); });
       case ChallengeType::BombChallenge: {
         const std::string bomb = bot.Tiles("bomb").at(0)["letter"];
-        const auto defusing = bot.FindWord([&](const std::string& word) { return word.find(bomb) != word.npos; });
+        const auto defusing =
+            bot.FindWord([&](const std::string& word) { return word.find(bomb) != word.npos; });
         return defusing ? defusing : bot.FindWord();
       }
-      default: return bot.FindWord([](const auto& word) { return Running<SaysChallenge>().Task().IsMetBy(word); });
+      default:
+        return bot.FindWord([](const auto& word) { return Running<SaysChallenge>().Task().IsMetBy(word); });
     }
   }
 
@@ -107,8 +112,10 @@ struct RefusedOffer : Component, LastChanceOffer {};
 class WholeChallenge : public testing::TestWithParam<std::pair<std::string, LangCode>> {};
 
 INSTANTIATE_TEST_SUITE_P(Each, WholeChallenge,
-                         testing::Values(std::pair("says", LangCode::Russian), std::pair("dictation", LangCode::German),
-                                         std::pair("wordlist", LangCode::French), std::pair("norepeat", LangCode::Italian),
+                         testing::Values(std::pair("says", LangCode::Russian),
+                                         std::pair("dictation", LangCode::German),
+                                         std::pair("wordlist", LangCode::French),
+                                         std::pair("norepeat", LangCode::Italian),
                                          std::pair("bombs", LangCode::Spanish)),
                          [](const auto& info) { return info.param.first; });
 
@@ -227,14 +234,17 @@ TEST_F(ChallengeTest, NoRepeatKeepsItsLettersAndAlternatesItsBoards) {
 TEST_F(ChallengeTest, AWordWithoutABombAddsOneAndABlastIsAStrike) {
   Start("bombs");
   const Json bomb = bot.Tiles("bomb").at(0);
-  Play(bot.FindWord([&](const auto& word) { return word.find(bomb["letter"].get<std::string>()) == word.npos; }).value());
+  Play(bot.FindWord(
+              [&](const auto& word) { return word.find(bomb["letter"].get<std::string>()) == word.npos; })
+           .value());
   EXPECT_TRUE(player.Sees("+ 1"));
   EXPECT_THAT(bot.Tiles("bomb"), testing::AllOf(testing::SizeIs(2), testing::Contains(bomb)));
 
   // Each blast renews both fuses.
   for (const int strikes : {1, 2}) {
     player.TapAt(CentreOf(bot.Tiles("plain").at(0)));
-    player.WaitUntil("a blast", [&] { return Game().strikes.Incorrect == strikes; }, 11);
+    player.WaitUntil(
+        "a blast", [&] { return Game().strikes.Incorrect == strikes; }, 11);
     player.Step(8);
     EXPECT_EQ(Game().strikes.Incorrect, strikes);
     EXPECT_EQ(player.Look()["word"], "");
@@ -277,7 +287,8 @@ TEST_F(ChallengeTest, TheClockAndTheStrikesAreEachForgivenOnceAlsoWhenTheyComeTo
 
   Strike();
   Strike();
-  player.WaitUntil("the warning", [&] { return Game().hud.field.RedBg.color.a > 0; }, 90);
+  player.WaitUntil(
+      "the warning", [&] { return Game().hud.field.RedBg.color.a > 0; }, 90);
   EXPECT_EQ(seconds, 10);
   player.WaitUntil("the last second", [&] { return seconds == 1; });
   Strike();
