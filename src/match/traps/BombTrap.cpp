@@ -1,6 +1,7 @@
 #include "match/traps/BombTrap.h"
 
 #include "board/gameConstructor.h"
+#include "core/audio/AudioManager.h"
 #include "engine/draw/Graphic.h"
 #include "engine/physics/Physics.h"
 #include "match/traps/TrapSound.h"
@@ -60,7 +61,12 @@ Routine BombTrap::CheckBombing() {
     if (IsDud()) co_return;
   }
   ticking_ = false;
-  sound_.Play(kBombBoom);
+  // A challenge flips the tile at once, which would cut its own voice short.
+  if (tile_.game.mode.onChallenge) {
+    AudioManager::Collide(kBombBoom);
+  } else {
+    sound_.Play(kBombBoom);
+  }
 }
 
 bool BombTrap::IsHeld() const {
