@@ -4,7 +4,10 @@
 #include "board/gameConstructor.h"
 #include "match/challenges/BombsChallenge.h"
 #include "match/challenges/Challenge.h"
+#include "match/tiers/SkillRating.h"
+#include "match/tiers/TierCheats.h"
 #include "match/traps/Traps.h"
+#include "match/tutorials/Tutorials.h"
 
 namespace tavomi {
 
@@ -13,6 +16,9 @@ void BuildMatchScene() {
   Challenge::AddTo(game);
   Traps& traps = game.GetObject().Add<Traps>(game);
   if (auto* bombs = game.GetObject().Get<BombsChallenge>()) traps.bombChallenge.Connect(*bombs);
+  Tutorials& tutorials = game.GetObject().Add<Tutorials>(game);
+  if (SkillRating::AppliesTo(game)) game.GetObject().Add<SkillRating>(game, tutorials);
+  AddTierCheats(game);
   game.GetObject().Add<MatchBadges>(game);
   game.start.StartGame();
 }

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/draw/Camera.h"
 #include "engine/physics/Physics.h"
+#include "widgets/AndroidBackBtn.h"
 
 namespace tavomi {
 namespace {
@@ -76,6 +77,12 @@ void gameConstructor::OnFirstFrame() {
     challenge->SetUp();
   }
   TilesC.Fill();
+}
+
+void gameConstructor::LockInput(bool locked) {
+  state.Paused = locked;
+  state.CanPause = !locked;
+  locked ? AndroidBackBtn::Block() : AndroidBackBtn::Unblock();
 }
 
 void gameConstructor::OnMute(bool mute) {

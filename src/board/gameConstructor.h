@@ -47,6 +47,9 @@ class gameConstructor : public Component {
   /// With tiers, traps and records: solo or versus, as against zen and the challenges.
   bool IsClassic() const { return mode.GameMode == GameModeKind::Classic; }
 
+  /// Takes the board, the pause menu and the back key away from the player, or gives them back.
+  void LockInput(bool locked);
+
   void OnFirstFrame() override;
 
   MatchMode& mode;

@@ -30,6 +30,12 @@ constexpr std::optional<TrapType> TrapTypeOf(TrapKind kind) {
   }
 }
 
+/// The trap that is new at that tier, if any.
+constexpr std::optional<TrapType> TrapOfTier(int tier) {
+  if (tier < 1 || tier > std::ssize(kTrapsByTier)) return std::nullopt;
+  return TrapTypeOf(kTrapsByTier[tier - 1]);
+}
+
 constexpr std::string_view NameOf(TrapType type) {
   constexpr std::array kNames{"Ice", "Big", "Eye", "Mag", "Spy", "Bomb", "Bombed"};
   return kNames.at(static_cast<std::size_t>(type));

@@ -43,7 +43,7 @@ constexpr Layout kLayouts[] = {
     {{0, -237}, {0, 148}, {780, 188}, TextKey("IceTutoBlobTxt"), 70},
     {{0, 145}, {0, 148}, {780, 188}, TextKey("BigTutoBlobTxt"), 205},
     {{0, -237}, {0, 148}, {920, 188}, TextKey("EyeTutoBlobTxt"), 70},
-    {{0, -237}, {0, 148}, {860, 188}, TextKey("SpyTutoBlobTxt"), 70},
+    {{65, -237}, {0, 148}, {860, 188}, TextKey("SpyTutoBlobTxt"), 70},
 };
 
 constexpr char kBadgeCostText[] =
@@ -65,7 +65,7 @@ std::vector<Vec2> ArrowTo(const Rect& body) {
 TextBlobScript::TextBlobScript()
     : arrow_(GetObject().AddChild("Arrow").Add<Polygon>(kWhite)),
       body_(GetObject().AddChild("HintBubble").Add<RoundedRect>(kWhite, kCorner)),
-      desc_(AddLabel(body_.GetObject(), {}, {}, "")),
+      desc_(AddLabel(body_.GetObject(), {}, {}, "", type::kValue.Sized(46))),
       cross_(AddIcon(body_.GetObject(), {-40, -40}, 36, icons::kClose, palette::kOnAccent).GetObject()) {
   desc_.GetObject().Stretch(kPadding);
   cross_.Anchor({1, 1});

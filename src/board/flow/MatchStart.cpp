@@ -37,6 +37,11 @@ void MatchStart::StartGame() {
   if (!std::exchange(game_.state.DoneB, true)) Run(StartGameCo());
 }
 
+void MatchStart::ResumeAfterLesson() {
+  game_.clock.MatchTimePaused(false);
+  if (!game_.spawner.IsArmed()) game_.spawner.SpawnAfter(1);
+}
+
 Routine MatchStart::StartGameCo() {
   CountdownStarted.Emit();
   game_.hud.countdown.Start();

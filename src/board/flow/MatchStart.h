@@ -14,6 +14,8 @@ class MatchStart : public Actor {
 
   /// The loadout is done. Only the first call counts.
   void StartGame();
+  /// The clock runs again, and letters fall.
+  void ResumeAfterLesson();
 
   /// At once.
   Signal<> CountdownStarted;

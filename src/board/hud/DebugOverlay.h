@@ -16,6 +16,7 @@ class DebugOverlay {
   explicit DebugOverlay(Object& stage);
 
   void Show(Line line, float value) const;
+  Object& Root() const { return root_; }
 
  private:
   Object& root_;

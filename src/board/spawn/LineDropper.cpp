@@ -26,12 +26,11 @@ Routine LineDropper::Open() {
   game_.badgeState.badgesAreSelectable = true;
   log::Debug("spawn lines finished, willShowBadgeTuto: {}, will show trap tuto: {}",
              state.WillShowBadgeTutoPop, state.onTrapTuto);
-  if (state.WillShowBadgeTutoPop) {
-    game_.tutorial->ShowTutoBadgeBlob();
-  } else if (state.onTrapTuto) {
+  if (state.onTrapTuto) {
     co_await Seconds(1);
-    if (state.PlayerTier < 1 || state.PlayerTier > std::ssize(kTrapsByTier)) co_return;
-    game_.tutorial->StartTrapTuto(*TrapTypeOf(kTrapsByTier[state.PlayerTier - 1]));
+    if (const auto trap = TrapOfTier(state.PlayerTier)) game_.tutorial->StartTrapTuto(*trap);
+  } else if (state.WillShowBadgeTutoPop) {
+    game_.tutorial->ShowTutoBadgeBlob();
   }
 }
 

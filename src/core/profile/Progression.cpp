@@ -28,6 +28,11 @@ void Progression::SetTier(bool up) {
   SendTierReachedEvent(selectedTier);
 }
 
+void Progression::CommitTier() {
+  SetTier(true);
+  SetSkill(0);
+}
+
 void Progression::SetMaxTier() {
   selectedTier = data_.CurLangScores().tier = kMaxTier;
   data_.SaveData();

@@ -30,6 +30,8 @@ class Progression {
   int GetTier() const;
   /// Moves selectedTier by one; going up may raise the reached tier with it.
   void SetTier(bool up);
+  /// One tier up, where the skill starts from nothing.
+  void CommitTier();
   /// For debugging. Saves.
   void SetMaxTier();
 

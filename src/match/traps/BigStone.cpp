@@ -80,7 +80,7 @@ void BigStone::BigComped() {
 
 void BigStone::PutTapTxtOnBig() {
   if (tile_.Destroying || killingBig_) return;
-  Object& hint = tile_.GetObject().AddChild("TapHint", {0, -1.45f}, {2.1f, 0.8f});
+  Object& hint = tile_.GetObject().AddChild("TapHint", {0, -1.58f}, {2.1f, 0.8f});
   hint.z = -0.2f;
   hint.Add<Circle>(palette::kOnAccent);
   hint.Add<Label>(Data().langVal == LangCode::Russian ? "ЖМИ" : "TAP", 0.6f, kHintColor, kFontHeavy);
