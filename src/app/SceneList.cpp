@@ -1,5 +1,6 @@
 #include "app/SceneList.h"
 
+#include "app/LobbyScene.h"
 #include "app/MatchScene.h"
 #include "app/TitleScene.h"
 #include "core/audio/AudioManager.h"
@@ -12,6 +13,7 @@ void RegisterScenes(Scenes& scenes) {
     AudioManager::Start();
     BuildTitleScene();
   });
+  scenes.Register(2, "multiplayerSelect", BuildLobbyScene);
   scenes.Register(6, "singleplayerGame", BuildMatchScene);
 }
 

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace tavomi {
+
+void BuildLobbyScene();
+
+}  // namespace tavomi
