@@ -14,6 +14,7 @@ MatchBadges::MatchBadges(gameConstructor& game) : game(game), banners(game.hud) 
     bar.ActivatePassives();
   });
   game.start.PlayStarted.Connect(*this, [this] { OnPlayStarted(); });
+  game.hud.Blob.BadgeUsed.Connect(*this, [this] { bar.TapSlot(1); });
   if (game.mode.IsMultiplayer) {
     MultiplayerController::Instance().events.OpUsedBadge.Connect(
         *this, [this](BadgeId badge) { banners.opponent.OpUsedBadge(badge); });
