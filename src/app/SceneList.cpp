@@ -2,17 +2,15 @@
 
 #include "app/LobbyScene.h"
 #include "app/MatchScene.h"
-#include "app/TitleScene.h"
-#include "core/audio/AudioManager.h"
 #include "engine/scene/Scenes.h"
+#include "menus/intro/KrelvanIntro.h"
+#include "menus/main/MainMenuHandler.h"
 
 namespace tavomi {
 
 void RegisterScenes(Scenes& scenes) {
-  scenes.Register(0, "Title", [] {
-    AudioManager::Start();
-    BuildTitleScene();
-  });
+  scenes.Register(0, "Intro", BuildIntroScene);
+  scenes.Register(1, "titlescreen", BuildMainMenuScene);
   scenes.Register(2, "multiplayerSelect", BuildLobbyScene);
   scenes.Register(6, "singleplayerGame", BuildMatchScene);
 }

@@ -36,6 +36,7 @@ std::optional<TavomiData> ReadSave() {
 
 bool SaveFile::LoadData() {
   std::optional<TavomiData> saved = ReadSave();
+  foundAtStart_ = saved.has_value();
   if (!saved) {
     WipeDataWeb();
     return false;
@@ -68,7 +69,7 @@ void SaveFile::WipeDataWeb() {
 }
 
 void SaveFile::FirstTimeRun() {
-  if (Prefs::HasKey(pref::kProfileOutlivedPrefs)) return;
+  if (foundAtStart_) return;
   TavomiData& live = data_.profile;
   live.MaxBadges = 1;
   live.TotalScore = 0;

@@ -26,7 +26,7 @@ class SaveFile {
 
   /// A fresh profile, saved. What was bought with money stays.
   void WipeDataWeb();
-  /// The coins, slots, tier and lives of a new player, saved.
+  /// The coins, slots, tier and lives of a new player, saved. A profile that start-up found is left alone.
   void FirstTimeRun();
 
   /// The live profile, once it is within its limits.
@@ -48,6 +48,7 @@ class SaveFile {
   void CatchUpWithProfile();
 
   DataControl& data_;
+  bool foundAtStart_ = false;
 };
 
 }  // namespace tavomi

@@ -92,10 +92,6 @@ TEST_F(SaveFileTest, LosingThePreferencesCostsNoProgress) {
     Data().saveFile.FirstTimeRun();
     EXPECT_EQ(Data().profile, saved);
   }
-
-  Data().progress.FlushPlayerProgression();
-  Data().saveFile.FirstTimeRun();
-  EXPECT_EQ(OnDisk().TotalScore, 0);
 }
 
 TEST_F(SaveFileTest, AFailedSaveIsReportedAndLosesNothing) {

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/anim/Tween.h"
+#include "menus/main/MenuLock.h"
+
+namespace tavomi {
+
+/// The button in the main menu's corner that rises to show the game's pages and the privacy statement.
+class SocialBar {
+ public:
+  SocialBar(Object& canvas, const MenuLock& lock);
+
+  /// With the main section. Either way the links end up closed.
+  void Slide(bool in, float delay = 0);
+
+ private:
+  void ShowSocialNetworks();
+  void MoveTo(float y, Ease ease, float delay);
+
+  const MenuLock& lock_;
+  Object& bar_;
+  Object& links_;
+  bool socialOut_ = false;
+};
+
+}  // namespace tavomi
