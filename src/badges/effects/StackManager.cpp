@@ -63,6 +63,10 @@ void StackManager::StackUp(int Letters) {
   Run(ActivateEffect(/*Lucky=*/false));
 }
 
+void StackManager::AutoStack() {
+  Every("AutoStack2", 10, 6, [this] { LuckyStack(); });
+}
+
 void StackManager::StackDown() {
   if (meter_.Stack == 0) return;
   meter_.Drain();

@@ -22,6 +22,8 @@ class StackManager : public Actor {
   void StackUp(int Letters);
   /// A burn that neither needs the meter nor changes it.
   void LuckyStack() { Run(ActivateEffect(/*Lucky=*/true)); }
+  /// For trying the fire out: a lucky burn every six seconds. Nothing in the game calls it.
+  void AutoStack();
 
  private:
   void StackDown();

@@ -23,7 +23,7 @@ struct Projectile {
 /// Flies dead straight.
 inline constexpr Projectile kBullet{Projectile::Kind::Bullet, "badges/vehicle/bullet", 0.2f, 0.34f, 0, 0};
 /// Light enough to outlast the basket's opening once or twice.
-inline constexpr Projectile kBall{Projectile::Kind::Ball, "badges/vehicle/ball", 0.26f, 0.6f, 0.65f, 0};
+inline constexpr Projectile kBall{Projectile::Kind::Ball, "badges/vehicle/ball", 0.23f, 0.6f, 0.65f, 0};
 /// Slow enough for a finger to get from the fire button to a flipper.
 inline constexpr Projectile kPinball{
     Projectile::Kind::Pinball, "badges/vehicle/pinball", 0.2f, 0.7f, 0.45f, 0.25f};

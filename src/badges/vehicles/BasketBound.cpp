@@ -15,7 +15,7 @@ constexpr float kOpenDelay = 0.1f;
 constexpr float kOpenSeconds = 2;
 constexpr float kOpenAlpha = 0.3f;
 
-constexpr float kBounce = 0.8f;
+constexpr float kBounce = 0.77f;
 constexpr float kRim = 0.05f;
 /// The floor reaches this far from the middle, and from there a wall slopes up to either side.
 constexpr float kFloorReach = 2;
