@@ -12,13 +12,12 @@ namespace tavomi {
 namespace {
 
 constexpr float kSlotStep = 150;
-constexpr float kBackingLine = 5;
 
-/// An empty ring at the place of that slot.
+/// A hollow at the place of that slot.
 Object& AddBacking(Object& row, int number) {
   const float x = (static_cast<float>(number) - (BadgeBar::kSlots + 1) / 2.f) * kSlotStep;
   Object& place = row.AddChild("Place", {x, 0}, fillBadges::kSize);
-  Skin(place.AddChild("Backing").Stretch(Vec2(3)).Add<Circle>(kWhite, kBackingLine), palette::kRaised);
+  Skin(place.AddChild("Backing").Stretch(Vec2(3)).Add<Circle>(), palette::kWell);
   return place;
 }
 
@@ -34,6 +33,8 @@ BadgeBar::BadgeBar(MatchBadges& badges)
     slots_[number - 1] = &slot.Add<BadgeSlot>(badges);
     AddBacking(opponent_, number).Add<Image>();
   }
+  // A raised slot reaches into the typing zone.
+  own_.z = -0.1f;
   ShowOpponent(false);
   if (!game_.IsClassic()) HideLockedSlots(true);
 }
