@@ -77,16 +77,23 @@ void MatchStart::populateClassic() {
   PlayStarted.Emit();
 }
 
+MatchType MatchStart::ReportedType() const {
+  if (game_.mode.onChallenge) return MatchTypeOf(game_.mode.curChallengeType);
+  if (!game_.IsClassic()) return MatchType::Zen;
+  if (!game_.mode.IsMultiplayer) return MatchType::Solo;
+  return game_.versus->RoomIsInvitation() ? MatchType::Friendmatch : MatchType::Quickmatch;
+}
+
 void MatchStart::ReportStart() const {
   const MatchMode& mode = game_.mode;
   if (mode.onChallenge) {
-    Report(fmt::format("{} challenge", NameOf(mode.curChallengeType)), MatchTypeOf(mode.curChallengeType));
+    Report(fmt::format("{} challenge", NameOf(mode.curChallengeType)), ReportedType());
   } else if (!game_.IsClassic()) {
-    Report("zen game", MatchType::Zen);
+    Report("zen game", ReportedType());
   } else if (mode.IsMultiplayer) {
-    Report("versus match", game_.versus->RoomIsInvitation() ? MatchType::Friendmatch : MatchType::Quickmatch);
+    Report("versus match", ReportedType());
   } else {
-    Report("solo game", MatchType::Solo, {{EventProperty::Match_Count, Data().profile.TsGames}});
+    Report("solo game", ReportedType(), {{EventProperty::Match_Count, Data().profile.TsGames}});
   }
 }
 

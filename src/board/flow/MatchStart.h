@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/analytics/Taxonomy.h"
 #include "engine/base/Signal.h"
 #include "engine/time/Actor.h"
 
@@ -16,6 +17,8 @@ class MatchStart : public Actor {
   void StartGame();
   /// The clock runs again, and letters fall.
   void ResumeAfterLesson();
+  /// What the analytics call this kind of match.
+  Taxonomy::MatchType ReportedType() const;
 
   /// At once.
   Signal<> CountdownStarted;

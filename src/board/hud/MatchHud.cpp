@@ -86,6 +86,16 @@ MatchHud::MatchHud(bool withColumns)
   TouchableOf(clearButton).Up.Connect(clearButton, [this](const Pointer&) { EraseReleased.Emit(); });
 }
 
+void MatchHud::SlideAway(float seconds, Ease ease) {
+  for (Object* bar : {&top, &bottom}) {
+    const float outside = kStageSize.y / 2 + kBleed + bar->size.y;
+    tween::Cancel(*bar);
+    tween::MoveY(*bar, std::copysign(outside, bar->position.y), seconds).With(ease).Then([bar] {
+      bar->SetActive(false);
+    });
+  }
+}
+
 void MatchHud::SlideButtonsIn() {
   for (Object* button : {&clearButton, &SendWordButton}) {
     tween::MoveX(*button, std::copysign(kButtonX, button->position.x), 0.45f)

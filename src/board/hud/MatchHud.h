@@ -22,6 +22,8 @@ class MatchHud {
   explicit MatchHud(bool withColumns);
 
   void SlideButtonsIn();
+  /// Takes the top and the bottom panel off the screen, for good.
+  void SlideAway(float seconds, Ease ease);
 
   Signal<> SendPressed;
   /// A finger was lifted on the erase button; and one was lifted after pressing it, wherever.
