@@ -6,6 +6,8 @@
 #include "match/challenges/Challenge.h"
 #include "match/tiers/SkillRating.h"
 #include "match/tiers/TierCheats.h"
+#include "match/pause/MoreOptionsToggle.h"
+#include "match/result/LostHandler.h"
 #include "match/traps/Traps.h"
 #include "match/tutorials/Tutorials.h"
 
@@ -20,6 +22,9 @@ void BuildMatchScene() {
   if (SkillRating::AppliesTo(game)) game.GetObject().Add<SkillRating>(game, tutorials);
   AddTierCheats(game);
   game.GetObject().Add<MatchBadges>(game);
+  backButtonScript& exit = game.GetObject().Add<backButtonScript>(game);
+  game.GetObject().Add<MoreOptionsToggle>(game, exit);
+  game.GetObject().Add<LostHandler>(game, exit);
   game.start.StartGame();
 }
 

@@ -162,7 +162,7 @@ void MoreOptionsToggle::LostGame() {
   StopMoving();
   suggester_.Reset();
   if (std::exchange(toggled_, false)) {
-    Log::Warning("game ended while pause is active!");
+    log::Warning("game ended while pause is active!");
     if (solo_) Time::SetScale(1);
   }
   tween::MoveY(button_.GetObject(), kButtonHiddenY, kSlideSeconds).With(Ease::InCirc);

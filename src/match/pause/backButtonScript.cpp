@@ -7,9 +7,11 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Touchable.h"
 #include "online/MultiplayerController.h"
+#include "online/ports/VersusLobby.h"
 #include "store/ads/AdManager.h"
 #include "widgets/AndroidBackBtn.h"
 #include "widgets/Button.h"
+#include "widgets/title/TitleTouch.h"
 
 namespace tavomi {
 namespace {
@@ -92,7 +94,7 @@ void backButtonScript::SlideAway(BackButton type) {
 void backButtonScript::GoBack(bool byBackKey) {
   AudioManager::LowPassOn();
   if (game_.mode.IsMultiplayer) return LeaveVersus(byBackKey);
-  GoingToMenu.Emit();
+  TitleState::Get().FromMenu = false;
   if (!ShowInterstitial(true, !byBackKey)) Scenes::Get().Load("titlescreen");
 }
 
@@ -103,7 +105,7 @@ void backButtonScript::RetryGame() const {
 
 void backButtonScript::LeaveVersus(bool fromButton) {
   // Before the countdown only the panels' own back buttons count as leaving early.
-  if (fromButton ? game_.state.OnMidGame() : !game_.state.GameEnded) LeftMidMatch.Emit();
+  if (fromButton ? game_.state.OnMidGame() : !game_.state.GameEnded) LobbyFlags::Get().IleftMidMatch = true;
   MultiplayerController::Instance().LeaveGame(fromButton);
   Scenes::Get().Load("multiplayerSelect");
 }

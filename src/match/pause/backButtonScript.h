@@ -35,10 +35,6 @@ class backButtonScript : public Component, public MatchExit {
   /// The scene goes in half a second: the panel with that button slides away. The back key counts as
   /// `Menu` or `Loadout`.
   Signal<BackButton> Leaving;
-  /// A versus match is left before its end.
-  Signal<> LeftMidMatch;
-  /// A solo match is left for the main menu, other than from the pause menu.
-  Signal<> GoingToMenu;
 
  private:
   void TouchedUp(BackButton type);

@@ -65,9 +65,7 @@ void LostHandler::AnimMpLost(bool isWinner) {
   Run(TweenBanners([this](int matchTime) { return versus_->Present(matchTime); }));
 }
 
-void LostHandler::MpGameoverOpLeft() {
-  if (versus_) versus_->MpGameoverOpLeft();
-}
+
 
 void LostHandler::TakeFigures(int coins, bool paidToContinue) {
   SetReady(false);

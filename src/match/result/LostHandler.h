@@ -29,7 +29,7 @@ class LostHandler : public Component, public ResultScreen {
   void MpScores(int bet);
   void MpOpScore(int opponentScore);
   void AnimMpLost(bool isWinner);
-  void MpGameoverOpLeft();
+  
 
   bool ReadyToGo() const override { return readyToGo_; }
   bool HideLeaderboards() override { return CloseLeaderboards(); }

@@ -42,7 +42,12 @@ void LostPopDragHandler::KeepToOnePage() {
   dots_.SetActive(false);
 }
 
-void LostPopDragHandler::SetExtrasHint(Sprite hint) { hint_.SetSprite(hint); }
+void LostPopDragHandler::HintAt(Object& offer, Sprite hint) {
+  offer_ = offer;
+  hint_.SetSprite(hint);
+}
+
+void LostPopDragHandler::OnFrame() { hint_.GetObject().SetActive(offer_ && offer_->IsActive()); }
 
 void LostPopDragHandler::BackFromAd() {
   if (!isDefault_) TurnPage(1);

@@ -13,9 +13,11 @@ class LostPopDragHandler : public Component {
 
   /// Leaves only the default page, without dots.
   void KeepToOnePage();
-  /// Puts a small hopping picture on the second dot, to tell what waits there; none takes it away.
-  void SetExtrasHint(Sprite hint);
+  /// Puts a small pulsing picture beside the second dot, for as long as `offer` is active.
+  void HintAt(Object& offer, Sprite hint);
   void BackFromAd();
+
+  void OnFrame() override;
 
  private:
   Object& window_;
@@ -37,6 +39,7 @@ class LostPopDragHandler : public Component {
   Graphic& bullet1_;
   Graphic& bullet2_;
   Image& hint_;
+  Ref<Object> offer_;
   bool canMove_ = true;
   bool isDefault_ = true;
 };

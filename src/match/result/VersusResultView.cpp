@@ -18,7 +18,9 @@ constexpr Vec2 kColumnSize{350, 590};
 
 MultiplayerController& Versus() { return MultiplayerController::Instance(); }
 
-bool OpponentCanPlayOn() { return !Versus().OpLeft && Versus().OpLives > 0; }
+FriendList& Friends() { return BackendManager::Instance().friends; }
+
+bool OpponentCanPlayOn() { return !Versus().OpLeft && Versus().opponent.lives > 0; }
 
 ResultPanel::Heading HeadingFor(bool won) {
   if (won) {
@@ -49,12 +51,13 @@ VersusResultView::VersusResultView(gameConstructor& game, ResultPanel& panel, bo
       panel_(panel),
       won_(won),
       bet_(bet),
+ score_(game.stats.score),
       me_(AddSide(-kColumnX, GetText("BetMe"), won)),
-      opponent_(AddSide(kColumnX, markup::Literal(Versus().OpName), !won)),
+      opponent_(AddSide(kColumnX, Versus().opponent.name, !won)),
       loot_(BuildExtras()) {
-  me_.score.text = GroupedNumber(game.stats.score);
+  me_.score.text = GroupedNumber(score_);
   AddLives(me_.column, Data().profile.VersusLives, Data().purchases.HasSubscription());
-  AddLives(opponent_.column, Versus().OpLives, Versus().opUserType != "0");
+  AddLives(opponent_.column, Versus().opponent.lives, Versus().opponent.subscription != SubscriptionKind::None);
   AddLabel(panel.pages.Default, {0, me_.column.position.y}, {110, 80}, "VS", type::kValue.In(palette::kQuietText));
   BuildRematch();
   BuildAddFriend();
@@ -64,7 +67,7 @@ VersusResultView::VersusResultView(gameConstructor& game, ResultPanel& panel, bo
 }
 
 VersusResultView::Side VersusResultView::AddSide(float x, const std::string& name, bool winner) const {
-  const bool befriendable = !BackendManager::Instance().currentOpponentIsInFriendlist;
+  const bool befriendable = !Friends().currentOpponentIsInFriendlist;
   Object& column = AddBox(panel_.pages.Default, {x, befriendable ? 75 : 10}, kColumnSize).GetObject();
   Object& content = column.AddChild("Player", {0, bet_ > 0 ? 0 : -35});
   AddLabel(content, {0, 45}, {330, 84}, name, type::kBody.Sized(40));
@@ -102,7 +105,7 @@ Routine VersusResultView::Present(int matchTime) {
   }
   co_await Seconds(1);
   Run(MoveCoins(scores));
-  Data().reports.GameOverAnalyticsMp(game_.stats.score, matchTime, game_.versus->RoomIsInvitation());
+  Data().reports.GameOverAnalyticsMp(score_, matchTime, Versus().RoomIsInvitation);
 }
 
 Routine VersusResultView::MoveCoins(CoinFlight scores) {
@@ -134,6 +137,7 @@ Routine VersusResultView::CheckBetCoins() {
 
 void VersusResultView::BuildRematch() {
   panel_.retry.SetText(GetText("RematchBtn")).Clicked.Connect(*this, [this] { AskForRematch(); });
+  Versus().events.MpGameoverOpLeft.Connect(*this, [this] { RefuseRematch(!Data().UserHasLives()); });
   if (!OpponentCanPlayOn()) return RefuseRematch(false);
   if (!Data().UserHasLives()) RefuseRematch(true);
 }
@@ -150,7 +154,7 @@ void VersusResultView::AskForRematch() {
   if (!hasLives) Versus().LeaveGame(false);
 }
 
-void VersusResultView::MpGameoverOpLeft() { RefuseRematch(!Data().UserHasLives()); }
+
 
 void VersusResultView::RefuseRematch(bool forWantOfLives) {
   panel_.retry.SetPaint(kGreyedOut)
@@ -158,7 +162,7 @@ void VersusResultView::RefuseRematch(bool forWantOfLives) {
 }
 
 void VersusResultView::BuildAddFriend() {
-  if (BackendManager::Instance().currentOpponentIsInFriendlist) return;
+  if (Friends().currentOpponentIsInFriendlist) return;
   Button& button =
       AddButton(panel_.pages.Default, "AddFriend", {0, -306}, {820, 116}, GetText("GameOverAddFriend"), palette::kBlue)
           .SetIcon(icons::kFriends);
@@ -166,7 +170,7 @@ void VersusResultView::BuildAddFriend() {
 }
 
 void VersusResultView::AddCurOpponentAsFriend(Button& button) {
-  if (BackendManager::Instance().currentOpponentIsInFriendlist) return;
+  if (Friends().currentOpponentIsInFriendlist) return;
   AudioManager::AudioTouch();
   button.SetText(GetText("AddingFriendOnHandshakeDesc"));
   const auto onFriendAdded = [&button](bool added) {
@@ -174,7 +178,7 @@ void VersusResultView::AddCurOpponentAsFriend(Button& button) {
         .SetIcon(added ? icons::kCheck : icons::kFriends)
         .SetText(added ? GetText("AddFriendSuccessOnHandshakeDesc") : GetText("AddFriendFailedOnHandshakeDesc"));
   };
-  BackendManager::Instance().AddFriendAtMidGame({button, onFriendAdded});
+  Friends().AddFriendAtMidGame({button, onFriendAdded});
 }
 
 }  // namespace tavomi

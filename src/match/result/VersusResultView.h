@@ -17,7 +17,7 @@ class VersusResultView : public Actor {
   void SetOpponentScore(int score);
   /// Sets the coins moving, and reports the match.
   Routine Present(int matchTime);
-  void MpGameoverOpLeft();
+  
 
  private:
   /// One player's column.
@@ -42,6 +42,7 @@ class VersusResultView : public Actor {
   ResultPanel& panel_;
   const bool won_;
   const int bet_;
+  const int score_;
   int opTavocoins_ = 0;
   Side me_, opponent_;
   Label& loot_;
