@@ -29,7 +29,8 @@ constexpr float kLeaveButtonX = 215;
 
 Object& AddSheet(Object& canvas) {
   Object& sheet = canvas.AddChild("Pause").Stretch();
-  sheet.order = order::kPopups;
+  // Above the lessons' hints, which the cover hides with the board.
+  sheet.order = order::kHint + 1;
   return sheet;
 }
 
@@ -90,6 +91,15 @@ void MoreOptionsToggle::AnimInBtn() {
 
 void MoreOptionsToggle::AndroidBtnPause() { toggled_ ? ResumeFromBtn() : TouchedUp(); }
 
+void MoreOptionsToggle::OnFrame() {
+  // A new tier or an offer to continue that stops the clock while the panel is on its way goes first.
+  if (!opening_.IsRunning() || Time::Scale() > 0) return;
+  StopMoving();
+  toggled_ = false;
+  panel_.position.y = kPanelHiddenY;
+  UnpauseGame();
+}
+
 void MoreOptionsToggle::TouchedUp() {
   if (game_.state.GameEnded || !canToggle_ || !game_.state.CanPause) return;
   if (!toggled_) return Open();
@@ -101,7 +111,7 @@ void MoreOptionsToggle::Open() {
   canToggle_ = false;
   Reveal();
   tween::Fade(cover_, 1, kFadeSeconds);
-  Slide(true).Then(*this, [this] {
+  opening_ = Slide(true).Then(*this, [this] {
     PauseGame();
     ReportPause(true);
   });
@@ -125,7 +135,6 @@ void MoreOptionsToggle::Reveal() {
   if (!solo_) return;
   game_.state.Paused = true;
   cover_.SetActive(true);
-  Covered.Emit(true);
 }
 
 void MoreOptionsToggle::PauseGame() {
@@ -144,17 +153,18 @@ void MoreOptionsToggle::Close() {
   if (solo_) {
     Time::SetScale(1);
     tween::Fade(cover_, 0, kFadeSeconds).RealTime();
-    Covered.Emit(false);
   }
-  Slide(false).RealTime().Then(*this, [this] { UnpauseGame(); });
+  Slide(false).RealTime().Then(*this, [this] {
+ UnpauseGame();
+ ReportPause(false);
+ });
 }
 
 void MoreOptionsToggle::UnpauseGame() {
   HideObjs();
   canToggle_ = true;
-  // An offer to continue may have taken the board over while the panel was leaving.
+  // An offer to continue may have taken the board over while the panel was moving.
   if (solo_) game_.state.Paused = game_.mode.OnContinuePanel;
-  ReportPause(false);
 }
 
 void MoreOptionsToggle::LostGame() {

@@ -16,8 +16,7 @@ class MoreOptionsToggle : public Component, public PauseMenu {
   /// Opens at once, without animation, sound or report.
   void ReturnToForegroundPause(bool withAnim) override;
 
-  /// The cover of a solo match has begun to come or to go.
-  Signal<bool> Covered;
+  void OnFrame() override;
 
  private:
   void BuildPanel();
@@ -44,6 +43,7 @@ class MoreOptionsToggle : public Component, public PauseMenu {
   bool toggled_ = false;
   /// Nothing moves, so input is taken.
   bool canToggle_ = false;
+  Tween opening_;
 
   Button& button_;
   Object& sheet_;

@@ -1,0 +1,130 @@
+#include "core/audio/AudioManager.h"
+#include "e2e/MatchFixture.h"
+#include "engine/audio/AudioSource.h"
+
+namespace tavomi::test {
+namespace {
+
+using PauseTest = MatchFixture;
+
+TEST_F(PauseTest, StopsTheMatchUntilItIsResumedByButtonOrBackKey) {
+  Start();
+  ExpectPlayable();
+  for (const bool byKey : {false, true}) {
+    byKey ? player.Back() : player.Tap("Pause");
+    player.WaitFor("Restart");
+    EXPECT_TRUE(Reads("H O U S E"));
+    const double pausedAt = Time::Now();
+    player.Step(5);
+    EXPECT_EQ(Time::Now(), pausedAt);
+    player.ExpectFlawless();
+    byKey ? player.Back() : player.Tap("Resume");
+    player.Step(0.5f);
+    ExpectPlayable();
+  }
+  EXPECT_EQ(Reported("Match_Pause"), 4);
+}
+
+TEST_F(PauseTest, LosingTheFocusPausesAtOnceWhateverThePanelIsDoing) {
+  Start("zen");
+  for (const float delay : {0.f, 0.1f, 0.25f, 0.5f}) {
+    player.Do("focus off");
+    player.Do("focus on");
+    player.Step(1);
+    EXPECT_EQ(Time::Scale(), 0);
+    player.Tap("Resume");
+    player.Step(delay);
+  }
+  ExpectPlayable();
+}
+
+TEST_F(PauseTest, RestartNeedsASecondTapInTimeAndGivesASoundMatch) {
+  const Ref<gameConstructor> first = Start();
+  player.Tap("Pause");
+  player.Tap("Restart");
+  player.Step(2.1f);
+  player.Tap("Restart");
+  player.Tap("Quit");
+  player.Tap("Restart");
+  player.Step(0.4f);
+  EXPECT_TRUE(first) << "too late, and then the other button's question";
+  EXPECT_TRUE(Reads("Tap again to restart"));
+  player.Tap("Restart");
+  PlayOn();
+  EXPECT_FALSE(first);
+  EXPECT_EQ(Reported("Match_Restarted"), 1);
+  ExpectPlayable();
+}
+
+TEST_F(PauseTest, QuittingBelowTheReachedTierResetsTheSkill) {
+  Data().CurLangScores().tier = 3;
+  Data().progress.selectedTier = 1;
+  Start().mode.startedOnLastTier = false;
+  player.Tap("Pause");
+  player.WaitFor("Quit");
+  Data().progress.SetSkill(100);
+  player.Tap("Quit");
+  player.Tap("Quit");
+  EXPECT_EQ(Data().progress.GetSkill(), 0);
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_EQ(Reported("Match_Quit"), 1);
+}
+
+TEST_F(PauseTest, TheSwitchesActAndAreRemembered) {
+  Start("zen");
+  player.Tap("Pause");
+  for (const char* name : {"sfxText", "musicText", "VibrateText", "VibrateText", "wordInputText"}) player.Tap(name);
+  EXPECT_TRUE(AudioManager::Effect().IsMuted());
+  EXPECT_EQ(player.Do("vibrations")["vibrations"], 1);
+  player.Restart();
+  const Json prefs = player.Do("prefs")["prefs"];
+  EXPECT_EQ(Json({prefs["sfxMode"], prefs["musicMode"], prefs["Vibrate"], prefs["inputMode"]}), Json({0, 0, 1, 0}));
+}
+
+TEST_F(PauseTest, ASuggestedWordIsUploadedWithTheResultAndItsInfoGoesWithThePause) {
+  Suggestions::Words uploaded;
+  Data().suggestions.UploadWanted.Connect(Start("zen"), [&](const auto& words) { uploaded = words; });
+  player.Do("lay zxqv");
+  bot.Play("zxqv");
+  player.Tap("Pause");
+  player.Tap("Suggest");
+  player.Tap("SuggestHelp");
+  player.WaitFor("SuggestInfoClose");
+  player.Back();
+  player.Step(0.5f);
+  ExpectPlayable();
+  Match().ending.HandleGameOver();
+  player.Step(2);
+  EXPECT_THAT(uploaded, testing::ElementsAre("zxqv"));
+}
+
+TEST_F(PauseTest, GivesWayToWhatHappensWhileItOpens) {
+  gameConstructor& game = Start();
+  player.Tap("Pause");
+  Time::SetScale(0);
+  player.Step(1);
+  EXPECT_FALSE(player.CanTap("Resume"));
+  Time::SetScale(1);
+  ExpectPlayable();
+
+  player.Tap("Pause");
+  game.ending.HandleGameOver();
+  player.Step(4);
+  player.Tap("Retry");
+  player.Step(0.6f);
+  EXPECT_EQ(Reported("Match_Restarted"), 1);
+}
+
+TEST_F(PauseTest, AVersusMatchRunsOnUnderThePanel) {
+  StartVersus();
+  player.Tap("Pause");
+  player.WaitFor("Surrender");
+  EXPECT_FALSE(player.CanTap("Restart"));
+  ExpectPlayable();
+  player.Tap("Pause");
+  player.Step(0.5f);
+  EXPECT_FALSE(player.CanTap("Surrender"));
+}
+
+}  // namespace
+}  // namespace tavomi::test
