@@ -94,8 +94,6 @@ TEST_F(ResultTest, TheAdOnTheSecondPageAddsItsCoinsAndSparesTheInterstitial) {
   EXPECT_FALSE(player.CanTap("WatchCoinAd"));
   SwipeBy(-100);
   player.Tap("WatchCoinAd");
-  player.Step(5.5f);
-  player.Tap("CloseAd");
   player.WaitUntil("the reward", [&] { return Reads("+ 10") && Reads("Best word") && Reads("510"); });
   player.Step(4);
   ExpectBalance(kBalance + 10 + 10);
