@@ -4,10 +4,10 @@
 #include "board/gameConstructor.h"
 #include "match/challenges/BombsChallenge.h"
 #include "match/challenges/Challenge.h"
-#include "match/tiers/SkillRating.h"
-#include "match/tiers/TierCheats.h"
 #include "match/pause/MoreOptionsToggle.h"
 #include "match/result/LostHandler.h"
+#include "match/tiers/SkillRating.h"
+#include "match/tiers/TierCheats.h"
 #include "match/traps/Traps.h"
 #include "match/tutorials/Tutorials.h"
 

@@ -54,7 +54,8 @@ class MatchFixture : public testing::Test {
   int Reported(std::string_view event) {
     const Json records = player.Do("events")["events"];
     const std::string quoted = '"' + std::string(event) + '"';
-    return std::ranges::count_if(records, [&](const Json& record) { return record.dump().find(quoted) != std::string::npos; });
+    return std::ranges::count_if(
+        records, [&](const Json& record) { return record.dump().find(quoted) != std::string::npos; });
   }
 
   void TearDown() override { player.ExpectFlawless(); }

@@ -68,17 +68,20 @@ TEST_F(PauseTest, QuittingBelowTheReachedTierResetsTheSkill) {
   EXPECT_EQ(Data().progress.GetSkill(), 0);
   EXPECT_EQ(Time::Scale(), 1);
   EXPECT_EQ(Reported("Match_Quit"), 1);
+  EXPECT_EQ(player.Scene(), "titlescreen");
 }
 
 TEST_F(PauseTest, TheSwitchesActAndAreRemembered) {
   Start("zen");
   player.Tap("Pause");
-  for (const char* name : {"sfxText", "musicText", "VibrateText", "VibrateText", "wordInputText"}) player.Tap(name);
+  for (const char* name : {"sfxText", "musicText", "VibrateText", "VibrateText", "wordInputText"})
+    player.Tap(name);
   EXPECT_TRUE(AudioManager::Effect().IsMuted());
   EXPECT_EQ(player.Do("vibrations")["vibrations"], 1);
   player.Restart();
   const Json prefs = player.Do("prefs")["prefs"];
-  EXPECT_EQ(Json({prefs["sfxMode"], prefs["musicMode"], prefs["Vibrate"], prefs["inputMode"]}), Json({0, 0, 1, 0}));
+  EXPECT_EQ(Json({prefs["sfxMode"], prefs["musicMode"], prefs["Vibrate"], prefs["inputMode"]}),
+            Json({0, 0, 1, 0}));
 }
 
 TEST_F(PauseTest, ASuggestedWordIsUploadedWithTheResultAndItsInfoGoesWithThePause) {

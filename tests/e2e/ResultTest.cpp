@@ -47,7 +47,11 @@ TEST_F(ResultTest, ASoloMatchPaysWhatTheScreenShows) {
     int score;
     bool card, continued;
     int coins;
-  } cases[] = {{816, false, false, 82}, {5, false, false, 0}, {50, true, false, 7}, {40, false, true, 2}, {40, true, true, 4}};
+  } cases[] = {{816, false, false, 82},
+               {5, false, false, 0},
+               {50, true, false, 7},
+               {40, false, true, 2},
+               {40, true, true, 4}};
   int balance = kBalance;
   for (const auto& [score, card, continued, coins] : cases) {
     SCOPED_TRACE(score);
@@ -86,6 +90,17 @@ TEST_F(ResultTest, ZenPaysNothingAndCanBeLeftOnlyOnceItsSequenceIsOver) {
   ExpectPlayable();
 }
 
+TEST_F(ResultTest, TheMenuButtonAndTheBackKeyLeadToTheMainMenu) {
+  for (const bool byKey : {false, true}) {
+    Start("zen");
+    Lose(10);
+    player.Step(3.2f);
+    byKey ? player.Back() : player.Tap("Menu");
+    player.WaitForScene("titlescreen", 1);
+  }
+  EXPECT_EQ(Reported("Match_Quit"), 1);
+}
+
 TEST_F(ResultTest, TheAdOnTheSecondPageAddsItsCoinsAndSparesTheInterstitial) {
   const Ref<gameConstructor> first = Start();
   Lose(100);
@@ -115,14 +130,19 @@ TEST_F(ResultTest, ReachedGoalsUnlockTheirBadgesOnceAndForGood) {
   player.Step(4);
   EXPECT_EQ(Reported("Badge_Unlocked"), reported);
   player.Restart();
-  EXPECT_TRUE(Data().profile.IsUnlocked(BadgeId::GoodBoy) && Data().profile.IsUnlocked(BadgeId::BouncingBall));
+  EXPECT_TRUE(Data().profile.IsUnlocked(BadgeId::GoodBoy) &&
+              Data().profile.IsUnlocked(BadgeId::BouncingBall));
 }
 
 TEST_F(ResultTest, AChallengePaysTheChestThatItsBarReaches) {
   const struct {
     const char* kind;
     int score, coins;
-  } cases[] = {{"says", 999, 40}, {"dictation", 5000, 100}, {"wordlist", 0, 0}, {"norepeat", 750, 10}, {"bombs", 740, 0}};
+  } cases[] = {{"says", 999, 40},
+               {"dictation", 5000, 100},
+               {"wordlist", 0, 0},
+               {"norepeat", 750, 10},
+               {"bombs", 740, 0}};
   int balance = kBalance;
   for (const auto& [kind, score, coins] : cases) {
     SCOPED_TRACE(kind);

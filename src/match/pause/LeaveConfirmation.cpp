@@ -48,7 +48,9 @@ Routine LeaveConfirmation::CancelConfirm() {
 
 void LeaveConfirmation::Slide(float y, Ease ease) {
   tween::Cancel(tab_);
-  tween::MoveY(tab_, y, kSlideSeconds).With(ease).RealTime().Then([&tab = tab_, y] { tab.SetActive(y == kShownY); });
+  tween::MoveY(tab_, y, kSlideSeconds).With(ease).RealTime().Then([&tab = tab_, y] {
+    tab.SetActive(y == kShownY);
+  });
 }
 
 }  // namespace tavomi

@@ -34,7 +34,9 @@ Object& AddSheet(Object& canvas) {
   return sheet;
 }
 
-void ReportPause(bool paused) { AnalyticsManager::LogEvent(Event::Match_Pause, {{EventProperty::Paused, paused}}); }
+void ReportPause(bool paused) {
+  AnalyticsManager::LogEvent(Event::Match_Pause, {{EventProperty::Paused, paused}});
+}
 
 }  // namespace
 
@@ -61,11 +63,14 @@ MoreOptionsToggle::MoreOptionsToggle(gameConstructor& game, backButtonScript& ex
 
 void MoreOptionsToggle::BuildPanel() {
   AddOptionSwitches(panel_, {0, -100}, 880);
-  if (!solo_) return AddLeaveButton(BackButton::Quit, "Quit", 0, GetText("PauseSurrender"), GetText("SurrenderConfirmTxt"));
+  if (!solo_)
+    return AddLeaveButton(BackButton::Quit, "Quit", 0, GetText("PauseSurrender"),
+                          GetText("SurrenderConfirmTxt"));
 
   AddTitlePill(panel_, GetText("PauseTitle"));
   AddLeaveButton(BackButton::Quit, "Quit", -kLeaveButtonX, GetText("PauseQuit"), GetText("QuitConfirmTxt"));
-  AddLeaveButton(BackButton::Restart, "Restart", kLeaveButtonX, GetText("PauseRestart"), GetText("RestartConfirmTxt"));
+  AddLeaveButton(BackButton::Restart, "Restart", kLeaveButtonX, GetText("PauseRestart"),
+                 GetText("RestartConfirmTxt"));
   AddButton(cover_, "Resume", {0, -520}, {kPanelSize.x, 180}, GetText("PauseResume"), palette::kGreen)
       .SetTextSize(68)
       .SetIcon(icons::kPlay)
@@ -155,9 +160,9 @@ void MoreOptionsToggle::Close() {
     tween::Fade(cover_, 0, kFadeSeconds).RealTime();
   }
   Slide(false).RealTime().Then(*this, [this] {
- UnpauseGame();
- ReportPause(false);
- });
+    UnpauseGame();
+    ReportPause(false);
+  });
 }
 
 void MoreOptionsToggle::UnpauseGame() {

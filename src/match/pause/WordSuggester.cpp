@@ -74,7 +74,9 @@ void WordSuggester::MoreInfoSuggestIn() {
   if (!std::exchange(canToggle_, false)) return;
   backdrop_.Show();
   info_.SetActive(true);
-  tween::MoveY(info_, 0, kSlideSeconds).With(Ease::OutCubic).RealTime().Then(*this, [this] { canToggle_ = true; });
+  tween::MoveY(info_, 0, kSlideSeconds).With(Ease::OutCubic).RealTime().Then(*this, [this] {
+    canToggle_ = true;
+  });
   AnalyticsManager::LogEvent(Event::Question_Mark_Info_Panel,
                              {{EventProperty::Info_Type, Taxonomy::QuestionMarkInfoType::Suggest_Word}});
   AudioManager::PopupIn();

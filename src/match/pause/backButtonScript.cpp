@@ -72,8 +72,9 @@ void backButtonScript::Report(BackButton type) const {
   const bool finished = type == BackButton::Menu || type == BackButton::Retry;
   const bool again = type == BackButton::Retry || type == BackButton::Restart;
   if (finished && game_.mode.IsClassicSolo() && Data().profile.TsGames < kMatchesAfterTutorial) {
-    AnalyticsManager::LogEvent(Event::Interactive_Tuto_9_Game_Over_Action,
-                               {{EventProperty::Action, again ? ActionType::Rematch : ActionType::Back_To_Menu}});
+    AnalyticsManager::LogEvent(
+        Event::Interactive_Tuto_9_Game_Over_Action,
+        {{EventProperty::Action, again ? ActionType::Rematch : ActionType::Back_To_Menu}});
     return;
   }
   AnalyticsManager::LogEvent(

@@ -22,8 +22,9 @@ void TakeBackTutorialTank() {
 
 void BadgeUnlocked(BadgeId badge) {
   Data().profile.Unlock(badge);
-  AnalyticsManager::LogEvent(Event::Badge_Unlocked, {{EventProperty::Badge, AnalyticsTypeOf(badge)},
-                                                     {EventProperty::Solo_Match_Count, Data().profile.TsGames}});
+  AnalyticsManager::LogEvent(Event::Badge_Unlocked,
+                             {{EventProperty::Badge, AnalyticsTypeOf(badge)},
+                              {EventProperty::Solo_Match_Count, Data().profile.TsGames}});
   Data().results.AchievementEarned.Emit(badge);
 }
 

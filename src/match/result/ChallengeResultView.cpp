@@ -51,7 +51,8 @@ constexpr float TierX(int tier) { return kBarSize.x * (static_cast<float>(tier) 
 
 }  // namespace
 
-ChallengeResultView::ChallengeResultView(gameConstructor& game, ResultPanel& panel, const ChallengeScore& score)
+ChallengeResultView::ChallengeResultView(gameConstructor& game, ResultPanel& panel,
+                                         const ChallengeScore& score)
     : game_(game),
       panel_(panel),
       score_(score),
@@ -74,10 +75,12 @@ void ChallengeResultView::BuildBreakdown() {
   const auto& [challenge, base, bonus] = CaptionsOf(game_.mode.curChallengeType);
   Object& rows = page.AddChild("Banners", {0, kFirstRowY - 52});
   AddStatRow(rows, 0, GetText(base.key), GroupedNumber(score_.baseScore), true, base.icon);
-  Skin(AddStatRow(rows, -kRowHeight, GetText(bonus.key), fmt::format("+ {}", score_.bonusScore), false, bonus.icon),
+  Skin(AddStatRow(rows, -kRowHeight, GetText(bonus.key), fmt::format("+ {}", score_.bonusScore), false,
+                  bonus.icon),
        palette::kGreenText);
   const std::string deduction = score_.errors > 0 ? fmt::format("- {}", score_.deduction) : "";
-  Skin(AddStatRow(rows, -2 * kRowHeight, GetText("ChallengeOverStrikesTxt"), deduction, false, Sprite{"result/strike"}),
+  Skin(AddStatRow(rows, -2 * kRowHeight, GetText("ChallengeOverStrikesTxt"), deduction, false,
+                  Sprite{"result/strike"}),
        palette::kRedText);
   for (int i = 0; i < kStrikes; ++i) {
     const Vec2 place(10 + 70 * i, -2 * kRowHeight);

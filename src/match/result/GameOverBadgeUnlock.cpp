@@ -57,18 +57,20 @@ Routine GameOverBadgeUnlock::StartAnim(std::vector<BadgeId> badges) {
 void GameOverBadgeUnlock::AddTexts(float badgesWidth) {
   const float width = kSize.x - badgesWidth - 3 * kMargin;
   const float x = (kSize.x - width) / 2 - kMargin;
-  AddLabel(bg_, {x, 26}, {width, 66}, isSingle_ ? GetText("BadgeUnlockedTitle") : GetText("BadgesUnlockedTitle"),
+  AddLabel(bg_, {x, 26}, {width, 66},
+           isSingle_ ? GetText("BadgeUnlockedTitle") : GetText("BadgesUnlockedTitle"),
            type::kValue.In(palette::kGoldText).Left());
-  AddLabel(bg_, {x, -30}, {width, 50}, isSingle_ ? GetText("BadgeUnlockedDesc") : GetText("BadgesUnlockedDesc"),
-           type::kCaption.Left());
+  AddLabel(bg_, {x, -30}, {width, 50},
+           isSingle_ ? GetText("BadgeUnlockedDesc") : GetText("BadgesUnlockedDesc"), type::kCaption.Left());
 }
 
 void GameOverBadgeUnlock::BannerTouched() {
   if (!std::exchange(canDismiss_, false)) return;
   tween::Scale(isSingle_ ? bg_ : badgesHolder_, 0, kAnimTime).With(Ease::InBack);
-  tween::Scale(isSingle_ ? badgesHolder_ : bg_, 0, kAnimTime).With(Ease::InBack).Delay(kLag).Then(*this, [this] {
-    banner_.SetActive(false);
-  });
+  tween::Scale(isSingle_ ? badgesHolder_ : bg_, 0, kAnimTime)
+      .With(Ease::InBack)
+      .Delay(kLag)
+      .Then(*this, [this] { banner_.SetActive(false); });
 }
 
 }  // namespace tavomi

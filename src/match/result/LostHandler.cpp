@@ -65,8 +65,6 @@ void LostHandler::AnimMpLost(bool isWinner) {
   Run(TweenBanners([this](int matchTime) { return versus_->Present(matchTime); }));
 }
 
-
-
 void LostHandler::TakeFigures(int coins, bool paidToContinue) {
   SetReady(false);
   panel.purse.Open({coins, game_.badgeState.CreditBadge, paidToContinue});

@@ -29,7 +29,6 @@ class LostHandler : public Component, public ResultScreen {
   void MpScores(int bet);
   void MpOpScore(int opponentScore);
   void AnimMpLost(bool isWinner);
-  
 
   bool ReadyToGo() const override { return readyToGo_; }
   bool HideLeaderboards() override { return CloseLeaderboards(); }

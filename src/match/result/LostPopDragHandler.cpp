@@ -13,7 +13,9 @@ constexpr float kThreshold = 50;
 constexpr float kAnimTime = 0.15f;
 constexpr float kLockSeconds = 0.25f;
 
-Graphic& AddDot(Object& dots, float x) { return AddBox(dots, {x, 0}, Vec2(20), palette::kRaised, kFullyRound); }
+Graphic& AddDot(Object& dots, float x) {
+  return AddBox(dots, {x, 0}, Vec2(20), palette::kRaised, kFullyRound);
+}
 
 }  // namespace
 

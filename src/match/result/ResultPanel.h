@@ -46,7 +46,8 @@ class ResultPanel : public Actor {
 inline constexpr float kRowHeight = 104;
 
 /// A caption on the left and its value on the right, under a hairline unless it is the first row.
-Label& AddStatRow(Object& page, float y, std::string caption, std::string value, bool first = false, Sprite icon = {});
+Label& AddStatRow(Object& page, float y, std::string caption, std::string value, bool first = false,
+                  Sprite icon = {});
 /// The big number between two laurels. Returns what holds the three.
 Object& AddScoreMedal(Object& page, float y, int score, Paint laurels);
 

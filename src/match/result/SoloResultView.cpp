@@ -16,7 +16,8 @@ constexpr float kMedalGrowth = 3.5f;
 
 ResultPanel::Heading HeadingFor(bool isHighscore) {
   if (!isHighscore) {
-    return {GetText("GameOverTitle"), GetText("GameOverSubtitle"), palette::kRaised, Sprite{"result/emblem-skull"}};
+    return {GetText("GameOverTitle"), GetText("GameOverSubtitle"), palette::kRaised,
+            Sprite{"result/emblem-skull"}};
   }
   return {GetText("GameOverHighscoreTitle"), GetText("GameOverHighscoreSubtitle"), palette::kAmber,
           Sprite{"result/emblem-trophy"}, true};
@@ -57,13 +58,15 @@ void SoloResultView::BuildExtras() {
   AddStatRow(rows, 0, GetText("GameOverBestWordValue"), GroupedNumber(game_.stats.BestWord.points), true);
   AddStatRow(rows, -kRowHeight, GetText("GameOverTime"), fmt::format("{}:{:02}", seconds / 60, seconds % 60));
   if (!game_.IsClassic()) return;
-  AddStatRow(rows, -2 * kRowHeight, GetText("GameOverRecord"), GroupedNumber(Data().results.GetLangBestScore()));
+  AddStatRow(rows, -2 * kRowHeight, GetText("GameOverRecord"),
+             GroupedNumber(Data().results.GetLangBestScore()));
   AddStatRow(rows, -3 * kRowHeight, GetText("GameOverRefund"), CoinText(game_.stats.BadgeRefund));
   if (offersAd) OfferAd();
 }
 
 void SoloResultView::OfferAd() {
-  AdButtonScript& banner = AddAdBanner(panel_.pages.Extras.AddChild("Offer", {0, -230}, {0, AdButtonScript::kHeight}));
+  AdButtonScript& banner =
+      AddAdBanner(panel_.pages.Extras.AddChild("Offer", {0, -230}, {0, AdButtonScript::kHeight}));
   banner.ReadyToGo = {*this, [this] { return game_.result->ReadyToGo(); }};
   banner.WillShowAdBanner();
   panel_.pages.HintAt(banner.GetObject(), icons::kGift);

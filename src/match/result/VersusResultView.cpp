@@ -51,14 +51,16 @@ VersusResultView::VersusResultView(gameConstructor& game, ResultPanel& panel, bo
       panel_(panel),
       won_(won),
       bet_(bet),
- score_(game.stats.score),
+      score_(game.stats.score),
       me_(AddSide(-kColumnX, GetText("BetMe"), won)),
       opponent_(AddSide(kColumnX, Versus().opponent.name, !won)),
       loot_(BuildExtras()) {
   me_.score.text = GroupedNumber(score_);
   AddLives(me_.column, Data().profile.VersusLives, Data().purchases.HasSubscription());
-  AddLives(opponent_.column, Versus().opponent.lives, Versus().opponent.subscription != SubscriptionKind::None);
-  AddLabel(panel.pages.Default, {0, me_.column.position.y}, {110, 80}, "VS", type::kValue.In(palette::kQuietText));
+  AddLives(opponent_.column, Versus().opponent.lives,
+           Versus().opponent.subscription != SubscriptionKind::None);
+  AddLabel(panel.pages.Default, {0, me_.column.position.y}, {110, 80}, "VS",
+           type::kValue.In(palette::kQuietText));
   BuildRematch();
   BuildAddFriend();
   panel.SocialBtns.SetActive(false);
@@ -87,7 +89,8 @@ Label& VersusResultView::BuildExtras() const {
   AddStatRow(rows, -2 * kRowHeight, GetText("GameOverVsBetTxt"), CoinText(bet_));
   AddStatRow(rows, -3 * kRowHeight, GetText("GameOverBestWordValue"), GroupedNumber(stats.BestWord.points));
   AddStatRow(rows, -4 * kRowHeight, GetText("GameOverRefund"), CoinText(stats.BadgeRefund));
-  return AddStatRow(rows, 0, won_ ? GetText("GameOverVsWonLootTxt") : GetText("GameOverVsLostLootTxt"), "…", true);
+  return AddStatRow(rows, 0, won_ ? GetText("GameOverVsWonLootTxt") : GetText("GameOverVsLostLootTxt"), "…",
+                    true);
 }
 
 void VersusResultView::SetOpponentScore(int score) {
@@ -154,8 +157,6 @@ void VersusResultView::AskForRematch() {
   if (!hasLives) Versus().LeaveGame(false);
 }
 
-
-
 void VersusResultView::RefuseRematch(bool forWantOfLives) {
   panel_.retry.SetPaint(kGreyedOut)
       .SetText(forWantOfLives ? GetText("GameOverVsNoLivesBtn") : GetText("GameOverVsP2LeftBtn"));
@@ -163,9 +164,9 @@ void VersusResultView::RefuseRematch(bool forWantOfLives) {
 
 void VersusResultView::BuildAddFriend() {
   if (Friends().currentOpponentIsInFriendlist) return;
-  Button& button =
-      AddButton(panel_.pages.Default, "AddFriend", {0, -306}, {820, 116}, GetText("GameOverAddFriend"), palette::kBlue)
-          .SetIcon(icons::kFriends);
+  Button& button = AddButton(panel_.pages.Default, "AddFriend", {0, -306}, {820, 116},
+                             GetText("GameOverAddFriend"), palette::kBlue)
+                       .SetIcon(icons::kFriends);
   button.Clicked.Connect(*this, [this, &button] { AddCurOpponentAsFriend(button); });
 }
 
@@ -176,7 +177,8 @@ void VersusResultView::AddCurOpponentAsFriend(Button& button) {
   const auto onFriendAdded = [&button](bool added) {
     button.SetPaint(added ? palette::kGreen : palette::kRed)
         .SetIcon(added ? icons::kCheck : icons::kFriends)
-        .SetText(added ? GetText("AddFriendSuccessOnHandshakeDesc") : GetText("AddFriendFailedOnHandshakeDesc"));
+        .SetText(added ? GetText("AddFriendSuccessOnHandshakeDesc")
+                       : GetText("AddFriendFailedOnHandshakeDesc"));
   };
   Friends().AddFriendAtMidGame({button, onFriendAdded});
 }

@@ -17,7 +17,6 @@ class VersusResultView : public Actor {
   void SetOpponentScore(int score);
   /// Sets the coins moving, and reports the match.
   Routine Present(int matchTime);
-  
 
  private:
   /// One player's column.
