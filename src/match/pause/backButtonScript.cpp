@@ -8,7 +8,6 @@
 #include "engine/ui/Touchable.h"
 #include "online/MultiplayerController.h"
 #include "online/ports/VersusLobby.h"
-#include "store/ads/AdManager.h"
 #include "widgets/AndroidBackBtn.h"
 #include "widgets/Button.h"
 #include "widgets/title/TitleTouch.h"
@@ -96,12 +95,12 @@ void backButtonScript::GoBack(bool byBackKey) {
   AudioManager::LowPassOn();
   if (game_.mode.IsMultiplayer) return LeaveVersus(byBackKey);
   TitleState::Get().FromMenu = false;
-  if (!ShowInterstitial(true, !byBackKey)) Scenes::Get().Load("titlescreen");
+  Scenes::Get().Load("titlescreen");
 }
 
 void backButtonScript::RetryGame() const {
   AudioManager::LowPassOff();
-  if (!ShowInterstitial(false, true)) Scenes::Get().Load("singleplayerGame");
+  Scenes::Get().Load("singleplayerGame");
 }
 
 void backButtonScript::LeaveVersus(bool fromButton) {
@@ -109,18 +108,6 @@ void backButtonScript::LeaveVersus(bool fromButton) {
   if (fromButton ? game_.state.OnMidGame() : !game_.state.GameEnded) LobbyFlags::Get().IleftMidMatch = true;
   MultiplayerController::Instance().LeaveGame(fromButton);
   Scenes::Get().Load("multiplayerSelect");
-}
-
-bool backButtonScript::ShowInterstitial(bool toMenu, bool alsoAfterSolo) const {
-  AdManager& ads = AdManager::Instance();
-  if (game_.mode.onChallenge && Data().challengeAd.ShowChallengeAd()) {
-    ads.TryShowChallengeInterstitial(toMenu);
-    return true;
-  }
-  const bool afterSolo = alsoAfterSolo && game_.IsClassic() && game_.state.GameOver;
-  if (!afterSolo || ads.SeenAdThisGameLoop || ads.adsRemoved) return false;
-  ads.TryShowInterstitialAfterSoloLoop(toMenu);
-  return true;
 }
 
 }  // namespace tavomi

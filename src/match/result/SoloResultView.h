@@ -17,7 +17,6 @@ class SoloResultView : public Actor {
  private:
   void BuildStatistics();
   void BuildExtras();
-  void OfferAd();
 
   gameConstructor& game_;
   ResultPanel& panel_;
