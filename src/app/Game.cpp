@@ -4,11 +4,11 @@
 
 #include "app/SceneList.h"
 #include "core/DataControl.h"
-#include "core/analytics/AnalyticsManager.h"
 #include "engine/draw/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/Markup.h"
 #include "online/BackendManager.h"
+#include "store/StoreServices.h"
 #include "widgets/AndroidBackBtn.h"
 #include "widgets/Icons.h"
 
@@ -32,7 +32,7 @@ Game::Game(const Options& options)
   RegisterScenes(Scenes::Get());
   Data();  // Loads the profile and the texts.
   Data().Started.Connect(Data(), [] { BackendManager::Instance(); });
-  AnalyticsManager::Init();
+  StartStoreServices();
   AndroidBackBtn::Start();
   Scenes::Get().Load(0);
 }

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/draw/Camera.h"
 #include "engine/physics/Physics.h"
+#include "store/ads/AdManager.h"
 #include "widgets/AndroidBackBtn.h"
 
 namespace tavomi {
@@ -63,6 +64,7 @@ gameConstructor::gameConstructor(Camera& camera)
 
 void gameConstructor::OnFirstFrame() {
   AudioManager::LowPassOff();
+  AdManager::Instance().SeenAdThisGameLoop = false;
   OnMute(AudioManager::Effect().IsMuted());
   if (Time::Scale() < 0.9f) Time::SetScale(1);
 

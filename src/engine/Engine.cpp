@@ -49,8 +49,10 @@ void Engine::Frame(float seconds) {
   World& world = World::Get();
   Routines& routines = Global<Routines>();
 
-  Time::Advance(seconds);
-  Input::Get().BeginFrame();
+  Time::Advance(seconds, /*holdGameTime=*/covered_);
+  Input& input = Input::Get();
+  input.BeginFrame();
+  if (input.BackCapture && input.TakeBack()) input.BackCapture();
   queue_.Deliver();
   world.RunFirstFrames();
 
@@ -74,13 +76,28 @@ void Engine::Step(float seconds) {
 }
 
 void Engine::SetPaused(bool paused) {
-  if (std::exchange(paused_, paused) == paused) return;
-  World::Get().ForEachLive([=](Component& component) { component.OnPause(paused); });
+  paused_ = paused;
+  AnnounceChanges();
 }
 
 void Engine::SetFocused(bool focused) {
-  if (std::exchange(focused_, focused) == focused) return;
-  World::Get().ForEachLive([=](Component& component) { component.OnFocus(focused); });
+  focused_ = focused;
+  AnnounceChanges();
+}
+
+void Engine::SetCovered(bool covered) {
+  covered_ = covered;
+  if (covered) Input::Get().CancelTouches();
+  AnnounceChanges();
+}
+
+void Engine::AnnounceChanges() {
+  const bool focused = focused_ && !covered_;
+  if (std::exchange(toldFocused_, focused) != focused)
+    World::Get().ForEachLive([=](Component& component) { component.OnFocus(focused); });
+  const bool paused = paused_ || covered_;
+  if (std::exchange(toldPaused_, paused) != paused)
+    World::Get().ForEachLive([=](Component& component) { component.OnPause(paused); });
 }
 
 void Engine::SetMinimised(bool minimised) {

@@ -38,6 +38,9 @@ class Engine {
   /// only delivers the answers of services, and the clocks stand still.
   void SetMinimised(bool minimised);
   bool IsMinimised() const { return minimised_; }
+  /// Something that is no part of the game fills the window, as an ad does. The game is paused and without
+  /// the focus, and its clock stands still whatever the time scale; frames and real time go on.
+  void SetCovered(bool covered);
 
   void RequestQuit() { quitRequested_ = true; }
   bool QuitRequested() const { return quitRequested_; }
@@ -47,11 +50,16 @@ class Engine {
   std::uint64_t Seed() const { return options_.seed; }
 
  private:
+  void AnnounceChanges();
+
   Options options_;
   MainQueue queue_;
   bool paused_ = false;
   bool focused_ = true;
   bool minimised_ = false;
+  bool covered_ = false;
+  /// What the components were last told.
+  bool toldPaused_ = false, toldFocused_ = true;
   bool quitRequested_ = false;
 };
 

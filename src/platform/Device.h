@@ -37,6 +37,9 @@ class Device {
 
   /// A machine with only loopback counts as reachable, since the server may run on it.
   Reachability NetworkReachability() const;
+  void OverrideReachability(Reachability answer) {
+    overrides_.reachability = [answer] { return answer; };
+  }
 
   /// Hands an http, https or mailto address to the desktop. False for any other, and when that fails.
   bool OpenUrl(const std::string& address);

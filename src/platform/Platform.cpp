@@ -34,7 +34,10 @@ Platform::Platform(const PlatformOptions& options, MainQueue& mainQueue)
       analytics(dataDir, device, options.record),
       prefs(dataDir / PrefStore::kFileName, queue),
       http(queue, options.http),
-      online(queue, options.http ? "" : settings.server, dataDir) {
+      online(queue, options.http ? "" : settings.server, dataDir),
+      ads(queue),
+      consent(dataDir, queue),
+      purchases(dataDir, queue, settings, device) {
   if (current) throw std::logic_error("Only one Platform may exist at a time");
   current = this;
 }

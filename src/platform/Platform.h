@@ -12,6 +12,9 @@
 #include "platform/HttpClient.h"
 #include "platform/PrefStore.h"
 #include "platform/Settings.h"
+#include "platform/commerce/LocalAds.h"
+#include "platform/commerce/LocalConsent.h"
+#include "platform/commerce/LocalPurchases.h"
 #include "platform/online/OnlineServices.h"
 
 namespace tavomi {
@@ -63,6 +66,9 @@ class Platform {
   PrefStore prefs;
   HttpClient http;
   OnlineServices online;
+  LocalAds ads;
+  LocalConsent consent;
+  LocalPurchases purchases;
 };
 
 }  // namespace tavomi

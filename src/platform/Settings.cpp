@@ -23,12 +23,32 @@ constexpr std::array kAchievements{
     "trap_sender",  "you_dont_say",  "outstanding_chimp", "fairy_in_a_bottle", "nom_nom_nom",
     "bang_bang",    "overkill",      "son_of_asia",       "the_survivor",      "homo_habilis",
     "bullseye",     "texas_holdem",  "no_friends_no_life"};
-constexpr std::array kProducts{
-    "BADGE_WILDCARD",    "BADGE_DOUBLE",       "BADGE_FIRSTAID",        "BADGE_CHOMP",     "BADGE_TANK",
-    "BADGE_GETLUCKY",    "BADGE_QUAD",         "BADGE_HEALINGSHIELD",   "BADGE_GOODBOY",   "BADGE_BASKETBALL",
-    "BADGE_CREDITCARD",  "BADGE_STACKBONUS",   "BADGE_LIFESAVER",       "BADGE_CUTTER",    "BADGE_PINBALL",
-    "BADGE_BIGBOOM",     "TAVOCOINS_TIER1",    "TAVOCOINS_TIER2",       "TAVOCOINS_TIER3", "TAVOCOINS_TIER4",
-    "SPECIAL_REMOVEADS", "SUBSCRIPTION_MONTH", "SUBSCRIPTION_UNLIMITED"};
+/// With their prices.
+constexpr auto kProducts = std::to_array<std::pair<const char*, const char*>>({
+    {"BADGE_WILDCARD", "$0.99"},
+    {"BADGE_DOUBLE", "$0.99"},
+    {"BADGE_FIRSTAID", "$0.99"},
+    {"BADGE_CHOMP", "$0.99"},
+    {"BADGE_TANK", "$0.99"},
+    {"BADGE_GETLUCKY", "$1.99"},
+    {"BADGE_QUAD", "$1.99"},
+    {"BADGE_HEALINGSHIELD", "$1.99"},
+    {"BADGE_GOODBOY", "$1.99"},
+    {"BADGE_BASKETBALL", "$0.99"},
+    {"BADGE_CREDITCARD", "$1.99"},
+    {"BADGE_STACKBONUS", "$0.99"},
+    {"BADGE_LIFESAVER", "$1.99"},
+    {"BADGE_CUTTER", "$0.99"},
+    {"BADGE_PINBALL", "$1.99"},
+    {"BADGE_BIGBOOM", "$1.99"},
+    {"TAVOCOINS_TIER1", "$0.99"},
+    {"TAVOCOINS_TIER2", "$1.99"},
+    {"TAVOCOINS_TIER3", "$2.99"},
+    {"TAVOCOINS_TIER4", "$9.99"},
+    {"SPECIAL_REMOVEADS", "$3.99"},
+    {"SUBSCRIPTION_MONTH", "$1.99"},
+    {"SUBSCRIPTION_UNLIMITED", "$7.99"},
+});
 constexpr std::array kAdPlacements{
     "RewardedVideoDailyReward",     "RewardedVideoShop",         "RewardedVideoDeadlyChallengeOver",
     "RewardedVideoSoloEquipBadges", "RewardedVideoSoloGameOver", "RewardedVideoVersus",
@@ -79,10 +99,11 @@ struct TableSetting {
   Settings::Identifiers Settings::*member;
 };
 
-constexpr std::array<TableSetting, 4> kTableSettings{{
+constexpr std::array<TableSetting, 5> kTableSettings{{
     {"leaderboards", &Settings::leaderboards},
     {"achievements", &Settings::achievements},
     {"products", &Settings::products},
+    {"prices", &Settings::prices},
     {"adUnits", &Settings::adUnits},
 }};
 
@@ -133,7 +154,10 @@ Settings::Settings() {
   addAsItself(leaderboards, "leaderboard_beta");
   for (const char* name : kAchievements) addAsItself(achievements, fmt::format("achievement_{}", name));
   for (const char* placement : kAdPlacements) addAsItself(adUnits, placement);
-  for (const char* product : kProducts) products[product] = ReverseDomainName(product);
+  for (const auto& [product, price] : kProducts) {
+    products[product] = ReverseDomainName(product);
+    prices[product] = price;
+  }
 }
 
 Settings LoadSettings(const std::filesystem::path& file) {

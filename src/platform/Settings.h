@@ -33,6 +33,7 @@ struct Settings {
   Identifiers leaderboards;  ///< By names such as "leaderboard_solo".
   Identifiers achievements;  ///< By names such as "achievement_word_beast".
   Identifiers products;      ///< By generic ids such as "BADGE_TANK".
+  Identifiers prices;        ///< What the local store shows for each of the products.
   Identifiers adUnits;       ///< By placements such as "RewardedVideoShop".
 };
 

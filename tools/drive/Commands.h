@@ -27,6 +27,7 @@ Commands InputCommands();
 Commands ScreenCommands();
 Commands PlatformCommands();
 Commands ProfileCommands();
+Commands StoreCommands();
 Commands MatchCommands();
 
 /// Adds the tiles, the word and the score to the answer of `look`, in a match.

@@ -9,6 +9,7 @@
 #include "platform/DataFolder.h"
 #include "platform/Files.h"
 #include "platform/PrefStore.h"
+#include "platform/commerce/LocalConsent.h"
 
 namespace tavomi::drive {
 namespace {
@@ -41,6 +42,12 @@ void WritePrefs(const std::filesystem::path& file) {
   }
 }
 
+void WriteConsent(const std::filesystem::path& file) {
+  MainQueue unused;
+  PrefStore consent(file, unused);
+  if (consent.StartedBlank()) consent.Set(LocalConsent::kAnswerKey, 1);
+}
+
 void WriteSave(const std::filesystem::path& file) {
   if (exists(file)) return;
   TavomiData profile{.TsGames = kTutorialMatches, .TotalG = kTutorialMatches};
@@ -53,6 +60,7 @@ void WriteSave(const std::filesystem::path& file) {
 void MakeVeteran(const std::filesystem::path& dataDir) {
   const DataFolderLock lock(dataDir);
   WritePrefs(dataDir / PrefStore::kFileName);
+  WriteConsent(dataDir / LocalConsent::kFileName);
   WriteSave(dataDir / SaveFile::kFileName);
 }
 

@@ -6,6 +6,7 @@
 #include "core/analytics/AnalyticsManager.h"
 #include "platform/CrashReporter.h"
 #include "platform/Prefs.h"
+#include "store/ads/AdManager.h"
 
 namespace tavomi {
 namespace {
@@ -43,6 +44,8 @@ void MatchStart::ResumeAfterLesson() {
 }
 
 Routine MatchStart::StartGameCo() {
+  if (!game_.IsClassic() && !game_.mode.onChallenge)
+    AdManager::Instance().TryShowInterstitial(AdPlacement::InterstitialZen);
   CountdownStarted.Emit();
   game_.hud.countdown.Start();
   co_await Seconds(1.2f);
@@ -75,6 +78,7 @@ void MatchStart::populateClassic() {
     if (!lesson) game_.spawner.SpawnAfter(kFirstDropDelay);
   }
   PlayStarted.Emit();
+  AdManager::Instance().SceneChanged();
 }
 
 MatchType MatchStart::ReportedType() const {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/Math.h"
+#include "engine/base/Signal.h"
 
 namespace tavomi {
 
@@ -49,6 +50,8 @@ class Input {
   bool BackPressed() const { return now_.back; }
   /// As `BackPressed`, but true for one caller only.
   bool TakeBack();
+  /// While it is set, it gets the back key before anything else can.
+  Callback<void()> BackCapture;
 
   std::span<const Keystroke> Keystrokes() const { return now_.keystrokes; }
   const WheelTurn& Wheel() const { return now_.wheel; }

@@ -31,10 +31,10 @@ float Time::Scale() { return Global<Clocks>().scale; }
 void Time::SetScale(float scale) { Global<Clocks>().scale = scale; }
 bool Time::Reached(double moment, Clock clock) { return Now(clock) + kRoundingSlack >= moment; }
 
-void Time::Advance(float realSeconds) {
+void Time::Advance(float realSeconds, bool holdGameTime) {
   Clocks& clocks = Global<Clocks>();
   clocks.realDelta = realSeconds;
-  clocks.gameDelta = realSeconds * clocks.scale;
+  clocks.gameDelta = holdGameTime ? 0 : realSeconds * clocks.scale;
   clocks.real += clocks.realDelta;
   clocks.game += clocks.gameDelta;
   ++clocks.frames;

@@ -25,7 +25,7 @@ class Time {
 
  private:
   friend class Engine;
-  static void Advance(float realSeconds);
+  static void Advance(float realSeconds, bool holdGameTime);
 };
 
 }  // namespace tavomi
