@@ -101,6 +101,22 @@ TEST_F(ResultTest, TheMenuButtonAndTheBackKeyLeadToTheMainMenu) {
   EXPECT_EQ(Reported("Match_Quit"), 1);
 }
 
+TEST_F(ResultTest, TheAdOnTheSecondPageAddsItsCoinsAndSparesTheInterstitial) {
+  const Ref<gameConstructor> first = Start();
+  Lose(100);
+  player.Step(4);
+  SwipeBy(-20);
+  EXPECT_FALSE(player.CanTap("WatchCoinAd"));
+  SwipeBy(-100);
+  player.Tap("WatchCoinAd");
+  player.WaitUntil("the reward", [&] { return Reads("+ 10") && Reads("Best word") && Reads("510"); });
+  player.Step(4);
+  ExpectBalance(kBalance + 10 + 10);
+  player.Tap("Retry");
+  player.Step(0.6f);
+  EXPECT_FALSE(first);
+}
+
 TEST_F(ResultTest, ReachedGoalsUnlockTheirBadgesOnceAndForGood) {
   Data().profile.Chomped = Data().profile.Shot = 100;
   Start();

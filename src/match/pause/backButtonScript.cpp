@@ -8,6 +8,7 @@
 #include "engine/ui/Touchable.h"
 #include "online/MultiplayerController.h"
 #include "online/ports/VersusLobby.h"
+#include "store/ads/AdManager.h"
 #include "widgets/AndroidBackBtn.h"
 #include "widgets/Button.h"
 #include "widgets/title/TitleTouch.h"
@@ -95,12 +96,12 @@ void backButtonScript::GoBack(bool byBackKey) {
   AudioManager::LowPassOn();
   if (game_.mode.IsMultiplayer) return LeaveVersus(byBackKey);
   TitleState::Get().FromMenu = false;
-  Scenes::Get().Load("titlescreen");
+  if (!ShowInterstitial(true, !byBackKey)) Scenes::Get().Load("titlescreen");
 }
 
 void backButtonScript::RetryGame() const {
   AudioManager::LowPassOff();
-  Scenes::Get().Load("singleplayerGame");
+  if (!ShowInterstitial(false, true)) Scenes::Get().Load("singleplayerGame");
 }
 
 void backButtonScript::LeaveVersus(bool fromButton) {
@@ -108,6 +109,18 @@ void backButtonScript::LeaveVersus(bool fromButton) {
   if (fromButton ? game_.state.OnMidGame() : !game_.state.GameEnded) LobbyFlags::Get().IleftMidMatch = true;
   MultiplayerController::Instance().LeaveGame(fromButton);
   Scenes::Get().Load("multiplayerSelect");
+}
+
+bool backButtonScript::ShowInterstitial(bool toMenu, bool alsoAfterSolo) const {
+  AdManager& ads = AdManager::Instance();
+  if (game_.mode.onChallenge && Data().challengeAd.ShowChallengeAd()) {
+    ads.TryShowChallengeInterstitial(toMenu);
+    return true;
+  }
+  const bool afterSolo = alsoAfterSolo && game_.IsClassic() && game_.state.GameOver;
+  if (!afterSolo || ads.SeenAdThisGameLoop || ads.adsRemoved) return false;
+  ads.TryShowInterstitialAfterSoloLoop(toMenu);
+  return true;
 }
 
 }  // namespace tavomi

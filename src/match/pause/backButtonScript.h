@@ -44,6 +44,8 @@ class backButtonScript : public Component, public MatchExit {
   void GoBack(bool byBackKey);
   void RetryGame() const;
   void LeaveVersus(bool fromButton);
+  /// Says whether one was due; the ads then load the next scene.
+  bool ShowInterstitial(bool toMenu, bool alsoAfterSolo) const;
 
   gameConstructor& game_;
   bool pressable_ = true;

@@ -4,6 +4,7 @@
 #include "core/DataControl.h"
 #include "core/PrefKeys.h"
 #include "engine/base/Utf8.h"
+#include "store/ads/AdButtonScript.h"
 #include "widgets/Widgets.h"
 
 namespace tavomi {
@@ -60,6 +61,15 @@ void SoloResultView::BuildExtras() {
   AddStatRow(rows, -2 * kRowHeight, GetText("GameOverRecord"),
              GroupedNumber(Data().results.GetLangBestScore()));
   AddStatRow(rows, -3 * kRowHeight, GetText("GameOverRefund"), CoinText(game_.stats.BadgeRefund));
+  if (offersAd) OfferAd();
+}
+
+void SoloResultView::OfferAd() {
+  AdButtonScript& banner =
+      AddAdBanner(panel_.pages.Extras.AddChild("Offer", {0, -230}, {0, AdButtonScript::kHeight}));
+  banner.ReadyToGo = {*this, [this] { return game_.result->ReadyToGo(); }};
+  banner.WillShowAdBanner();
+  panel_.pages.HintAt(banner.GetObject(), icons::kGift);
 }
 
 Routine SoloResultView::Present(int matchTime) {

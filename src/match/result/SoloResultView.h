@@ -17,6 +17,7 @@ class SoloResultView : public Actor {
  private:
   void BuildStatistics();
   void BuildExtras();
+  void OfferAd();
 
   gameConstructor& game_;
   ResultPanel& panel_;

@@ -13,7 +13,7 @@ namespace {
 constexpr AdPlacement kPlacement = AdPlacement::RewardedVideoSoloGameOver;
 constexpr int kAdViewSource = 1;
 
-constexpr Vec2 kSize{960, 176};
+constexpr Vec2 kSize{880, 176};
 constexpr float kShownY = AdButtonScript::kHeight - kSize.y / 2, kDismissedY = -200;
 constexpr float kDismissSeconds = 0.4f, kPressLockSeconds = 0.8f;
 constexpr offer::BannerColors kFailed{offer::kFailedBanner, Color::Bytes(255, 112, 124)};
@@ -48,12 +48,12 @@ int GetRewardVal(AdRewardType type, int tier) {
 }
 
 AdButtonScript::AdButtonScript()
-    : icon_(AddPicture(GetObject(), {-395, 0}, {124, 124}, {})),
-      title_(AddLabel(GetObject(), {-70, 36}, {490, 76}, {}, type::kValue.Sized(42).In(kWhite).Left())),
-      subtitle_(AddLabel(GetObject(), {-70, -38}, {490, 80}, {}, type::kCaption.Sized(32).In(kWhite).Left())),
-      watch_(AddButton(GetObject(), "WatchCoinAd", {272, 0}, {168, 132}, {})),
+    : icon_(AddPicture(GetObject(), {-367, 0}, {112, 112}, {})),
+      title_(AddLabel(GetObject(), {-70, 36}, {450, 76}, {}, type::kValue.Sized(42).In(kWhite).Left())),
+      subtitle_(AddLabel(GetObject(), {-70, -38}, {450, 80}, {}, type::kCaption.Sized(32).In(kWhite).Left())),
+      watch_(AddButton(GetObject(), "WatchCoinAd", {243, 0}, {150, 132}, {})),
       watchIcon_(AddAdIcon(watch_.Face(), {}, 72)),
-      dismiss_(AddIconButton(GetObject(), "DismissCoinAd", {416, 0}, {96, 132}, icons::kClose)) {
+      dismiss_(AddIconButton(GetObject(), "DismissCoinAd", {375, 0}, {92, 132}, icons::kClose)) {
   watch_.OnClick([this] { Watch(); });
   dismiss_.OnClick([this] { Dismiss(); });
 }

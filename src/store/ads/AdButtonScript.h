@@ -50,7 +50,7 @@ class AdButtonScript final : public Component {
   bool pressable_ = false;
 };
 
-/// Hidden, at the bottom edge of the parent, which is best the canvas.
+/// Hidden, at the bottom edge of the parent.
 AdButtonScript& AddAdBanner(Object& parent);
 
 }  // namespace tavomi
