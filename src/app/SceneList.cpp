@@ -5,6 +5,7 @@
 #include "engine/scene/Scenes.h"
 #include "menus/intro/KrelvanIntro.h"
 #include "menus/main/MainMenuHandler.h"
+#include "menus/tutorial/TutorialControl.h"
 
 namespace tavomi {
 
@@ -13,6 +14,7 @@ void RegisterScenes(Scenes& scenes) {
   scenes.Register(1, "titlescreen", BuildMainMenuScene);
   scenes.Register(2, "multiplayerSelect", BuildLobbyScene);
   scenes.Register(6, "singleplayerGame", BuildMatchScene);
+  scenes.Register(7, "Tutorial", BuildTutorialScene);
 }
 
 }  // namespace tavomi

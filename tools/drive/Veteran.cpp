@@ -22,6 +22,7 @@ constexpr auto kVeteranPrefs = std::to_array<std::pair<const char*, int>>({
     {pref::kAskedWritePerms, 1},
     {pref::kFirstSignIn, 1},
     {pref::kFirstRun, pref::kStageBadgeUsed},
+    {pref::kTutoLang, 1},
     {pref::kTutoEnded, 1},
     {pref::kTutoTankActive, 2},
     {pref::kVsTuto, 2},
