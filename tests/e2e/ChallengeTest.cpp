@@ -107,8 +107,6 @@ void ExpectTilesMatchBoard(Player& player) {
   }
 }
 
-struct RefusedOffer : Component, LastChanceOffer {};
-
 class WholeChallenge : public testing::TestWithParam<std::pair<std::string, LangCode>> {};
 
 INSTANTIATE_TEST_SUITE_P(Each, WholeChallenge,
@@ -123,7 +121,7 @@ TEST_P(WholeChallenge, IsPlayedToItsEnd) {
   Challenger challenger(GetParam().second);
   Player& player = challenger.player;
   challenger.Start(GetParam().first);
-  Game().offer.Connect(Game().GetObject().Add<RefusedOffer>());
+  player.Do("reachable off");  // No ad, and so no offer to go on.
 
   int words = 0;
   while (!Game().state.GameOver) {
@@ -279,6 +277,7 @@ struct WaitingOffer : Component, LastChanceOffer {
 };
 
 TEST_F(ChallengeTest, TheClockAndTheStrikesAreEachForgivenOnceAlsoWhenTheyComeTogether) {
+  player.Do("reachable on");
   Start("dictation");
   WaitingOffer& offer = Game().GetObject().Add<WaitingOffer>();
   Game().offer.Connect(offer);

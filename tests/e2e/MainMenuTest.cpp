@@ -70,7 +70,10 @@ TEST(MainMenuTest, EverySectionFitsAndALanguageChosenInTheMenuIsRemembered) {
       Press(player, "Language");
       Press(player, language);
       player.Step(3);
-      for (const std::vector<const char*>& way : {std::vector{"Play", "ZenInfo"}, {"Challenges", "WordListInfo"}, {"Tutorials", "TrapsTuto"}, {"About"}}) {
+      for (const std::vector<const char*>& way : {std::vector{"Play", "ZenInfo"},
+                                                  {"Challenges", "WordListInfo"},
+                                                  {"Tutorials", "TrapsTuto"},
+                                                  {"About"}}) {
         for (const char* control : way) {
           Press(player, control);
           player.Step(1.5f);
@@ -150,8 +153,9 @@ TEST(MainMenuTest, TheDailyButtonSlidesInAndCountsDownToTheNextDay) {
 TEST(MainMenuTest, MashingNeverLeavesItLocked) {
   Player player({.veteran = true});
   Random random(7);
-  const char* controls[] = {"Play", "Challenges", "Tutorials", "TrapsTuto", "About", "CloseAbout", "Language", "Social",
-                            "Title", "ZenInfo", "DictationInfo", "InfoOk", "TierCoin", "IceTuto"};
+  const char* controls[] = {"Play",          "Challenges", "Tutorials", "TrapsTuto", "About",
+                            "CloseAbout",    "Language",   "Social",    "Title",     "ZenInfo",
+                            "DictationInfo", "InfoOk",     "TierCoin",  "IceTuto"};
   player.WaitFor("Play");
   for (int press = 0; press < 600; ++press) {
     const std::optional<Json> control = player.FindControl(random.Pick(controls));

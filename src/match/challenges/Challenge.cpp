@@ -8,6 +8,7 @@
 #include "match/challenges/SaysChallenge.h"
 #include "match/challenges/WordListChallenge.h"
 #include "platform/CrashReporter.h"
+#include "store/ads/AdManager.h"
 
 namespace tavomi {
 namespace {
@@ -54,7 +55,10 @@ void Challenge::SetUp() {
     tiles_.SetChallengeBoard();
   });
   tiles_.Laid.Connect(*this, [this] { OnBoardLaid(); });
-  game_.start.PlayStarted.Connect(*this, [this] { Run(ChallengeCountDown()); });
+  game_.start.PlayStarted.Connect(*this, [this] {
+    Run(ChallengeCountDown());
+    AdManager::Instance().TryLoadInterstitial(AdPlacement::InterstitialDeadlyChallenges);
+  });
 }
 
 Routine Challenge::ChallengeCountDown() {
@@ -78,7 +82,8 @@ Routine Challenge::ChallengeCountDown() {
 
 bool Challenge::TakeContinue(ContinueCause cause) {
   bool& given = cause == ContinueCause::TimeUp ? givenChallengeExtraTime_ : givenChallengeStrikesContinue_;
-  if (given) return false;
+  if (given || !AdManager::Instance().IsVideoReady(AdPlacement::RewardedVideoDeadlyChallengeOver))
+    return false;
   offerCause_ = cause;
   return given = true;
 }

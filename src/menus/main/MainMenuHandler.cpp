@@ -1,5 +1,6 @@
 #include "menus/main/MainMenuHandler.h"
 
+#include "badges/cards/MoreBadgeInfoHandler.h"
 #include "board/tiles/TileFace.h"
 #include "core/DataControl.h"
 #include "core/MatchMode.h"
@@ -93,7 +94,8 @@ MainMenuHandler::MainMenuHandler()
       language_(menu_, popups_, lock_),
       social_(menu_, lock_),
       about_(popups_, lock_),
-      popup_(popups_.AddChild("QuitCanvas").Stretch().Add<QuitCanvasScript>()) {
+      popup_(popups_.AddChild("QuitCanvas").Stretch().Add<QuitCanvasScript>()),
+      trapCard_(AddInfoCard(popups_)) {
   AddSoloRows();
   AddTutorialRows();
   AddTrapRows();
@@ -228,6 +230,9 @@ bool MainMenuHandler::BackFromPanel(bool fromBackBtn) {
     about_.HideWhatsNewCanvas();
   } else if (fromBackBtn && language_.IsOut()) {
     language_.CloseLangPanel();
+  } else if (trapCard_.BadgeInfoOut()) {
+    if (fromBackBtn) trapCard_.DimissMoreInfo();
+    lock_.InteractOn(0.3f);
   } else if (popup_.Showing() != Subject::None) {
     if (fromBackBtn && popup_.Showing() != Subject::Quit) popup_.DismissRequest();
     lock_.InteractOn(0.4f);
@@ -251,7 +256,7 @@ void MainMenuHandler::MoreInfoChallenge(BtnCode code) {
 }
 
 void MainMenuHandler::CallTrapInfo(BtnCode code) {
-  TrapCardAsked.Emit(kTrapButtons[IndexFrom(BtnCode::IceTuto, code)].trap);
+  trapCard_.ShowMoreInfo(kTrapButtons[IndexFrom(BtnCode::IceTuto, code)].trap);
   lock_.InteractOn(0.4f);
 }
 

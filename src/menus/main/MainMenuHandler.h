@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/TrapType.h"
 #include "menus/main/DailyButton.h"
 #include "menus/main/MainSection.h"
 #include "menus/main/MenuLock.h"
@@ -12,6 +11,7 @@
 
 namespace tavomi {
 
+class MoreBadgeInfoHandler;
 class PhraseAnimationController;
 class TextBlobScript;
 
@@ -27,7 +27,6 @@ class MainMenuHandler : public Component {
   /// Disables the buttons of the traps that the player has not met, and hides their names.
   void CheckDiscoveredTraps() const;
 
-  Signal<TrapType> TrapCardAsked;
   Signal<> DailyPanelAsked;
 
   void OnFirstFrame() override;
@@ -77,6 +76,7 @@ class MainMenuHandler : public Component {
   SocialBar social_;
   AboutText about_;
   QuitCanvasScript& popup_;
+  MoreBadgeInfoHandler& trapCard_;
 };
 
 }  // namespace tavomi
