@@ -1,15 +1,19 @@
 #include "app/MatchScene.h"
 
 #include "badges/MatchBadges.h"
+#include "badges/loadout/BadgeManager.h"
+#include "badges/offers/LastChanceAd.h"
 #include "board/gameConstructor.h"
 #include "match/challenges/BombsChallenge.h"
 #include "match/challenges/Challenge.h"
+#include "match/opening/animateSingleplayerIntro.h"
 #include "match/pause/MoreOptionsToggle.h"
 #include "match/result/LostHandler.h"
 #include "match/tiers/SkillRating.h"
 #include "match/tiers/TierCheats.h"
 #include "match/traps/Traps.h"
 #include "match/tutorials/Tutorials.h"
+#include "store/ads/RewardedAdPopupHandler.h"
 
 namespace tavomi {
 
@@ -21,11 +25,16 @@ void BuildMatchScene() {
   Tutorials& tutorials = game.GetObject().Add<Tutorials>(game);
   if (SkillRating::AppliesTo(game)) game.GetObject().Add<SkillRating>(game, tutorials);
   AddTierCheats(game);
-  game.GetObject().Add<MatchBadges>(game);
+  MatchBadges& badges = game.GetObject().Add<MatchBadges>(game);
   backButtonScript& exit = game.GetObject().Add<backButtonScript>(game);
   game.GetObject().Add<MoreOptionsToggle>(game, exit);
   game.GetObject().Add<LostHandler>(game, exit);
-  game.start.StartGame();
+
+  RewardedAdPopupHandler& adPopup = AddRewardedAdPopup(game.hud.canvas);
+  adPopup.GetObject().order = order::kAdOffer;
+  game.GetObject().Add<LastChanceAd>(game, adPopup);
+  BadgeManager& loadout = BadgeManager::Create(game, badges.bar, adPopup);
+  game.GetObject().Add<animateSingleplayerIntro>(game, Ref<LoadoutScreen>(loadout, loadout.Life()));
 }
 
 }  // namespace tavomi

@@ -33,7 +33,6 @@ struct Match {
     player.Do("open singleplayerGame");
     player.Step(0.1f);
     for (const BadgeId badge : loadout) Equip(badge);
-    Badges().bar.ActivatePassives();
     Game().start.StartGame();
     player.WaitUntil("the opening lines", [this] { return Game().badgeState.badgesAreSelectable; });
     player.Do("hold on");

@@ -12,5 +12,6 @@ inline constexpr int kDraggedTile = 12;
 inline constexpr int kFlash = 15;
 inline constexpr int kPopups = 20;
 inline constexpr int kHint = 30;
+inline constexpr int kAdOffer = 40;
 
 }  // namespace tavomi::order

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace tavomi {
+
+/// The clock on a lent badge's card, which goes when it has run down.
+class GiftCountdown final : public Component {
+ public:
+  explicit GiftCountdown(int seconds);
+
+ private:
+  int secondsLeft_;
+};
+
+}  // namespace tavomi
