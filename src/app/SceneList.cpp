@@ -2,12 +2,23 @@
 
 #include "app/LobbyScene.h"
 #include "app/MatchScene.h"
+#include "badges/cards/MoreBadgeInfoHandler.h"
 #include "engine/scene/Scenes.h"
 #include "menus/intro/KrelvanIntro.h"
 #include "menus/main/MainMenuHandler.h"
 #include "menus/tutorial/TutorialControl.h"
+#include "store/shop/StoreManager.h"
 
 namespace tavomi {
+namespace {
+
+void BuildStoreScene() {
+  StoreManager& store = StoreManager::Create();
+  MoreBadgeInfoHandler& card = AddInfoCard(store.GetObject());
+  store.MoreInfoWanted.Connect(card, [&card](BadgeId badge) { card.ShowMoreInfo(badge); });
+}
+
+}  // namespace
 
 void RegisterScenes(Scenes& scenes) {
   scenes.Register(0, "Intro", BuildIntroScene);
@@ -15,6 +26,7 @@ void RegisterScenes(Scenes& scenes) {
   scenes.Register(2, "multiplayerSelect", BuildLobbyScene);
   scenes.Register(6, "singleplayerGame", BuildMatchScene);
   scenes.Register(7, "Tutorial", BuildTutorialScene);
+  scenes.Register(9, "Store", BuildStoreScene);
 }
 
 }  // namespace tavomi

@@ -3,6 +3,7 @@
 #include "engine/draw/Canvas.h"
 #include "engine/input/Input.h"
 #include "widgets/Widgets.h"
+#include "widgets/title/TitleTouch.h"
 
 namespace tavomi {
 
@@ -21,6 +22,7 @@ Object& AddLink(Object& parent, std::string name, Vec2 position, float width, co
 Object& CreateServiceCanvas(std::string name, std::function<void(Object&)> onBack) {
   Object& canvas = Canvas::Create(std::move(name), order::kServiceSheet);
   canvas.KeepAcrossScenes();
+  TitleState::Get().Hold(canvas);
   Input::Get().BackCapture = {canvas, [&canvas, onBack = std::move(onBack)] { onBack(canvas); }};
   return canvas;
 }

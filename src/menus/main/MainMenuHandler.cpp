@@ -14,6 +14,7 @@
 #include "menus/main/TierPicker.h"
 #include "platform/CrashReporter.h"
 #include "platform/Prefs.h"
+#include "store/daily/DailyRewardManager.h"
 #include "widgets/AndroidBackBtn.h"
 #include "widgets/TextBlobScript.h"
 #include "widgets/Widgets.h"
@@ -233,6 +234,9 @@ bool MainMenuHandler::BackFromPanel(bool fromBackBtn) {
   } else if (trapCard_.BadgeInfoOut()) {
     if (fromBackBtn) trapCard_.DimissMoreInfo();
     lock_.InteractOn(0.3f);
+  } else if (DailyRewardManager::dailyOut()) {
+    DailyRewardManager::Instance()->BottomBtnPress();
+    lock_.InteractOn(0.4f);
   } else if (popup_.Showing() != Subject::None) {
     if (fromBackBtn && popup_.Showing() != Subject::Quit) popup_.DismissRequest();
     lock_.InteractOn(0.4f);
@@ -262,7 +266,7 @@ void MainMenuHandler::CallTrapInfo(BtnCode code) {
 
 void MainMenuHandler::OpenDailyReward() {
   if (!daily_.IsAvailable()) return lock_.InteractOn();
-  DailyPanelAsked.Emit();
+  DailyRewardManager::Show({*this, [this] { daily_.DailyRewardGiven(); }});
   lock_.InteractOn(0.4f);
   crash::LeaveBreadcrumb("Showing daily reward canvas");
 }

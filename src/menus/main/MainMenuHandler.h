@@ -27,8 +27,6 @@ class MainMenuHandler : public Component {
   /// Disables the buttons of the traps that the player has not met, and hides their names.
   void CheckDiscoveredTraps() const;
 
-  Signal<> DailyPanelAsked;
-
   void OnFirstFrame() override;
   void OnPause(bool paused) override;
 

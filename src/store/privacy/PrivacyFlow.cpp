@@ -7,6 +7,7 @@
 #include "platform/Platform.h"
 #include "platform/Prefs.h"
 #include "store/privacy/AgeGateHandler.h"
+#include "store/privacy/WriteExternalRequestScript.h"
 
 namespace tavomi {
 namespace {
@@ -61,6 +62,40 @@ void PrivacyFlow::OnConsentAnswered(const std::optional<std::string>& error) {
   if (Consent().PrivacyOptions() == PrivacyOptionsRequirement::Required)
     Prefs::SetInt(pref::kPrivacyRequired, kYes);
   GDPRBlocksAds_ = !Consent().CanRequestAds();
+  if (!GDPRBlocksAds_) Settled.Emit();
+}
+
+void PrivacyFlow::OnExternalPermissionChecked(bool granted) {
+  if (granted || Prefs::GetInt(pref::kAskedWritePerms) < 0) return Settle();
+  askingPermissions_ = true;
+  if (panel_) return;
+  WriteExternalRequestScript& panel = WriteExternalRequestScript::Create();
+  panel.SetExternalPermissionPanel(/*loliOrLower=*/false);
+  panel_ = panel.GetObject();
+}
+
+void PrivacyFlow::UserWantsToGrantWriteExternal(bool granted) {
+  if (!granted) Prefs::SetInt(pref::kAskedWritePerms, kNo);
+  Settle();
+}
+
+void PrivacyFlow::writeExternalStorageResponse(bool granted) {
+  Prefs::SetInt(pref::kAskedWritePerms, granted ? kYes : kNo);
+  Settle();
+}
+
+void PrivacyFlow::DisclaimerClosedOnLollipopOrLower() {
+  Prefs::SetInt(pref::kShownDisclaimer, kYes);
+  Settle();
+}
+
+void PrivacyFlow::OnUserConsentSelected(bool gaveConsent) {
+  Prefs::SetInt(pref::kGdprConsent, gaveConsent ? kYes : kNo);
+  Settle();
+}
+
+void PrivacyFlow::Settle() {
+  EndQuestions();
   if (!GDPRBlocksAds_) Settled.Emit();
 }
 

@@ -26,6 +26,14 @@ class PrivacyFlow : public Tracked {
   /// While a question is open, and for good when the consent service has said no.
   bool ForbidsAds() const { return askingPermissions_ || GDPRBlocksAds_; }
 
+  // For the storage-permission panel, which nothing opens on a desktop. Each of these ends in `Settled`, the
+  // first by way of that panel when the permission is neither granted nor refused.
+  void OnExternalPermissionChecked(bool granted);
+  void UserWantsToGrantWriteExternal(bool granted);
+  void writeExternalStorageResponse(bool granted);
+  void DisclaimerClosedOnLollipopOrLower();
+  void OnUserConsentSelected(bool gaveConsent);
+
   /// Ads and analytics may start. Not emitted after a refusal or an error of the consent service.
   Signal<> Settled;
 
@@ -34,6 +42,7 @@ class PrivacyFlow : public Tracked {
   void RequestConsent();
   void OnConsentAnswered(const std::optional<std::string>& error);
   void EndQuestions();
+  void Settle();
 
   bool begun_ = false;
   bool askingPermissions_ = true;
