@@ -59,6 +59,7 @@ void PurchaseManager::OnInitialized() {
 
 void PurchaseManager::OnInitializeFailed(PurchaseFailure reason) {
   log::Warning("Purchasing failed to start: {}", NameOf(reason));
+  failedToStart_ = true;
   ActiveSubscriptionCallback.CallOnce();
   if (std::exchange(productToTryBuy_, std::nullopt)) Data().purchases.PurchaseFailed(StoreItemCode::NONE);
 }

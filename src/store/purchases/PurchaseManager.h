@@ -24,6 +24,8 @@ class PurchaseManager final : public PurchaseListener {
   PurchaseManager();
 
   bool IsInitialized() const { return initialized_; }
+  /// It has started, or has failed to at least once.
+  bool HasAnswered() const { return initialized_ || failedToStart_; }
   /// Starts the store first, if that has not worked so far.
   void BuyItem(StoreItemCode code);
   /// Grants again what the store has on record. `done` is always called.
@@ -49,6 +51,7 @@ class PurchaseManager final : public PurchaseListener {
 
   PurchaseService& service_;
   bool initialized_ = false;
+  bool failedToStart_ = false;
   /// Asked for before the store had started.
   std::optional<StoreItemCode> productToTryBuy_;
 };

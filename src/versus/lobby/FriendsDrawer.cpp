@@ -26,7 +26,8 @@ FriendsDrawer::FriendsDrawer(VersusMenuManager& lobby)
 }
 
 void FriendsDrawer::ShowFriendsPanel(bool overrideInteract) {
-  if (!lobby_.TakeLock(overrideInteract)) return;
+  if (lobby_.matchmaking.IsUp() || !lobby_.TakeLock(overrideInteract)) return;
+  lobby_.account.settings.Hide();
   popup_.SlideIn();
   LogPanel(ActionType::Open);
 }

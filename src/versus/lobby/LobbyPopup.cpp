@@ -43,4 +43,9 @@ void LobbyPopup::Slide(Vec2 to, Ease ease, std::function<void()> then) {
   slide_ = tween::Move(panel, to, style_.seconds).With(ease).Then(lobby_, std::move(then));
 }
 
+void AddCloseButton(Object& panel, std::function<void()> action) {
+  Button& button = AddRoundButton(panel, panel.name + "Close", {-45, -20}, 110, icons::kClose);
+  button.OnClick(std::move(action)).GetObject().Anchor({1, 1});
+}
+
 }  // namespace tavomi

@@ -44,4 +44,7 @@ class LobbyPopup {
   Tween slide_;
 };
 
+/// A round button on a panel's top right corner. The driver knows it as the panel's name and "Close".
+void AddCloseButton(Object& panel, std::function<void()> action);
+
 }  // namespace tavomi

@@ -1,11 +1,27 @@
 #include "versus/lobby/VersusMenuManager.h"
 
+#include "core/DataControl.h"
+#include "core/audio/AudioManager.h"
+#include "engine/base/Log.h"
+#include "engine/time/Time.h"
 #include "online/BackendFriendMatch.h"
+#include "online/BackendManager.h"
 #include "online/MultiplayerController.h"
 #include "widgets/Widgets.h"
 #include "widgets/title/MenuPage.h"
 
 namespace tavomi {
+namespace {
+
+/// What the last scene has left to do waits until the buttons have come in.
+constexpr float kEntranceSeconds = 0.5f;
+constexpr float kExitSeconds = 0.5f;
+constexpr float kQuickmatchLockSeconds = 0.4f;
+
+bool SignedIn() { return BackendManager::Instance().account.SignedIn(); }
+bool BarIsChallenging() { return BackendFriendMatch::Instance().CreatingRoomWhileOnBackgroundRoom(); }
+
+}  // namespace
 
 VersusMenuManager& VersusMenuManager::Create() { return CreateScreen().Add<VersusMenuManager>(); }
 
@@ -14,21 +30,168 @@ VersusMenuManager* VersusMenuManager::Instance() {
 }
 
 VersusMenuManager::VersusMenuManager() {
+  // An invitation may have been accepted over a paused match.
+  Time::SetScale(1);
   Lobby().Connect(*this);
-  AddMenuPage(canvas, "Versus", palette::kBlue, *this, [](bool) { return PageExit::Leaving(kAnimTime); });
-  AddButton(page, "FriendMatch", {}, {800, 170}, "", palette::kBlue).SetIcon(icons::kFriends).OnClick([this] {
-    friends.ShowFriendsPanel(false);
+  InputBlocker.OnClick([this] { InputBlockerTouched(); });
+  AddMenuPage(canvas, GetText("VersusLobbyTitle"), palette::kBlue, *this, [this](bool androidBack) {
+    if (!CanGoBack(androidBack)) return PageExit::Staying();
+    AnimSceneOut();
+    return PageExit::Leaving(kExitSeconds);
   });
+  TitleState::Get().isCovered = {*this, [this] { return !TitleVisible(); }};
 }
 
-void VersusMenuManager::TryCreateFriendRoom() { friends.contents->InviteFriendToPlay(); }
+void VersusMenuManager::OnFirstFrame() {
+  menu.AnimIn();
+  lives.Start();
+  account.Start();
+  subscription.Start();
+  TakeOverFromLastScene();
+}
+
+void VersusMenuManager::TakeOverFromLastScene() {
+  LobbyFlags& flags = LobbyFlags::Get();
+  const bool opLeft = std::exchange(flags.WarnOpLeft, false);
+  const bool iLeft = std::exchange(flags.IleftMidMatch, false);
+  const bool lostConnection = std::exchange(flags.IlostConnectionMidMatch, false);
+  if (std::exchange(flags.WillAutoMatch, false)) {
+    CanInteract = false;
+    After(kEntranceSeconds, [this] {
+      CanInteract = true;
+      BtnSelected(LobbyButton::QuickMatch);
+    });
+  } else if (opLeft || iLeft || lostConnection) {
+    using enum MatchmakingPanel::EarlyEnd;
+    CanInteract = false;
+    After(kEntranceSeconds, [this, end = lostConnection ? ConnectionLost
+                                         : iLeft        ? ILeft
+                                                        : OpponentLeft] { matchmaking.OpLeftEarly(end); });
+  }
+
+  if (std::exchange(flags.friendMatchAfterSceneLoad, false)) {
+    TryJoinFriendRoom();
+  } else if (std::exchange(flags.invitationInBackgroundAccepted, false)) {
+    ShowStatusPanelForBackgroundRoom();
+  }
+}
+
+void VersusMenuManager::OnPause(bool paused) {
+  matchmaking.OnPause(paused);
+  if (!paused) lives.OnResume();
+}
+
+void VersusMenuManager::BtnSelected(LobbyButton btn) {
+  if (!CanInteract) return;
+  switch (btn) {
+    case LobbyButton::Bets: menu.StepBets(); break;
+    case LobbyButton::Badges: menu.StepBadges(); break;
+    case LobbyButton::QuickMatch: QuickmatchPressed(); break;
+    case LobbyButton::FriendMatch:
+      SignedIn() ? friends.ShowFriendsPanel(true) : account.AskForLogin(AfterLogin::FriendsPanel);
+      break;
+    case LobbyButton::Accept: matchmaking.AcceptPressed(); break;
+    case LobbyButton::Cancel: matchmaking.CancelPressed(); break;
+  }
+  AudioManager::AudioTouch(/*OnlyIfNoOtherAFX=*/true);
+}
+
+// Quick matches.
+
+void VersusMenuManager::QuickmatchPressed() {
+  CanInteract = false;
+  CanInteractAgain(kQuickmatchLockSeconds);
+  if (!LobbyFlags::Get().canSearchAgain) return;
+  SignedIn() ? QuickmatchIfAlive() : account.AskForLogin(AfterLogin::Quickmatch);
+}
+
+void VersusMenuManager::QuickmatchIfAlive() {
+  Data().UserHasLives() ? StartQuickmatchSearch() : subscription.WarnUserNoLives();
+}
+
+void VersusMenuManager::StartQuickmatchSearch() {
+  if (LobbyFlags::Get().IsMatchmaking) return;
+  if (BarIsChallenging()) return log::Debug("No quick match while a friend is being challenged");
+  const VariationSearch search = menu.Search();
+  matchmaking.OpenForQuickmatch();
+  MultiplayerController& controller = MultiplayerController::Instance();
+  search.list.empty() ? controller.StartMatchMaking(search.primary)
+                      : controller.StartMatchMaking(search.list);
+}
+
+// Friend matches.
+
+bool VersusMenuManager::MayPlayFriend() {
+  if (!SignedIn()) {
+    account.login.ShowTavomiLoginPanel(false);
+  } else if (!Data().UserHasLives()) {
+    subscription.WarnUserNoLives();
+  }
+  return SignedIn() && Data().UserHasLives();
+}
+
+bool VersusMenuManager::BeginFriendRoom() {
+  if (Matching() || !MayPlayFriend() || BarIsChallenging()) return false;
+  MultiplayerController::Instance().cancellingMatch = false;
+  matchmaking.CallFriendsCo(/*waitingForFriend=*/true);
+  return true;
+}
+
+void VersusMenuManager::TryCreateFriendRoom() {
+  if (BeginFriendRoom()) friends.contents->InviteFriendToPlay();
+}
 
 void VersusMenuManager::CreateRoomFromInvitationBar(const std::string& friendId) {
-  BackendFriendMatch::Instance().CreateNewRoomFromBtn(friendId);
+  if (BeginFriendRoom()) BackendFriendMatch::Instance().CreateNewRoomFromBtn(friendId);
+}
+
+void VersusMenuManager::TryJoinFriendRoom() {
+  if (!MayPlayFriend()) return;
+  matchmaking.CallFriendsCo(/*waitingForFriend=*/false);
+  BackendFriendMatch::Instance().JoinFriendRoom();
 }
 
 void VersusMenuManager::ShowStatusPanelForBackgroundRoom() {
-  MultiplayerController::Instance().OnRoomConnected(true);
+  matchmaking.CallFriendsCo(/*waitingForFriend=*/false);
+  MultiplayerController& controller = MultiplayerController::Instance();
+  controller.OnRoomConnected(true);
+  if (std::exchange(LobbyFlags::Get().gotOpHandshakeInOtherScene, false)) {
+    controller.RetrieveOphandshakeDataAfterSceneLoad();
+  }
+}
+
+void VersusMenuManager::ShowMatchPanelForBackgroundRoomOnSceneLoad() {
+  matchmaking.CallFriendsCo(/*waitingForFriend=*/true, kEntranceSeconds);
+}
+
+bool VersusMenuManager::FriendPresenceChangedWhileOnFriendPanel(const FriendReference& changed) {
+  if (!matchmaking.AddingFriendAtHandshake()) friends.contents->FriendPresenceChanged(changed);
+  return friends.IsUp() || Matching();
+}
+
+// Closing and leaving.
+
+void VersusMenuManager::InputBlockerTouched() {
+  if (CanInteract && !matchmaking.IsUp() && !subscription.CloseTopmost())
+    account.CloseTopmost(/*byKey=*/false);
+}
+
+bool VersusMenuManager::TitleVisible() const {
+  return !account.AnyPanelUp() && !friends.IsUp() && !subscription.IsUp() && !matchmaking.IsUp();
+}
+
+bool VersusMenuManager::CanGoBack(bool androidBack) {
+  if (!CanInteract || matchmaking.IsUp() || account.CloseTopmost(/*byKey=*/true)) return false;
+  if (!friends.IsUp()) return !subscription.CloseTopmost();
+  if (androidBack) friends.HideFriendsPanel(false);
+  return false;
+}
+
+void VersusMenuManager::AnimSceneOut() {
+  CanInteract = false;
+  menu.AnimOut();
+  lives.AnimOut();
+  account.header.SlideOut();
 }
 
 }  // namespace tavomi

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "versus/lobby/account/OneFieldForm.h"
+
+namespace tavomi {
+
+class VersusMenuManager;
+
+/// Changes the name that other players see. It stays up with its message until it is closed.
+class ChangeUsernamePanel : private Tracked {
+ public:
+  explicit ChangeUsernamePanel(VersusMenuManager& lobby);
+
+  /// Takes the place of the settings.
+  void OnPlayerInfoEditUsernameBtnPressed();
+  void Close();
+  bool IsUp() const { return form_.popup.IsUp(); }
+
+ private:
+  void Send();
+  void ChangeUsernameCallback(bool success);
+  void EmptyField();
+  void Say(std::string_view textKey);
+
+  VersusMenuManager& lobby_;
+  OneFieldForm form_;
+};
+
+}  // namespace tavomi

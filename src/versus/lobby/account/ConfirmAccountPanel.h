@@ -1,0 +1,41 @@
+#pragma once
+
+#include "versus/lobby/LobbyPopup.h"
+
+namespace tavomi {
+
+class FormField;
+class Label;
+class VersusMenuManager;
+
+/// Asks the player to follow the link in the verification mail, and offers to send it again.
+class ConfirmAccountPanel : private Actor {
+ public:
+  explicit ConfirmAccountPanel(VersusMenuManager& lobby);
+
+  void ShowConfirmMailAfterAccountCreation();
+  /// From the settings. For an account of an earlier run it first asks whether the link has been followed.
+  void ShowConfirmAccountPanel();
+  void Close();
+  bool IsUp() const { return popup_.IsUp(); }
+
+ private:
+  void ShowGroup(const Object& shown);
+  void AccountDataReloaded();
+  void ResendVerificationMail();
+  void ChangeEmailButtonPressed();
+  void AccountMailChanged(bool success);
+
+  VersusMenuManager& lobby_;
+  LobbyPopup popup_;
+  Label& desc_;
+  Label& mail_;
+  Object& defaultGroup_;
+  Object& confirmingGroup_;
+  Object& wrongMailGroup_;
+  FormField& newMail_;
+  bool canConfirm_ = true;
+  bool changingMail_ = false;
+};
+
+}  // namespace tavomi

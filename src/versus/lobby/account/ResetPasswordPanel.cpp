@@ -1,0 +1,59 @@
+#include "versus/lobby/account/ResetPasswordPanel.h"
+
+#include "core/DataControl.h"
+#include "core/analytics/AnalyticsManager.h"
+#include "core/audio/AudioManager.h"
+#include "online/account/AccountSession.h"
+#include "platform/Platform.h"
+#include "versus/lobby/FormField.h"
+#include "versus/lobby/VersusMenuManager.h"
+#include "versus/lobby/account/AccountChecks.h"
+#include "versus/lobby/account/AccountFacts.h"
+#include "widgets/Widgets.h"
+
+namespace tavomi {
+
+ResetPasswordPanel::ResetPasswordPanel(VersusMenuManager& lobby)
+    : lobby_(lobby),
+      form_(
+          lobby, "Reset", GetText("ResetPasswordTitle"), [this] { OnResetPasswordSendBtnPressed(); },
+          [this] { Close(); }) {
+  form_.field.SetPlaceholder(GetText("MailPlaceholderTxt"));
+  form_.popup.Cover().OnClick([this] { Close(); });
+}
+
+void ResetPasswordPanel::ResetPasswordBtnOnLoginPanel() {
+  if (!lobby_.CanInteract) return;
+  if (!Data().network.IsNetworkReachable()) return lobby_.account.ShowProviderLoginErrorPanel();
+  form_.message.text = GetText("ResetPasswordDesc");
+  form_.send.SetText(GetText("ConfirmSendBtn"));
+  lobby_.account.login.Hide([this] { form_.popup.SlideIn(); });
+  lobby_.Dim(form_.popup.panel, true);
+}
+
+void ResetPasswordPanel::Close() {
+  if (!lobby_.TakeLock()) return;
+  lobby_.account.ForgetActionAfterLogin();
+  form_.popup.SlideOut();
+}
+
+void ResetPasswordPanel::OnResetPasswordSendBtnPressed() {
+  if (!lobby_.CanInteract) return;
+  AudioManager::AudioTouch();
+  if (!Data().network.IsNetworkReachable()) return lobby_.account.ShowProviderLoginErrorPanel();
+  const std::string mail = form_.field.Trimmed();
+  if (!IsMailAddress(mail)) {
+    form_.message.text = GetText("StatusMailReset");
+    return form_.field.ShowError(true);
+  }
+  form_.send.SetText(GetText("ConfirmResendBtn"));
+  AnalyticsManager::LogEvent(Event::Password_Reset_Requested);
+  MyAccount().SendPasswordResetMail(mail, {*this, [this](bool success) { PasswordResetCallback(success); }});
+}
+
+void ResetPasswordPanel::PasswordResetCallback(bool success) {
+  if (!success) return lobby_.account.ShowProviderLoginErrorPanel(Platform::Get().settings.supportEmail);
+  form_.message.text = GetText("StatusMailResetSent");
+}
+
+}  // namespace tavomi

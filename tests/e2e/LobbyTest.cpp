@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include "e2e/VersusPlayers.h"
+#include "platform/Platform.h"
+
+namespace tavomi::test {
+namespace {
+
+void Press(Player& player, std::string_view control) {
+  player.WaitFor(control);
+  player.Step(0.5f);
+  player.Tap(control);
+  player.Step(0.5f);
+}
+
+void ExpectLobbyUsable(Player& player) {
+  const int before = player.Do("prefs")["prefs"].value("WantBet", 1);
+  Press(player, "BetBtn");
+  EXPECT_NE(player.Do("prefs")["prefs"].value("WantBet", 1), before);
+}
+
+void Follow(Player& player, const std::string& link) {
+  const Tracked browser;
+  bool loaded = false;
+  Platform::Get().http.Get(link, std::chrono::seconds(60),
+                           {browser, [&](const HttpResponse& page) { loaded = page.Succeeded(); }});
+  player.WaitUntil("the linked page", [&] { return loaded; });
+}
+
+bool Logged(Player& player, std::string_view event) {
+  return player.Do("events")["events"].dump().find(event) != std::string::npos;
+}
+
+TEST(LobbyTest, TwoPlayersMeetByQuickMatchAndBothMustAccept) {
+  VersusPlayers both;
+  both.bob.Do("set Crowns 73");
+  both.Meet(GameVariation::Plain);
+  EXPECT_TRUE(both.ann.Sees("Bob"));
+  EXPECT_TRUE(both.ann.Sees("73"));
+  EXPECT_FALSE(both.ann.CanTap("AddOpAsFriend"));
+  both.ann.ExpectFlawless();
+
+  Accept(both.ann);
+  both.ann.Step(12);
+  EXPECT_TRUE(both.ann.Sees("Waiting"));
+  Accept(both.bob);
+  both.ann.WaitForScene("singleplayerGame");
+  both.bob.WaitForScene("singleplayerGame");
+}
+
+TEST(LobbyTest, ACancelAtTheCardTellsTheOpponentAndBothCanSearchAgain) {
+  VersusPlayers both;
+  both.Meet(GameVariation::Badges);
+  Press(both.bob, "CancelMatch");
+  both.ann.WaitForText("ran away");
+  Press(both.ann, "StatusPopBtn");
+  both.QuickMatch(GameVariation::Badges);
+}
+
+TEST(LobbyTest, AnAcceptThatIsNeverWrittenFails) {
+  VersusPlayers both;
+  both.Meet(GameVariation::Plain);
+  both.server.Kill();
+  both.ann.Tap("StatusPopBtn");
+  both.ann.WaitForText("Something went wrong");
+  Press(both.ann, "StatusPopBtn");
+  ExpectLobbyUsable(both.ann);
+}
+
+class LoneLobbyTest : public testing::Test {
+ protected:
+  LoneLobbyTest() { EnterLobby(player); }
+
+  void LogOut() {
+    Press(player, "AccountSettings");
+    Press(player, "Logout");
+    player.WaitFor("LoginButton");
+  }
+
+  void Reenter() {
+    player.Do("open titlescreen");
+    EnterLobby(player);
+  }
+
+  ServerProcess server;
+  Player player{{.veteran = true, .server = server.Url()}};
+};
+
+TEST_F(LoneLobbyTest, MinimisingCancelsTheSearchAndBlamesNobody) {
+  SignUp(player, "Ann");
+  Search(player, GameVariation::Plain);
+  Press(player, "StatusPopBtn");
+  player.Back();
+  player.Step(1);
+  EXPECT_TRUE(player.Sees("Searching"));
+
+  player.Do("background on");
+  player.Do("background off");
+  ExpectLobbyUsable(player);
+  Reenter();
+  EXPECT_FALSE(player.Sees("ran away"));
+  player.Back();
+  player.WaitForScene("titlescreen");
+}
+
+TEST_F(LoneLobbyTest, ALoginResumesTheSearchAfterItsMistakesAreMended) {
+  SignUp(player, "Ann");
+  EXPECT_TRUE(player.Sees("ID: "));
+  LogOut();
+  Press(player, "QuickMatch");
+  player.Fill("LoginMail", " ann@example");
+  Press(player, "LoginSubmit");
+  player.WaitForText("not an e-mail address");
+  player.Fill("LoginMail", ".org ");
+  player.Fill("LoginPassword", "open ses");
+  Press(player, "LoginSubmit");
+  player.WaitForText("Couldn't log in");
+
+  Press(player, "LoginCancel");
+  Press(player, "QuickMatch");
+  player.Fill("LoginPassword", "ame");
+  Press(player, "LoginSubmit");
+  player.WaitForText("Searching");
+  Press(player, "CancelMatch");
+  ExpectLobbyUsable(player);
+  player.ExpectFlawless();
+}
+
+TEST_F(LoneLobbyTest, ASignUpWithAKnownAddressIsALoginAndClosesTheForm) {
+  SignUp(player, "Ann");
+  LogOut();
+  Reenter();
+  SendSignUp(player, "Ann");
+  player.WaitForText("Searching");
+  Press(player, "CancelMatch");
+  ExpectLobbyUsable(player);
+  EXPECT_TRUE(Logged(player, "Versus_Login_Finished"));
+}
+
+TEST_F(LoneLobbyTest, RenamesConfirmsAndResets) {
+  SendSignUp(player, "Ann");
+  player.WaitFor("ResendMail");
+  const std::string firstLink = server.LastMailedLink();
+  Press(player, "WrongMail");
+  player.Fill("NewMail", "anne@example.org");
+  Press(player, "ChangeMail");
+  player.WaitForText("can't be changed");
+  Press(player, "ConfirmAccountOk");
+
+  Press(player, "AccountSettings");
+  Press(player, "EditUsername");
+  player.Fill("RenameField", "Ann");
+  Press(player, "RenameSend");
+  player.WaitForText("your name already");
+  player.Fill("RenameField", "<size=90>");
+  Press(player, "RenameSend");
+  player.WaitForText("has been changed");
+  player.Back();
+
+  player.Restart();
+  EnterLobby(player);
+  player.WaitForText("<size=90>");
+  Follow(player, firstLink);
+  Press(player, "AccountSettings");
+  player.Tap("ConfirmMail");
+  player.WaitForText("is confirmed");
+
+  LogOut();
+  Press(player, "LoginButton");
+  Press(player, "MailLogin");
+  Press(player, "ForgotPassword");
+  player.Fill("ResetField", MailOf("Ann"));
+  Press(player, "ResetSend");
+  player.WaitForText("on its way");
+  EXPECT_NE(server.LastMailedLink(), firstLink);
+  player.ExpectFlawless();
+}
+
+TEST_F(LoneLobbyTest, LivesComeBackByAdAndByTime) {
+  SignUp(player, "Ann");
+  player.Do("set VersusLives 0");
+  Reenter();
+  player.WaitForText("Out of lives");
+  Press(player, "LifeForAd");
+  Press(player, "WatchAd");
+  player.WaitFor("BetBtn", 30);
+  EXPECT_EQ(player.Do("profile")["profile"]["VersusLives"], 1);
+  EXPECT_TRUE(player.Sees("29:"));
+  ExpectLobbyUsable(player);
+
+  player.Do("background on");
+  player.Do("clock 1760");
+  player.Do("background off");
+  player.Step(40);
+  EXPECT_EQ(player.Do("profile")["profile"]["VersusLives"], 2);
+
+  player.Do("background on");
+  player.Do("clock 4000");
+  player.Do("background off");
+  player.Step(3);
+  EXPECT_TRUE(player.Sees("00:00"));
+  player.ExpectFlawless();
+}
+
+TEST_F(LoneLobbyTest, ASubscriberSearchesWithoutLivesAndHasNoCountdown) {
+  SignUp(player, "Ann");
+  player.Do("set VersusLives 0");
+  Reenter();
+  Press(player, "BuyMonthly");
+  player.Step(1);
+  player.Back();
+  player.Step(1);
+  EXPECT_FALSE(player.Sees("Purchase failed"));
+  Press(player, "BuyPermanent");
+  Press(player, "ConfirmPurchase");
+  player.Step(4);
+  EXPECT_FALSE(player.Sees("29:"));
+  Press(player, "QuickMatch");
+  player.WaitForText("Searching");
+  player.ExpectFlawless();
+}
+
+TEST(LobbyTest, WithoutAServerTheLivesShowAndALoginFails) {
+  Player player({.veteran = true});
+  EnterLobby(player);
+  player.WaitForText("00:00");
+  Press(player, "LoginButton");
+  EXPECT_FALSE(player.CanTap("GameServicesLogin"));
+  Press(player, "MailLogin");
+  player.Fill("LoginMail", MailOf("Ann"));
+  player.Fill("LoginPassword", kPassword);
+  Press(player, "LoginSubmit");
+  player.WaitForText("Couldn't log in");
+  for (int surface = 0; surface < 2; ++surface) {
+    player.Back();
+    player.Step(1);
+  }
+  ExpectLobbyUsable(player);
+}
+
+}  // namespace
+}  // namespace tavomi::test
