@@ -14,6 +14,7 @@
 #include "match/traps/Traps.h"
 #include "match/tutorials/Tutorials.h"
 #include "store/ads/RewardedAdPopupHandler.h"
+#include "versus/match/Duel.h"
 
 namespace tavomi {
 
@@ -35,6 +36,7 @@ void BuildMatchScene() {
   game.GetObject().Add<LastChanceAd>(game, adPopup);
   BadgeManager& loadout = BadgeManager::Create(game, badges.bar, adPopup);
   game.GetObject().Add<animateSingleplayerIntro>(game, Ref<LoadoutScreen>(loadout, loadout.Life()));
+  if (game.mode.IsMultiplayer) game.GetObject().Add<Duel>(game, loadout);
 }
 
 }  // namespace tavomi

@@ -283,7 +283,6 @@ void MultiplayerController::AbandonMatch(bool fromBtn) {
   } else if (OpLeft) {
     match->GameOver() ? events.MpGameoverOpLeft.Emit() : events.WonMpGame.Emit(curOpScore);
   }
-  match->ResetScore();
 }
 
 void MultiplayerController::OpponentLeft() {
@@ -293,6 +292,7 @@ void MultiplayerController::OpponentLeft() {
 }
 
 void MultiplayerController::OpponentDestroyedRoom() {
+  if (match->Stalled()) return ConnectionLost(/*iDisconnected=*/true);
   OpLeft = roomWasErased_ = true;
   LeaveGame(false);
 }
@@ -323,7 +323,6 @@ void MultiplayerController::ConnectionLost(bool iDisconnected) {
     if (match->OnMidGame()) events.WonMpGame.Emit(curOpScore);
   }
   DisconnectMeFromRoom(/*destroyRoom=*/!iDisconnected);
-  match->ResetScore();
 }
 
 void MultiplayerController::DisconnectMeFromRoom(bool destroyRoom) const {

@@ -29,6 +29,7 @@ Commands PlatformCommands();
 Commands ProfileCommands();
 Commands StoreCommands();
 Commands MatchCommands();
+Commands VersusCommands();
 
 /// Adds the tiles, the word and the score to the answer of `look`, in a match.
 void LookAtMatch(Json& answer);

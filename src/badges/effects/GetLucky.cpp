@@ -3,6 +3,7 @@
 #include "badges/MatchBadges.h"
 #include "badges/effects/ChompScript.h"
 #include "board/gameConstructor.h"
+#include "board/spawn/TrapQueue.h"
 #include "engine/base/Random.h"
 
 namespace tavomi {
@@ -40,7 +41,7 @@ void GetLucky::Bring(LuckyEffect effect) {
   gameConstructor& game = badges_.game;
   if (game.state.GameOver) return;
 
-  const auto dropTrap = [&game](TrapKind trap) { game.spawner.MpTrapSpawn(trap, /*putTrapTail=*/false); };
+  const auto dropTrap = [&game](TrapKind trap) { TrapQueue::Of(game).DropNow(trap); };
   switch (effect) {
     case LuckyEffect::FirstAid: return badges_.healing.FirstAid();
     case LuckyEffect::Chomp: return ChompB(game, ChompKind::Chomp);

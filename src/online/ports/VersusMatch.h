@@ -17,11 +17,11 @@ class VersusMatch {
   virtual bool GameOver() const { return false; }
   bool OnMidGame() const { return GameHasStarted() && !GameOver(); }
 
+  /// The game has just stood still for so long that the opponent will have claimed the win.
+  virtual bool Stalled() const { return false; }
   /// The stake that a quitter loses.
   virtual int BettingVal() const { return 0; }
   virtual void SendTilesToOp() {}
-  /// After the match has been left and settled.
-  virtual void ResetScore() {}
 };
 
 /// What the opponent does, for whichever part of the match scene shows it. All values have been checked.
@@ -44,8 +44,8 @@ struct VersusEvents {
   /// The opponent left after the end, so there will be no rematch.
   Signal<> MpGameoverOpLeft;
 
-  /// The match is being left, by either side: a full board no longer ends it, the formed word is dropped,
-  /// and the kept title is released. Comes before `WonMpGame`.
+  /// The match is being left, by either side: a full board no longer ends it, and the formed word is
+  /// dropped. Comes before `WonMpGame`.
   Signal<> MatchAbandoned;
 };
 

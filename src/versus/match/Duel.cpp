@@ -4,6 +4,7 @@
 #include "board/gameConstructor.h"
 #include "board/spawn/TrapQueue.h"
 #include "core/DataControl.h"
+#include "core/time/Stamps.h"
 #include "match/result/LostHandler.h"
 #include "online/MultiplayerController.h"
 #include "online/ports/VersusLobby.h"
@@ -35,7 +36,7 @@ Duel::Duel(gameConstructor& game, BadgeManager& loadout)
     peek_.FadeOut();
     OpTiles.GameEnded();
   });
-  if (!HasBadges(Room().gameVariation)) game.hud.stage.AddChild("OpponentWait").Add<OpponentWait>();
+  if (!HasBadges(Room().gameVariation)) game.hud.stage.AddChild("OpponentWait").Add<OpponentWait>(game);
 }
 
 void Duel::ConnectOpponent() {
@@ -53,6 +54,15 @@ void Duel::ConnectOpponent() {
 bool Duel::RoomIsInvitation() const { return Room().RoomIsInvitation; }
 bool Duel::GameHasStarted() const { return game_.state.GameHasStarted; }
 bool Duel::GameOver() const { return game_.state.GameOver; }
+
+bool Duel::Stalled() const {
+  return OnMidGame() && static_cast<float>(SecondsSinceBoot() - lastFrameAt_) > OpTilesController::kOpponentPatience;
+}
+
+void Duel::OnFrame() {
+  if (Stalled()) Room().ConnectionLost(/*iDisconnected=*/true);
+  lastFrameAt_ = SecondsSinceBoot();
+}
 
 void Duel::SendSummons(std::span<const SummonKind> kinds) {
   std::vector<NetSummonKind> codes;

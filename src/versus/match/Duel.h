@@ -25,7 +25,10 @@ class Duel final : public Component, public VersusRules, public VersusMatch {
 
   bool GameHasStarted() const override;
   bool GameOver() const override;
+  bool Stalled() const override;
   int BettingVal() const override { return BetC.AgreedBet(); }
+
+  void OnFrame() override;
 
   BetController BetC;
   OpTilesController OpTiles;
@@ -39,6 +42,8 @@ class Duel final : public Component, public VersusRules, public VersusMatch {
 
   gameConstructor& game_;
   PeekOpButton peek_;
+  /// By the boot clock, which runs on while the machine sleeps.
+  std::int64_t lastFrameAt_ = 0;
   bool lost_ = false;
 };
 

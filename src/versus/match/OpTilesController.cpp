@@ -9,7 +9,6 @@ namespace tavomi {
 namespace {
 
 constexpr float kOwnPatience = 8;
-constexpr float kOpponentPatience = 15;
 
 }  // namespace
 

@@ -15,6 +15,7 @@ class OpTileScript;
 class OpTilesController : public Actor {
  public:
   static constexpr int kLayer = 27;
+  static constexpr float kOpponentPatience = 15;
 
   explicit OpTilesController(gameConstructor& game);
 

@@ -1,5 +1,6 @@
 #include "versus/match/OpponentWait.h"
 
+#include "board/gameConstructor.h"
 #include "engine/base/Log.h"
 #include "online/BackendManager.h"
 #include "online/MultiplayerController.h"
@@ -13,7 +14,7 @@ constexpr float kPatience = 15;
 
 }  // namespace
 
-OpponentWait::OpponentWait() {
+OpponentWait::OpponentWait(gameConstructor& game) {
   Object& notice = GetObject();
   AddSpinner(notice, {0, 120}, 120);
   AddLabel(notice, {0, -30}, {900, 120}, GetText("WaitingOpponent"), type::kHeading);
@@ -23,10 +24,10 @@ OpponentWait::OpponentWait() {
     log::Warning("OP lost connection timeout");
     MultiplayerController::Instance().ConnectionLost(!BackendManager::Instance().connection.IamOnline());
   });
-}
 
-void OpponentWait::OnFrame() {
-  if (MultiplayerController::Instance().GameReadyToStart()) GetObject().Destroy();
+  const auto end = [&notice](auto...) { notice.Destroy(); };
+  MultiplayerController::Instance().events.CallBetPanel.Connect(*this, end);
+  game.start.CountdownStarted.Connect(*this, end);
 }
 
 }  // namespace tavomi
