@@ -3,9 +3,9 @@
 #include "board/gameConstructor.h"
 #include "board/spawn/TrapQueue.h"
 #include "core/DataControl.h"
+#include "core/text/LangManager.h"
 #include "e2e/Bot.h"
 #include "e2e/MatchFixture.h"
-#include "core/text/LangManager.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/Image.h"
 #include "online/MultiplayerController.h"
@@ -24,13 +24,15 @@ struct Standing {
 
   bool operator==(const Standing&) const = default;
   friend void PrintTo(const Standing& s, std::ostream* out) {
-    *out << fmt::format("{} coins, {} lives, {} crowns, {} losses, {} quits", s.coins, s.lives, s.crowns, s.losses, s.quits);
+    *out << fmt::format("{} coins, {} lives, {} crowns, {} losses, {} quits", s.coins, s.lives, s.crowns,
+                        s.losses, s.quits);
   }
 };
 
 Standing StandingOf(Player& player) {
   const Json profile = player.Do("profile")["profile"];
-  return {profile["TotalScore"], profile["VersusLives"], profile["Crowns"], profile["TmLost"], profile["Chickens"]};
+  return {profile["TotalScore"], profile["VersusLives"], profile["Crowns"], profile["TmLost"],
+          profile["Chickens"]};
 }
 
 bool Reads(Player& player, const std::string& text) {
@@ -59,7 +61,8 @@ class DuelTest : public testing::Test {
   /// Through the countdown, to two boards on which nothing falls by itself.
   void WaitForPlay(float seconds = 20) {
     for (Player* player : both) {
-      player->WaitUntil("play", [&] { return player->Try("hold on")["ok"].get<bool>(); }, seconds);
+      player->WaitUntil(
+          "play", [&] { return player->Try("hold on")["ok"].get<bool>(); }, seconds);
     }
     ann.Step(4);
   }
@@ -164,7 +167,8 @@ TEST_F(DuelTest, APeekShowsTheOtherBoardAndEndsWithTheMatch) {
       const std::string letter = thing[key];
       const Vec2 world = Vec2(CentreOf(thing).x - 270, 480 - CentreOf(thing).y) / 96.f;
       if (letter.size() != 1 || !std::isalpha(letter[0])) continue;
-      cells.emplace(std::tolower(letter[0]), std::floor(world.x / geometry::kColumnStep), (world.y - geometry::kFloorTop) / 0.7f);
+      cells.emplace(std::tolower(letter[0]), std::floor(world.x / geometry::kColumnStep),
+                    (world.y - geometry::kFloorTop) / 0.7f);
     }
     return cells;
   };
@@ -189,14 +193,15 @@ TEST_F(DuelTest, SummonsTravelBothWays) {
   WaitForPlay();
   const auto useSummon = [](Player& player) {
     Bot bot(player);
-    player.WaitUntil("a summon", [&] { return !bot.Tiles("summon").empty() && bot.Tiles("summon")[0]["landed"]; });
+    player.WaitUntil("a summon",
+                     [&] { return !bot.Tiles("summon").empty() && bot.Tiles("summon")[0]["landed"]; });
     bot.Play("b" + bot.Tiles("summon")[0]["letter"].get<std::string>() + "g");
     player.Step(1);
   };
 
-  const std::pair<SummonKind, const char*> summons[] = {{SummonKind::Ice, "ice"},   {SummonKind::Ghost, "ghost"},
-                                                        {SummonKind::Spy, "spy"},   {SummonKind::Big, "stone"},
-                                                        {SummonKind::Bomb, "bomb"}, {SummonKind::Magnet, "magnet"}};
+  const std::pair<SummonKind, const char*> summons[] = {
+      {SummonKind::Ice, "ice"},   {SummonKind::Ghost, "ghost"}, {SummonKind::Spy, "spy"},
+      {SummonKind::Big, "stone"}, {SummonKind::Bomb, "bomb"},   {SummonKind::Magnet, "magnet"}};
   for (const auto& [summon, trap] : summons) {
     ann.Do("lay bg");
     bob.Do("lay xxxxxxxx");
@@ -213,7 +218,8 @@ TEST_F(DuelTest, SummonsTravelBothWays) {
   ann.Do("lay xxxxxxxx");
   useSummon(bob);
   const gameConstructor& game = *gameConstructor::Current();
-  EXPECT_TRUE(std::ranges::any_of(game.TilesC.ActiveTiles(), [](auto* tile) { return tile->props.Trap().has_value(); }));
+  EXPECT_TRUE(std::ranges::any_of(game.TilesC.ActiveTiles(),
+                                  [](auto* tile) { return tile->props.Trap().has_value(); }));
   EXPECT_EQ(game.stats.TrapsSent, 6);
 }
 
@@ -230,7 +236,8 @@ TEST_F(DuelTest, BadgesAreChosenAgainstTheClockAndShownToTheOpponent) {
   const Object& hud = gameConstructor::Current()->hud.canvas;
   ann.WaitUntil("Bob's banner", [&] {
     return std::ranges::any_of(hud.FindAll<Image>(), [](const Image* image) {
-      return image->GetObject().name == "Badge" && image->GetObject().Parent()->Parent()->name == "OpBadgeGroup";
+      return image->GetObject().name == "Badge" &&
+             image->GetObject().Parent()->Parent()->name == "OpBadgeGroup";
     });
   });
   Lose(ann);
@@ -312,9 +319,7 @@ TEST_P(MidMatchExitTest, TheOtherWinsTheStake) {
     case Exit::Surrender: Surrender(bob); break;
     case Exit::Kill: bob.Kill(); break;
     case Exit::Silence: FreezeBob(25); break;
-    case Exit::Minimise:
-      bob.Do("background on");
-      bob.Do("background off");
+    case Exit::Minimise: bob.Do("background on"); bob.Do("background off");
   }
   ann.WaitForText(GetText("GameOverVsP2LeftBtn"));
   EXPECT_EQ(StandingOf(ann), (Standing{.coins = kCoins + 10, .crowns = 1}));
@@ -328,7 +333,8 @@ TEST_P(MidMatchExitTest, TheOtherWinsTheStake) {
   EXPECT_EQ(StandingOf(bob), (Standing{.coins = kCoins - 10, .lives = 2, .losses = losses, .quits = 1}));
 }
 
-INSTANTIATE_TEST_SUITE_P(, MidMatchExitTest, testing::Values(Exit::Surrender, Exit::Minimise, Exit::Kill, Exit::Silence));
+INSTANTIATE_TEST_SUITE_P(, MidMatchExitTest,
+                         testing::Values(Exit::Surrender, Exit::Minimise, Exit::Kill, Exit::Silence));
 
 TEST_F(DuelTest, WhoeverIsLeftAloneBeforeTheStartReturnsToTheLobbyAndPaysNothing) {
   const auto expectLobby = [&](const char* after) {

@@ -9,8 +9,8 @@ void Help(Driver&, Arguments&, Json& answer) {
 
 Commands Gather() {
   const Commands groups[] = {
-      InputCommands(),   ScreenCommands(), PlatformCommands(),
-      ProfileCommands(), StoreCommands(),  MatchCommands(), VersusCommands(),
+      InputCommands(), ScreenCommands(), PlatformCommands(), ProfileCommands(),
+      StoreCommands(), MatchCommands(),  VersusCommands(),
   };
   Commands all = {{"help", Help}};
   for (const Commands& group : groups) all.insert(all.end(), group.begin(), group.end());

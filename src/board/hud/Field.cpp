@@ -43,12 +43,15 @@ Graphic& AddRed(Object& root, std::string name, Vec2 position, Vec2 size) {
 Field::Field(bool withColumns)
     : root(CreateRoot()), plane01(AddFloor(root)), RedBg(AddRed(root, "RedBg", {}, kWholeView)) {
   Camera::Main().background = kBoard.Now();
+  // On the floor's layer, which stays in sight during a peek at the opponent.
+  Object& markings = root.AddChild("Markings");
+  markings.layer = layer::kFloor;
   for (int column = 1; column <= geometry::kColumns; ++column) {
     const float x = geometry::ColumnX(column);
     RedCols[column - 1] = &AddRed(root, "RedCol", {x, 0}, kColumnSize);
     if (!withColumns) continue;
-    if (column % 2 == 1) AddBox(root, {x, 0}, kColumnSize, kStripe, 0);
-    AddBox(root, {x, kLimitHeight}, {0.4f, 0.03f}, kLimit, kFullyRound);
+    if (column % 2 == 1) AddBox(markings, {x, 0}, kColumnSize, kStripe, 0);
+    AddBox(markings, {x, kLimitHeight}, {0.4f, 0.03f}, kLimit, kFullyRound);
   }
 }
 

@@ -39,7 +39,8 @@ float TrapQueue::NextWait() const {
 }
 
 void TrapQueue::DropFirst() {
-  if (game_.state.GameOver || game_.badgeState.Shielded || game_.badgeState.SaverPause) return waiting_.clear();
+  if (game_.state.GameOver || game_.badgeState.Shielded || game_.badgeState.SaverPause)
+    return waiting_.clear();
 
   const TrapKind kind = waiting_.front();
   if (kind == TrapKind::Magnet && game_.magnet.MagnetOnGame) {

@@ -23,7 +23,8 @@ BetColumn::BetColumn(Object& panel, float side, const Bettor& bettor)
       coins_(bettor.coins),
       coinsLeft_(AddLabel(panel, {side * kX, 215}, {340, 60}, CoinText(coins_), type::kQuiet)),
       tag_(AddBox(panel, {side * kTagHiddenX, kAmountY}, {150, 110}, palette::kAmber, 24).GetObject()),
-      offer_(AddLabel(tag_, {side * 8, -20}, {120, 56}, "", type::kValue.Sized(44).In(palette::kOnAccent)).NoWrap()),
+      offer_(AddLabel(tag_, {side * 8, -20}, {120, 56}, "", type::kValue.Sized(44).In(palette::kOnAccent))
+                 .NoWrap()),
       amount_(AddAmount(panel, side * kX)) {
   AddTierCoin(panel, {side * kX, 420}, 150, bettor.tier);
   AddLabel(panel, {side * kX, 292}, {350, 84}, bettor.name, type::kValue);
@@ -46,7 +47,9 @@ void BetColumn::ShowOffer(int amount) {
 void BetColumn::WithdrawOffer() {
   Skin(amount_, palette::kText);
   slide_.Cancel();
-  slide_ = tween::MoveX(tag_, side_ * kTagHiddenX, kTagSeconds).With(Ease::InQuad).Then([&tag = tag_] { tag.SetActive(false); });
+  slide_ = tween::MoveX(tag_, side_ * kTagHiddenX, kTagSeconds).With(Ease::InQuad).Then([&tag = tag_] {
+    tag.SetActive(false);
+  });
 }
 
 }  // namespace tavomi

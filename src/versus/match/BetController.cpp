@@ -33,7 +33,8 @@ MultiplayerController& Room() { return MultiplayerController::Instance(); }
 
 BetController::BetController(gameConstructor& game, BadgeManager& loadout) : game_(game), loadout_(loadout) {
   VersusEvents& events = Room().events;
-  events.CallBetPanel.Connect(*this, [this](int opCoins, GameVariation mode) { CallBetPanel(opCoins, mode); });
+  events.CallBetPanel.Connect(*this,
+                              [this](int opCoins, GameVariation mode) { CallBetPanel(opCoins, mode); });
   events.BetReceived.Connect(*this, [this](BetState state, int amount) { Receive(state, amount); });
   events.MatchAbandoned.Connect(*this, [this] { Close(); });
   backButtonScript::Of(game).Leaving.Connect(*this, [this](BackButton) { Close(); });
@@ -83,6 +84,7 @@ void BetController::ConnectStepper(Button& button, bool up) {
   touch.Down.Connect(*this, [this, up](const Pointer&) {
     if (!TakesInput()) return;
     AudioManager::AudioTouch();
+    game_.hud.Blob.Hide();
     stepper_.BetButtonDown(up);
   });
   touch.Up.Connect(*this, [this](const Pointer&) { stepper_.BetButtonUp(); });
@@ -120,7 +122,8 @@ void BetController::Step(int delta) {
 }
 
 void BetController::SyncBets() {
-  if (std::exchange(lastBetSent_, myCurrentBet_) != myCurrentBet_) Room().SendBetMessage(myCurrentBet_, BetState::Changing);
+  if (std::exchange(lastBetSent_, myCurrentBet_) != myCurrentBet_)
+    Room().SendBetMessage(myCurrentBet_, BetState::Changing);
 }
 
 void BetController::SetBetButton() {
@@ -219,13 +222,14 @@ void BetController::StartGame() {
   stage_ = Stage::Started;
   Cancel(kCounterTick);
   SendWatched(agreedBet_, BetState::Assertion, "BetAssertTimeout", "Bet assert timeout, lost connection!");
-  AnalyticsManager::LogEvent(Event::Vs_Set_Bet_Finished,
-                             {{EventProperty::Match_Type, Room().MatchType()}, {EventProperty::Ammount, agreedBet_}});
+  AnalyticsManager::LogEvent(Event::Vs_Set_Bet_Finished, {{EventProperty::Match_Type, Room().MatchType()},
+                                                          {EventProperty::Ammount, agreedBet_}});
   panel_->SlideOut(/*intoMatch=*/true);
   if (loadout_) loadout_->done.DoneBet(agreedBet_);
 }
 
-void BetController::SendWatched(int amount, BetState state, std::string_view timeout, std::string_view complaint) {
+void BetController::SendWatched(int amount, BetState state, std::string_view timeout,
+                                std::string_view complaint) {
   After(timeout, kPatience, [complaint] {
     log::Warning("{}", complaint);
     Room().ConnectionLost(/*iDisconnected=*/true);

@@ -34,20 +34,26 @@ BetPanel& BetPanel::Create(Object& canvas, const Bettor& me, const Bettor& oppon
 BetPanel::BetPanel(const Bettor& me, const Bettor& opponent, int seconds)
     : mine(GetObject(), -1, me),
       theirs(GetObject(), 1, opponent),
-      up(AddIconButton(GetObject(), "BetUp", {-BetColumn::kX, kUpY}, kStepSize, icons::kPlus, palette::kBlue)),
-      down(AddIconButton(GetObject(), "BetDown", {-BetColumn::kX, kDownY}, kStepSize, icons::kMinus, palette::kBlue)),
-      confirm(AddButton(GetObject(), "BetConfirm", {0, -365}, {860, 150}, GetText("BetBtn"), palette::kGreen)),
+      up(AddIconButton(GetObject(), "BetUp", {-BetColumn::kX, kUpY}, kStepSize, icons::kPlus,
+                       palette::kBlue)),
+      down(AddIconButton(GetObject(), "BetDown", {-BetColumn::kX, kDownY}, kStepSize, icons::kMinus,
+                         palette::kBlue)),
+      confirm(
+          AddButton(GetObject(), "BetConfirm", {0, -365}, {860, 150}, GetText("BetBtn"), palette::kGreen)),
       cancel(AddButton(GetObject(), "BetCancel", {0, -515}, {860, 112}, GetText("BetCancelBtn"))),
       back(AddRoundButton(GetObject(), "BetBack", {-385, kCornerY}, 110, icons::kBack)),
       counter(GetObject().AddChild("Counter", {375, kCornerY}, {130, 84}).Add<RollingNumber>(seconds)),
       opUp_(AddIcon(GetObject(), {BetColumn::kX, kUpY}, kArrowSize, icons::kArrowUp, kIdleArrow)),
       opDown_(AddIcon(GetObject(), {BetColumn::kX, kDownY}, kArrowSize, icons::kArrowDown, kIdleArrow)),
       banner_(AddBanner(GetObject())),
-      title_(AddLabel(banner_.Face(), {}, {570, 100}, GetText("BetTitle"), type::kHeading.In(palette::kOnAccent))) {
+      title_(AddLabel(banner_.Face(), {}, {570, 100}, GetText("BetTitle"),
+                      type::kHeading.In(palette::kOnAccent))) {
   AddPicture(GetObject(), {0, 420}, {90, 130}, "versus/bolt");
 }
 
-Tween BetPanel::SlideIn() const { return tween::MoveY(GetObject(), kRestY, 0.5f).With(Ease::OutBack).Delay(0.2f); }
+Tween BetPanel::SlideIn() const {
+  return tween::MoveY(GetObject(), kRestY, 0.5f).With(Ease::OutBack).Delay(0.2f);
+}
 
 void BetPanel::SlideOut(bool intoMatch) const {
   GetObject().touchable = false;

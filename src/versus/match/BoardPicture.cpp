@@ -33,7 +33,8 @@ BoardPicture::BoardPicture() {
 }
 
 void BoardPicture::Put(char32_t letter, const letterProperties& props, float height) {
-  if (const auto pos = GetPosCode(height, props.Column)) cells_[*pos] = {utf8::Encode(letter), *pos, GetStat(props)};
+  if (const auto pos = GetPosCode(height, props.Column))
+    cells_[*pos] = {utf8::Encode(letter), *pos, GetStat(props)};
 }
 
 std::vector<TavomiTile> BoardPicture::ChangedSince(const BoardPicture& earlier) const {

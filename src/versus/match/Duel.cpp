@@ -41,8 +41,10 @@ Duel::Duel(gameConstructor& game, BadgeManager& loadout)
 
 void Duel::ConnectOpponent() {
   VersusEvents& events = Room().events;
-  events.MpSpawnTrap.Connect(*this, [this](NetSummonKind kind) { TrapQueue::Of(game_).MpSpawnTrap(TrapKindOf(kind)); });
-  events.RecieveTiles.Connect(*this, [this](std::span<const TavomiTile> cells) { OpTiles.RecieveTiles(cells); });
+  events.MpSpawnTrap.Connect(
+      *this, [this](NetSummonKind kind) { TrapQueue::Of(game_).MpSpawnTrap(TrapKindOf(kind)); });
+  events.RecieveTiles.Connect(*this,
+                              [this](std::span<const TavomiTile> cells) { OpTiles.RecieveTiles(cells); });
   events.WonMpGame.Connect(*this, [this](int score) { WonMpGame(score); });
   events.GetWinnerScore.Connect(*this, [this](int score) { GetWinnerScore(score); });
   events.MatchAbandoned.Connect(*this, [this] {
@@ -56,7 +58,8 @@ bool Duel::GameHasStarted() const { return game_.state.GameHasStarted; }
 bool Duel::GameOver() const { return game_.state.GameOver; }
 
 bool Duel::Stalled() const {
-  return OnMidGame() && static_cast<float>(SecondsSinceBoot() - lastFrameAt_) > OpTilesController::kOpponentPatience;
+  return OnMidGame() &&
+         static_cast<float>(SecondsSinceBoot() - lastFrameAt_) > OpTilesController::kOpponentPatience;
 }
 
 void Duel::OnFrame() {

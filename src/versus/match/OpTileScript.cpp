@@ -12,6 +12,7 @@ struct CellLook {
   Face face = Face::Plain;
   /// Stands where the letter would.
   Sprite mark;
+  float markSize = 1;
 };
 
 CellLook LookOf(OpTileStat stat) {
@@ -21,7 +22,7 @@ CellLook LookOf(OpTileStat stat) {
     case OpTileStat::Bomb: return {Face::Bomb, {}};
     case OpTileStat::Bombed: return {Face::Burnt, {}};
     case OpTileStat::Magnet: return {Face::Magnet, {}};
-    case OpTileStat::Big: return {Face::Stone, {}};
+    case OpTileStat::Big: return {Face::Stone, "board/stone-angry", 3.6f};
     case OpTileStat::Summon: return {Face::Plain, "versus/summon-mark"};
     default: return {};
   }
@@ -30,7 +31,7 @@ CellLook LookOf(OpTileStat stat) {
 }  // namespace
 
 OpTileScript::OpTileScript()
-    : face_(TileFace::Create(GetObject())), mark_(face_.Top().AddChild("mark", {}, Vec2(1)).Add<Image>()) {}
+    : face_(TileFace::Create(GetObject())), mark_(face_.Top().AddChild("mark").Add<Image>()) {}
 
 void OpTileScript::GetTileData(const TavomiTile& cell) {
   GetObject().SetActive(cell.stat != OpTileStat::Empty);
@@ -39,6 +40,7 @@ void OpTileScript::GetTileData(const TavomiTile& cell) {
   const CellLook look = LookOf(cell.stat);
   face_.Show(look.face, lettered ? letter.front() : U' ', /*pressed=*/lettered);
   mark_.SetSprite(look.mark);
+  mark_.GetObject().size = Vec2(look.markSize);
 }
 
 }  // namespace tavomi

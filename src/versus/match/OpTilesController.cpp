@@ -12,7 +12,8 @@ constexpr float kOwnPatience = 8;
 
 }  // namespace
 
-OpTilesController::OpTilesController(gameConstructor& game) : game_(game), holder_(Object::Create("OpTilesHolder")) {
+OpTilesController::OpTilesController(gameConstructor& game)
+    : game_(game), holder_(Object::Create("OpTilesHolder")) {
   holder_.layer = kLayer;
   for (int pos = 0; pos < kMirrorCells; ++pos) {
     Object& cell = holder_.AddChild(
@@ -41,7 +42,8 @@ void OpTilesController::SendTilesToOp() {
     WatchOwnLine();
   };
   WatchOwnLine();
-  MultiplayerController::Instance().SendMyUpdate(sent_.ChangedSince(earlier), game_.stats.score, {*this, acknowledged});
+  MultiplayerController::Instance().SendMyUpdate(sent_.ChangedSince(earlier), game_.stats.score,
+                                                 {*this, acknowledged});
 }
 
 void OpTilesController::RecieveTiles(std::span<const TavomiTile> changed) {

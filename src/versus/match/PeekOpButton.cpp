@@ -13,7 +13,8 @@ namespace tavomi {
 namespace {
 
 constexpr LayerMask kLocal = kAllLayers & ~MaskOf(OpTilesController::kLayer);
-constexpr LayerMask kOpp = MaskOf(OpTilesController::kLayer, Canvas::kLayer, layer::kRowLetter);
+constexpr LayerMask kOpp =
+    MaskOf(OpTilesController::kLayer, Canvas::kLayer, layer::kFloor, layer::kRowLetter);
 
 constexpr Sprite kEye{"versus/peek"};
 /// Between the top panel and the highest row.
@@ -66,7 +67,8 @@ void PeekOpButton::Peek(bool on) {
 }
 
 void PeekOpButton::ShowScore() const {
-  game_.hud.score.UpdateScoreNoAnim(peeking_ ? MultiplayerController::Instance().curOpScore : game_.stats.score);
+  game_.hud.score.UpdateScoreNoAnim(peeking_ ? MultiplayerController::Instance().curOpScore
+                                             : game_.stats.score);
 }
 
 }  // namespace tavomi

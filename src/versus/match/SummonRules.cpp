@@ -31,9 +31,11 @@ float SummonPower(float wordPoints, int matchSeconds) {
 
 SummonKind SummonKindFor(float power, int draw) {
   const float share = std::clamp((power - 4) / 85, 0.f, 1.f);
-  return std::ranges::find_if(kSummons, [=](const Summon& summon) {
-           return static_cast<float>(draw) < summon.bound - summon.drop * share;
-         })->kind;
+  return std::ranges::find_if(kSummons,
+                              [=](const Summon& summon) {
+                                return static_cast<float>(draw) < summon.bound - summon.drop * share;
+                              })
+      ->kind;
 }
 
 NetSummonKind NetKindOf(SummonKind kind) { return std::ranges::find(kSummons, kind, &Summon::kind)->code; }
