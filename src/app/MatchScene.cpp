@@ -1,6 +1,7 @@
 #include "app/MatchScene.h"
 
 #include "badges/MatchBadges.h"
+#include "badges/cards/MoreBadgeInfoHandler.h"
 #include "badges/loadout/BadgeManager.h"
 #include "badges/offers/LastChanceAd.h"
 #include "board/gameConstructor.h"
@@ -17,6 +18,17 @@
 #include "versus/match/Duel.h"
 
 namespace tavomi {
+namespace {
+
+void TeachTrapsWith(MoreBadgeInfoHandler& card, TrapLesson& lesson) {
+  lesson.ShowTutoTrapInfoPanel = {
+      card, [&card, &lesson](TrapType trap) {
+        if (!card.ShowMoreInfo(trap, {.seconds = 0.5f})) return lesson.TrapTutoInfoPanelDismissed();
+        card.onClosed = {lesson, [&lesson] { lesson.TrapTutoInfoPanelDismissed(); }};
+      }};
+}
+
+}  // namespace
 
 void BuildMatchScene() {
   gameConstructor& game = gameConstructor::Create();
@@ -34,7 +46,10 @@ void BuildMatchScene() {
   RewardedAdPopupHandler& adPopup = AddRewardedAdPopup(game.hud.canvas);
   adPopup.GetObject().order = order::kAdOffer;
   game.GetObject().Add<LastChanceAd>(game, adPopup);
-  BadgeManager& loadout = BadgeManager::Create(game, badges.bar, adPopup);
+  MoreBadgeInfoHandler& card = AddInfoCard(game.hud.canvas);
+  TeachTrapsWith(card, tutorials.trapLesson);
+  game.ending.Ended.Connect(card, [&card] { card.ForceDismiss(); });
+  BadgeManager& loadout = BadgeManager::Create(game, badges.bar, adPopup, card);
   game.GetObject().Add<animateSingleplayerIntro>(game, Ref<LoadoutScreen>(loadout, loadout.Life()));
   if (game.mode.IsMultiplayer) game.GetObject().Add<Duel>(game, loadout);
 }

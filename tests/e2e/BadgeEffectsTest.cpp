@@ -31,9 +31,8 @@ struct Match {
     player.WaitUntil("the words", [] { return !Data().words.IsBusy(); });
     MatchMode::Current().ChooseSolo(GameModeKind::Classic);
     player.Do("open singleplayerGame");
-    player.Step(0.1f);
     for (const BadgeId badge : loadout) Equip(badge);
-    Game().start.StartGame();
+    player.Tap("LoadoutDone");
     player.WaitUntil("the opening lines", [this] { return Game().badgeState.badgesAreSelectable; });
     player.Do("hold on");
     Lay(kFourRows);
@@ -48,9 +47,10 @@ struct Match {
   Object* Find(std::string_view name) { return World::Get().Find(name); }
 
   void Equip(BadgeId badge) {
-    BadgeSlot& slot = *Badges().bar.Find(None);
-    slot.GetObject().SetActive(true);
-    slot.look.checkBadgeName(badge, GetBadgePrice(badge));
+    const std::string card = fmt::format("Card{}", static_cast<int>(badge));
+    player.WaitFor("LoadoutDone");
+    if (!player.CanTap(card)) player.Swipe({430, 400}, {110, 400});
+    player.Tap(card);
   }
   void Lay(const std::string& rows) { player.Do("lay " + rows); }
   void Drop(const std::string& what) {

@@ -172,8 +172,7 @@ TEST(OpeningTest, TheSecondMatchTeachesBadgesWithALentTank) {
   player.ExpectFlawless();
   player.Tap("BadgeTutoNext");
   player.Tap("TutoMoreInfo");
-  player.Step(1.5f);
-  player.Manager().CloseInfoCard();
+  player.Tap("InfoCardClose");
   for (const char* step : {"BadgeTutoEnd", "TutoTank", "TutoPlay"}) player.Tap(step);
   player.WaitForPlay();
 

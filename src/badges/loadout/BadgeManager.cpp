@@ -1,10 +1,12 @@
 #include "badges/loadout/BadgeManager.h"
 
 #include "badges/bar/BadgeBar.h"
+#include "badges/cards/MoreBadgeInfoHandler.h"
 #include "badges/loadout/BadgeSlotComponent.h"
 #include "board/gameConstructor.h"
 #include "core/DataControl.h"
 #include "core/PrefKeys.h"
+#include "core/analytics/AnalyticsManager.h"
 #include "core/audio/AudioManager.h"
 #include "core/badges/Catalogue.h"
 #include "match/opening/MoreInfoButton.h"
@@ -33,17 +35,20 @@ Object& AddIdleBlocker(Object& parent) {
 
 }  // namespace
 
-BadgeManager& BadgeManager::Create(gameConstructor& game, BadgeBar& bar, RewardedAdPopupHandler& adPopup) {
+BadgeManager& BadgeManager::Create(gameConstructor& game, BadgeBar& bar, RewardedAdPopupHandler& adPopup,
+                                   MoreBadgeInfoHandler& card) {
   Object& root = game.hud.stage.AddChild("Loadout", {}, kRootSize);
   root.order = order::kPopups;
   game.start.LoadoutGone.Connect(root, [&root] { root.Destroy(); });
-  return root.Add<BadgeManager>(game, bar, adPopup);
+  return root.Add<BadgeManager>(game, bar, adPopup, card);
 }
 
-BadgeManager::BadgeManager(gameConstructor& game, BadgeBar& bar, RewardedAdPopupHandler& adPopup)
+BadgeManager::BadgeManager(gameConstructor& game, BadgeBar& bar, RewardedAdPopupHandler& adPopup,
+                           MoreBadgeInfoHandler& card)
     : game(game),
       bar(bar),
       blob(game.hud.Blob),
+      BadgeInfo(card),
       panel(GetObject(), game.mode.IsMultiplayer),
       boost(*this, adPopup),
       done(*this, AddIdleBlocker(GetObject())) {
@@ -139,12 +144,26 @@ void BadgeManager::NoSpaceWarning() {
 
 void BadgeManager::MoreInfoBtnPress(float delay) {
   const bool byItself = delay > 0;
-  InfoCardRequested.Emit({panel.CaptionBadge(), byItself ? 0.5f : 0.3f, delay, byItself});
+  const BadgeId badge = panel.CaptionBadge();
+  if (done.ChoiceIsOver()) return;
+  if (BadgeInfo.ShowMoreInfo(badge, {.seconds = byItself ? 0.5f : 0.3f, .delay = delay}) && byItself) {
+    BadgeInfo.onClosing = {BadgeInfo, [badge] {
+                             AnalyticsManager::LogEvent(Event::Badge_Tuto_Panel_Action,
+                                                        {{EventProperty::Badge, AnalyticsTypeOf(badge)}});
+                           }};
+  }
   if (unlockPopup.IsShowing()) After(byItself ? 0.25f : 0.2f, [this] { unlockPopup.QuickDismiss(); });
 }
 
+void BadgeManager::ShowMoreInfoTankTuto(Callback<void()> closing) {
+  if (!BadgeInfo.ShowMoreInfo(BadgeId::Tank, {.seconds = 0.55f, .delay = 0.3f, .dims = false}))
+    return closing();
+  BadgeInfo.onClosing = std::move(closing);
+}
+
 bool BadgeManager::CloseTopPanel() {
-  if (CloseInfoCard() || boost.DismissAdPanel()) return true;
+  BadgeInfo.DimissMoreInfo();
+  if (BadgeInfo.BadgeInfoOut() || boost.DismissAdPanel()) return true;
   if (!unlockPopup.IsShowing()) return done.ChoiceIsOver() && !game.mode.IsMultiplayer;
   unlockPopup.DissmissBadgesBack(true);
   return true;

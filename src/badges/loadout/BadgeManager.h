@@ -16,21 +16,17 @@ namespace tavomi {
 
 class BadgeSlotComponent;
 class gameConstructor;
+class MoreBadgeInfoHandler;
 class TextBlobScript;
-
-struct InfoCardRequest {
-  BadgeId badge;
-  float slideSeconds, delay;
-  /// Nobody asked for it: the badge was tapped for the first time since its unlock.
-  bool byItself;
-};
 
 /// The choice of badges before a match, and its parts, which reach each other through it. All of it is
 /// destroyed during the countdown, so hold it by `Ref`; what the match needs is in the bar by then.
 class BadgeManager final : public Component, public LoadoutScreen {
  public:
-  static BadgeManager& Create(gameConstructor& game, BadgeBar& bar, RewardedAdPopupHandler& adPopup);
-  BadgeManager(gameConstructor& game, BadgeBar& bar, RewardedAdPopupHandler& adPopup);
+  static BadgeManager& Create(gameConstructor& game, BadgeBar& bar, RewardedAdPopupHandler& adPopup,
+                              MoreBadgeInfoHandler& card);
+  BadgeManager(gameConstructor& game, BadgeBar& bar, RewardedAdPopupHandler& adPopup,
+               MoreBadgeInfoHandler& card);
 
   BadgeSlotComponent& Card(BadgeId badge) const { return *cards_.at(BadgeIndex(badge)); }
 
@@ -50,6 +46,7 @@ class BadgeManager final : public Component, public LoadoutScreen {
   Spots TutorialSpots() const override;
   void CheckIfGiftableBadge() override { gifts.CheckIfGiftableBadge(); }
   void StartVersusCountdown() override { done.versus.StartCountdown(); }
+  void ShowMoreInfoTankTuto(Callback<void()> closing) override;
   void EquipTutorialTank() override;
   void doneSelecting() override { done.doneSelecting(); }
   void doneSelectingNoBadge() override { done.doneSelectingNoBadge(); }
@@ -57,15 +54,10 @@ class BadgeManager final : public Component, public LoadoutScreen {
 
   void OnFirstFrame() override;
 
-  Signal<const InfoCardRequest&> InfoCardRequested;
-  /// The back key: closes the info card, and says whether one was out.
-  Callback<bool()> CloseInfoCard;
-  /// An info card that is out has to go, even in mid-slide.
-  Signal<> ChoiceEnded;
-
   gameConstructor& game;
   BadgeBar& bar;
   TextBlobScript& blob;
+  MoreBadgeInfoHandler& BadgeInfo;
   Loadout loadout;
   LoadoutSlots slots{bar};
   LoadoutPanel panel;

@@ -1,6 +1,7 @@
 #include "badges/loadout/badgeDoneButtonScript.h"
 
 #include "badges/bar/BadgeBar.h"
+#include "badges/cards/MoreBadgeInfoHandler.h"
 #include "badges/loadout/BadgeManager.h"
 #include "board/gameConstructor.h"
 #include "core/audio/AudioManager.h"
@@ -85,7 +86,7 @@ void badgeDoneButtonScript::EndChoice() {
   if (manager_.blob.GetBlobState() == BlobState::Slots) manager_.blob.ForceHide();
   manager_.unlockPopup.DissmissBadgesBack(true);
   manager_.boost.DismissAdPanel();
-  manager_.ChoiceEnded.Emit();
+  manager_.BadgeInfo.ForceDismiss();
 }
 
 void badgeDoneButtonScript::OnCountdownStarted() {

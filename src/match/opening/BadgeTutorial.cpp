@@ -119,7 +119,7 @@ void BadgeTutorial::BadgeTutoMoreInfo(Object& button) {
     SlideIn(second_, -435, 0.6f);
     KeepPulsing(*this, second_.button, kPulsePeriod, 1.15f, 0.25f);
   });
-  loadout_.TankCardRequested.HasListeners() ? loadout_.TankCardRequested.Emit(closed) : closed();
+  loadout_.ShowMoreInfoTankTuto(closed);
 }
 
 void BadgeTutorial::BadgeTutoPopEnd() {

@@ -25,6 +25,8 @@ class LoadoutScreen {
   virtual void StartVersusCountdown() = 0;
 
   virtual Spots TutorialSpots() const = 0;
+  /// The tank's info card. The lesson goes on as it starts to close.
+  virtual void ShowMoreInfoTankTuto(Callback<void()> closing) = 0;
   virtual void EquipTutorialTank() = 0;
 
   // Either starts the match.
@@ -35,8 +37,6 @@ class LoadoutScreen {
 
   /// With each round of a newly unlocked badge's confetti.
   Signal<BadgeId> CardCelebrated;
-  /// The lesson asks for the tank's info card, and goes on when the listener reports it closed.
-  Signal<Callback<void()>> TankCardRequested;
 };
 
 }  // namespace tavomi
