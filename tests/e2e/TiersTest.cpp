@@ -28,7 +28,7 @@ void AwaitLesson(Player& player) {
   player.WaitUntil(
       "the lesson's trap",
       [&] {
-        if (player.CanTap("InfoCardClose")) player.Tap("InfoCardClose");
+        if (const auto close = player.FindControl("InfoCardClose")) player.TapAt(CentreOf(*close));
         return Game().state.CanType();
       },
       30);

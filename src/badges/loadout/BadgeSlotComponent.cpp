@@ -2,7 +2,7 @@
 
 #include "badges/loadout/BadgeManager.h"
 #include "badges/loadout/Sounds.h"
-#include "badges/offers/GiftCountdown.h"
+#include "badges/offers/GiftClock.h"
 #include "core/DataControl.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/audio/AudioManager.h"
@@ -64,14 +64,14 @@ void BadgeSlotComponent::ApplyValue() {
   picture_.color = kWhite.WithAlpha(usable ? 1 : kLockedAlpha);
   lock_.SetActive(!usable);
   ribbon_.SetActive(lent);
-  if (lent) ShowGiftCountdown();
+  if (lent) ShowGiftClock();
 }
 
-void BadgeSlotComponent::ShowGiftCountdown() {
+void BadgeSlotComponent::ShowGiftClock() {
   for (const Gift gift : {Gift::RandomBadge, Gift::SpecificBadge}) {
     if (countdown_ || Data().gifts.CurBadgeGiven(gift) != badge_) continue;
     countdown_ =
-        lift_.AddChild("Countdown", {0, -50}).Add<GiftCountdown>(Data().gifts.SecsUntilNew(gift)).GetObject();
+        lift_.AddChild("Countdown", {0, -50}).Add<GiftClock>(Data().gifts.SecsUntilNew(gift)).GetObject();
   }
 }
 

@@ -43,7 +43,7 @@ class BadgeSlotComponent final : public Component {
   void Raise(std::string value, Paint paint);
   /// Says whether the badge was new.
   bool MarkAsSeen() const;
-  void ShowGiftCountdown();
+  void ShowGiftClock();
   Routine ConfetiOn();
 
   BadgeManager& manager_;

@@ -23,7 +23,7 @@ struct Cell {
   int column, row;
 };
 
-/// In the order of Slot. Each word lies on top of the stacks, so that it leaves no holes.
+/// In the order of DemoSlot. Each word lies on top of the stacks, so that it leaves no holes.
 constexpr Cell kSlotCells[] = {{1, 2}, {2, 1}, {3, 2}, {5, 1}, {7, 4}, {1, 1}, {4, 1},
                                {8, 8}, {4, 2}, {6, 2}, {7, 3}, {3, 1}, {6, 1}};
 constexpr Cell kFillCells[] = {{1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0}, {7, 1}, {7, 2},
@@ -73,26 +73,26 @@ DemoBoard::DemoBoard(Object& stage, LangCode lang) : letters_(kLetters[LanguageI
     lines_.push_back(&board.AddChild("Line", {x, kLimitY}).Add<TutorialLineAnim>());
 }
 
-Vec2 DemoBoard::PlaceOf(Slot slot) { return PlaceOfCell(kSlotCells[static_cast<std::size_t>(slot)]); }
+Vec2 DemoBoard::PlaceOf(DemoSlot slot) { return PlaceOfCell(kSlotCells[static_cast<std::size_t>(slot)]); }
 
-Object& DemoBoard::Tile(Slot slot) const {
+Object& DemoBoard::Tile(DemoSlot slot) const {
   return *faces_[static_cast<std::size_t>(slot)]->GetObject().Parent();
 }
 
-Object& DemoBoard::AddCopy(Object& parent, Slot slot) const {
+Object& DemoBoard::AddCopy(Object& parent, DemoSlot slot) const {
   return *AddTile(parent, {}, LetterOf(slot)).GetObject().Parent();
 }
 
-void DemoBoard::SetPressed(Slot slot, bool pressed) {
+void DemoBoard::SetPressed(DemoSlot slot, bool pressed) {
   faces_[static_cast<std::size_t>(slot)]->SetPressed(pressed);
 }
 
-void DemoBoard::Shrink(std::span<const Slot> slots) {
-  for (const Slot slot : slots) tween::Scale(Tile(slot), 0, kScaleSeconds).With(Ease::InBack);
+void DemoBoard::Shrink(std::span<const DemoSlot> slots) {
+  for (const DemoSlot slot : slots) tween::Scale(Tile(slot), 0, kScaleSeconds).With(Ease::InBack);
 }
 
-void DemoBoard::Regrow(std::span<const Slot> slots) {
-  for (const Slot slot : slots) {
+void DemoBoard::Regrow(std::span<const DemoSlot> slots) {
+  for (const DemoSlot slot : slots) {
     SetPressed(slot, false);
     Tile(slot).scale = Vec2(0);
     tween::Scale(Tile(slot), 1, kScaleSeconds).With(Ease::OutQuad);
@@ -101,7 +101,7 @@ void DemoBoard::Regrow(std::span<const Slot> slots) {
 
 void DemoBoard::Reset() {
   for (int i = 0; i < std::ssize(faces_); ++i) {
-    const Slot slot{i};
+    const DemoSlot slot{i};
     Object& tile = Tile(slot);
     tween::Cancel(tile);
     tile.SetActive(true);
@@ -113,7 +113,7 @@ void DemoBoard::Reset() {
 }
 
 void DemoBoard::Lift() {
-  for (const Slot slot : kFalling) {
+  for (const DemoSlot slot : kFalling) {
     Object& tile = Tile(slot);
     tile.SetActive(false);
     tile.position.y = kSkyY;
@@ -121,7 +121,7 @@ void DemoBoard::Lift() {
   }
 }
 
-void DemoBoard::Drop(Slot slot) {
+void DemoBoard::Drop(DemoSlot slot) {
   const float floor = PlaceOf(slot).y;
   Tile(slot).SetActive(true);
   tween::MoveY(Tile(slot), floor, std::sqrt(2 * (kSkyY - floor) / kGravity)).With(Ease::InQuad);

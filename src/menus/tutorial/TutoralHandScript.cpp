@@ -8,11 +8,11 @@
 namespace tavomi {
 namespace {
 
-using enum Slot;
+using enum DemoSlot;
 
-constexpr Slot kFirstWord[] = {H, E, L, LL, O};
-constexpr Slot kCorrectedWord[] = {W, A, S, T, EEE};
-constexpr Slot kWrongLetters[] = {EE, I};
+constexpr DemoSlot kFirstWord[] = {H, E, L, LL, O};
+constexpr DemoSlot kCorrectedWord[] = {W, A, S, T, EEE};
+constexpr DemoSlot kWrongLetters[] = {EE, I};
 constexpr int kWordScore = 6;
 constexpr char kSlide3Anim[] = "Slide3Anim";
 
@@ -144,13 +144,13 @@ void TutoralHandScript::Reset() {
 void TutoralHandScript::PlaySlide2() { hand_.SetActive(true); }
 
 void TutoralHandScript::Slide3In() {
-  for (const Slot slot : kFirstWord) board_.Tile(slot).SetActive(false);
+  for (const DemoSlot slot : kFirstWord) board_.Tile(slot).SetActive(false);
   hand_.SetActive(true);
   TypeMisspeltStart();
   Run(Rest(1.5f));
 }
 
-void TutoralHandScript::TypeTile(Slot slot, int place) {
+void TutoralHandScript::TypeTile(DemoSlot slot, int place) {
   board_.SetPressed(slot, true);
   frame_.Type(place, board_.LetterOf(slot));
 }

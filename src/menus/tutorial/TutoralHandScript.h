@@ -25,7 +25,7 @@ class TutoralHandScript : public Actor {
  private:
   void AddSlide2Clip();
   void AddSlide3Clip();
-  void TypeTile(Slot slot, int place);
+  void TypeTile(DemoSlot slot, int place);
   void TypeMisspeltStart();
 
   Routine AcceptFirstWord();

@@ -158,7 +158,7 @@ Routine TutorialControl::PlayTilesFall() {
   while (true) {
     board_.Lift();
     co_await Seconds(1.4f);
-    for (const Slot slot : DemoBoard::kFalling) {
+    for (const DemoSlot slot : DemoBoard::kFalling) {
       board_.Drop(slot);
       co_await Seconds(0.2f);
     }

@@ -1,11 +1,11 @@
-#include "badges/offers/GiftCountdown.h"
+#include "badges/offers/GiftClock.h"
 
 #include "core/time/Stamps.h"
 #include "widgets/Widgets.h"
 
 namespace tavomi {
 
-GiftCountdown::GiftCountdown(int seconds) : secondsLeft_(seconds) {
+GiftClock::GiftClock(int seconds) : secondsLeft_(seconds) {
   constexpr Vec2 kSize{130, 46};
   AddBox(GetObject(), {}, kSize, palette::kPale, kFullyRound);
   Label& clock = AddLabel(GetObject(), {}, kSize, SecsToClockFormat(seconds),

@@ -5,9 +5,9 @@
 namespace tavomi {
 
 /// The clock on a lent badge's card, which goes when it has run down.
-class GiftCountdown final : public Component {
+class GiftClock final : public Component {
  public:
-  explicit GiftCountdown(int seconds);
+  explicit GiftClock(int seconds);
 
  private:
   int secondsLeft_;
