@@ -127,6 +127,13 @@ TEST_F(BoardTest, ATileThatWentWhileItWasDraggedDoesNotEnterTheWord) {
     player.Do("drop plain 8 z");
   });
   EXPECT_EQ(Word(), "ca");
+
+  player.Step(2);
+  Drag(Cell(8), Cell(4, 3), [&] {
+    game.TilesC.ActiveTiles().at(2)->KillTile(KillReason::Shot);
+    player.Step(0.5f);
+  });
+  EXPECT_EQ(Data().suggestions.LastWordSent, "-") << "letting go of it is no swipe";
 }
 
 TEST_F(BoardTest, AValidWordPopsItsTilesAndThoseAboveFall) {
@@ -214,6 +221,19 @@ TEST_F(BoardTest, ThePillCuresEveryTrapAndFreesItsPlace) {
   EXPECT_FALSE(game.magnet.MagnetOnGame);
 }
 
+TEST_F(BoardTest, CuringAGhostThatHasEndedDoesNotFreeAnothersPlace) {
+  struct EndedGhost : TileTrap, Tracked {
+    bool GhostEnded() const override { return true; }
+  } ended;
+  gameConstructor& game = Lay("e.......");
+  player.Do("drop ghost 4 c");
+  game.TilesC.ActiveTiles().back()->trap.Connect(ended);
+  game.Run(PillbCo(game));
+  player.Step(1);
+  EXPECT_TRUE(bot.Tiles("ghost").empty());
+  EXPECT_EQ(game.traps[TrapKind::Ghost].NumOf, 1);
+}
+
 TEST_F(BoardTest, ABurntVowelIsNotCountedOutTwice) {
   gameConstructor& game = Lay("ae......");
   touchController& burnt = *game.TilesC.ActiveTiles().at(0);
@@ -235,6 +255,26 @@ TEST_F(BoardTest, DangerEndsWithItsTileEvenWhenThePoolReusesIt) {
   player.Do("drop plain 8 z");
   player.Step(0.3f);
   EXPECT_FALSE(game.danger.IsChecking());
+}
+
+TEST_F(BoardTest, ANewDangerIsShownEvenWhenTheLastHasOnlyJustGone) {
+  gameConstructor& game = Lay("xx xx xx xx xx xx xx", "zen");
+  player.Do("drop plain 1 z");
+  while (!game.danger.IsChecking()) player.Step(0.05f);
+
+  // Just after the first round, so that the pulse ends well before the second does.
+  player.Step(2.1f);
+  game.TilesC.ActiveTiles().back()->KillTile(KillReason::Shot);
+  player.Step(0.9f);
+  player.Do("drop plain 2 z");
+  player.Step(4);
+
+  float reddest = 0;
+  for (int i = 0; i < 10; ++i) {
+    player.Step(0.1f);
+    reddest = std::max(reddest, game.hud.field.RedBg.color.a);
+  }
+  EXPECT_GT(reddest, 0.05f);
 }
 
 struct Offer : LastChanceOffer, Tracked {

@@ -6,6 +6,7 @@
 #include "core/DataControl.h"
 #include "e2e/Bot.h"
 #include "engine/base/Utf8.h"
+#include "engine/scene/Scenes.h"
 #include "match/challenges/SaysChallenge.h"
 #include "match/challenges/WordListChallenge.h"
 
@@ -73,6 +74,7 @@ class Challenger {
         return bot.FindWord([&](const auto& word) {
           return !typed_.contains(word) && Running<WordListChallenge>().List().Contains(word);
         });
+      case ChallengeType::NoRepeatFixedBoard:
       case ChallengeType::NoRepeatFixedLetters:
         return bot.FindWord([&](const auto& word) { return !typed_.contains(word); });
       case ChallengeType::BombChallenge: {
@@ -104,6 +106,27 @@ void ExpectTilesMatchBoard(Player& player) {
     // Twelve letters lie on rows that are lower than those of the square board with three rows.
     if (board.totalTiles() == 12) continue;
     ASSERT_NEAR(tiles[cell]["y"], place.y, 0.15);
+  }
+}
+
+TEST(ChallengeVariants, ThoseThatTheMenuDoesNotOfferCanBePlayedToo) {
+  using enum ChallengeType;
+  Challenger challenger(LangCode::German);
+  Player& player = challenger.player;
+  player.Step(1);
+  for (const ChallengeType type : {HasLetter, CantStartWith, TavomiSaysOnlyLetters, NoRepeatFixedBoard}) {
+    SCOPED_TRACE(NameOf(type));
+    MatchMode::Current().ChooseSolo(GameModeKind::Zen, type);
+    Scenes::Get().Load("singleplayerGame");
+    player.Step(0.1f);
+    Game().start.StartGame();
+    player.Step(6);
+
+    const std::string before = challenger.Letters();
+    ASSERT_TRUE(challenger.PlayAWord());
+    EXPECT_GT(Game().stats.score, 0);
+    EXPECT_NE(challenger.Letters(), before);
+    player.ExpectFlawless();
   }
 }
 

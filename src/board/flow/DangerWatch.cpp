@@ -21,7 +21,12 @@ bool IsGone(const TileRef& tile) { return !tile || !tile->IsActive(); }
 
 void DangerWatch::AddDeathObj(touchController& tile) {
   if (std::ranges::find(deathObjs_, TileRef(tile)) == deathObjs_.end()) deathObjs_.emplace_back(tile);
-  if (!IsChecking()) watch_ = Run(Watch());
+  if (!IsChecking()) {
+    watch_ = Run(Watch());
+  } else if (!pulse_.IsRunning()) {
+    // The last danger was cleared within this round, and its pulse has died away.
+    BloodSpeed();
+  }
 }
 
 Routine DangerWatch::Watch() {

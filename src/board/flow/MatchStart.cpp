@@ -4,6 +4,7 @@
 #include "core/DataControl.h"
 #include "core/PrefKeys.h"
 #include "core/analytics/AnalyticsManager.h"
+#include "core/analytics/ChallengeReport.h"
 #include "platform/CrashReporter.h"
 #include "platform/Prefs.h"
 #include "store/ads/AdManager.h"
@@ -14,17 +15,6 @@ namespace {
 using Taxonomy::MatchType;
 
 constexpr float kFirstDropDelay = 2.4f;
-
-MatchType MatchTypeOf(ChallengeType challenge) {
-  switch (challenge) {
-    case ChallengeType::TavomiSays: return MatchType::TAVOMI_Says;
-    case ChallengeType::TavomiSaysOnlyWords: return MatchType::Dictation;
-    case ChallengeType::WordList: return MatchType::Word_List;
-    case ChallengeType::BombChallenge: return MatchType::Bombs;
-    case ChallengeType::NoRepeatFixedLetters: return MatchType::No_Repeat;
-    default: return MatchType::None;
-  }
-}
 
 void Report(std::string_view what, MatchType type, std::vector<AnalyticsManager::Property> more = {}) {
   crash::LeaveBreadcrumb(fmt::format("Started {}", what));
@@ -82,7 +72,7 @@ void MatchStart::populateClassic() {
 }
 
 MatchType MatchStart::ReportedType() const {
-  if (game_.mode.onChallenge) return MatchTypeOf(game_.mode.curChallengeType);
+  if (game_.mode.onChallenge) return ReportOf(game_.mode.curChallengeType).type;
   if (!game_.IsClassic()) return MatchType::Zen;
   if (!game_.mode.IsMultiplayer) return MatchType::Solo;
   return game_.versus->RoomIsInvitation() ? MatchType::Friendmatch : MatchType::Quickmatch;

@@ -19,7 +19,8 @@ void Strikes::SpawnExtra() {
   if (game_.state.GameOver) return game_.hud.crosses.AnimOut();
   if (Punishing) return;
 
-  log::Debug("Incorrect: {}", ++Incorrect);
+  ++Incorrect;
+  log::Debug("Incorrect: {}", Incorrect);
   if (Incorrect < kStrikesToPenalty) {
     game_.hud.crosses.Show(Incorrect);
     AudioManager::PlayEffect2(kWrong);

@@ -2,7 +2,7 @@
 
 #include "board/hud/ScoreDisplay.h"
 #include "core/audio/AudioManager.h"
-#include "core/text/LangManager.h"
+#include "core/text/MenuLanghandler.h"
 #include "widgets/Widgets.h"
 
 namespace tavomi {
@@ -25,8 +25,10 @@ Countdown::Countdown(Object& window, ScoreDisplay& score)
   int digit = 3;
   for (const float y : kDigitY)
     AddLabel(strip_, {0, -y}, kCell, std::to_string(digit--), type::kTitle.Sized(136));
-  AddLabel(strip_, {0, -kGoY}, kCell, GetText("CountdownGo"), type::kTitle.Sized(120).In(palette::kGreenText))
-      .NoWrap();
+  AddLabel(strip_, {0, -kGoY}, kCell, "GO!", type::kTitle.Sized(120).In(palette::kGreenText))
+      .NoWrap()
+      .GetObject()
+      .Add<MenuLanghandler>("CountdownGo");
 }
 
 Routine Countdown::AnimateCountdown() {

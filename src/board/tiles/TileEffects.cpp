@@ -126,7 +126,7 @@ void BoomKillAnim(Vec2 at) {
 void SpyKillAnim(Vec2 at) {
   constexpr float kRise = 0.35f;
   Object& escape = Brief("SpyKillAnim", at + Vec2(0, kRise), 0.8f);
-  escape.Add<AudioSource>(Clip{"board/spy-caught"}).SetMute(AudioManager::Effect().IsMuted()).Play();
+  AudioManager::AddEffectSource(escape, Clip{"board/spy-caught"}).Play();
   escape.AddChild("Smoke", {0, -kRise}).Add<Particles>(Smoke(7));
 
   Object& disguise = escape.AddChild("Disguise", {0, -kRise}, Vec2(0.62f));

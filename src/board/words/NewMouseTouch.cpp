@@ -37,7 +37,9 @@ void NewMouseTouch::OnFrame() {
     if (touch.IsOver()) ProcessTouchUp(touch);
   }
 
-  if (touches.size() == 1 && fingers_[0] && fingers_[0]->tile && !fingers_[0]->DownIsBig) {
+  // The copy outlasts a tile that goes meanwhile, or lifting the finger would count as a swipe.
+  const bool drags = fingers_[0] && (draggedObj_ || (fingers_[0]->tile && !fingers_[0]->DownIsBig));
+  if (touches.size() == 1 && drags) {
     ProcessDrag(touches[0]);
   } else {
     EndDrag();

@@ -2,6 +2,7 @@
 
 #include "core/MatchMode.h"
 #include "core/analytics/AnalyticsManager.h"
+#include "core/analytics/ChallengeReport.h"
 #include "core/profile/TavomiData.h"
 
 namespace tavomi {
@@ -14,20 +15,6 @@ using Taxonomy::UserProperty;
 
 /// The tutorial ends with the first solo match.
 constexpr int kMatchesAfterTutorial = 2;
-
-struct ChallengeReport {
-  ChallengeType challenge;
-  UserProperty counter;
-  MatchType type;
-};
-
-constexpr std::array<ChallengeReport, 5> kChallengeReports{{
-    {ChallengeType::TavomiSays, UserProperty::TAVOMI_Says_Matches, MatchType::TAVOMI_Says},
-    {ChallengeType::TavomiSaysOnlyWords, UserProperty::Dictation_Matches, MatchType::Dictation},
-    {ChallengeType::WordList, UserProperty::Word_List_Matches, MatchType::Word_List},
-    {ChallengeType::BombChallenge, UserProperty::Bombs_Matches, MatchType::Bombs},
-    {ChallengeType::NoRepeatFixedLetters, UserProperty::No_Repeat_Matches, MatchType::No_Repeat},
-}};
 
 void Count(UserProperty counter) { AnalyticsManager::AddToUserProperty(counter, 1); }
 
@@ -68,10 +55,9 @@ void MatchReports::GameOverAnalyticsMp(int score, int time, bool friendMatch) co
 }
 
 void MatchReports::LogChallengeEvent(ChallengeType challenge, int score, int time) const {
-  const auto report = std::ranges::find(kChallengeReports, challenge, &ChallengeReport::challenge);
-  const bool known = report != kChallengeReports.end();
-  if (known) Count(report->counter);
-  LogMatch(Event::Match_Ended, known ? report->type : MatchType::None, score, time);
+  const ChallengeReport report = ReportOf(challenge);
+  Count(report.counter);
+  LogMatch(Event::Match_Ended, report.type, score, time);
 }
 
 void MatchReports::LogAdView(int from) const {

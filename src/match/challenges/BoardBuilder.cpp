@@ -20,7 +20,7 @@ void BoardBuilder::ForTask(ChallengeTask& task) {
   if (task.AsksForWord()) {
     Plant(task.wordForChallenge);
     Fill(FillerFrequency());
-  } else if (task.condition == ChallengeType::CantHaveLetter) {
+  } else if (ForbidsLetter(task.condition)) {
     PlantForLetter(task, Scaled(4, 8),
                    RoundToInt(ByDifficulty(0.5f, 0.2f, difficulty_) * static_cast<float>(cells)));
     letters_.resize(cells, task.letterForChallenge);

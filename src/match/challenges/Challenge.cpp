@@ -23,10 +23,18 @@ void Challenge::AddTo(gameConstructor& game) {
   if (!game.mode.onChallenge) return;
   Object& holder = game.GetObject();
   switch (game.mode.curChallengeType) {
+    case ChallengeType::StartsWith:
+    case ChallengeType::EndsWith:
+    case ChallengeType::HasLetter:
+    case ChallengeType::CantStartWith:
+    case ChallengeType::CantEndWith:
+    case ChallengeType::CantHaveLetter:
     case ChallengeType::TavomiSays:
+    case ChallengeType::TavomiSaysOnlyLetters:
     case ChallengeType::TavomiSaysOnlyWords: holder.Add<SaysChallenge>(game); break;
     case ChallengeType::WordList: holder.Add<WordListChallenge>(game); break;
     case ChallengeType::BombChallenge: holder.Add<BombsChallenge>(game); break;
+    case ChallengeType::NoRepeatFixedBoard:
     case ChallengeType::NoRepeatFixedLetters: holder.Add<NoRepeatChallenge>(game); break;
     default: break;
   }

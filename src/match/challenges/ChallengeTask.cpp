@@ -33,13 +33,14 @@ ChallengeTask RerollChallengeCondition(const Vocabulary& vocabulary, ChallengeTy
                     RoundToInt(ByDifficulty(5, 10, difficulty)));
   }
   constexpr ChallengeType kSaysConditions[] = {EndsWith, StartsWith, CantHaveLetter, TavomiSaysOnlyWords};
-  const ChallengeType condition = Rng().Pick(kSaysConditions);
+  const auto choices = std::span(kSaysConditions).first(challenge == TavomiSaysOnlyLetters ? 3 : 4);
+  const ChallengeType condition = IsLetterCondition(challenge) ? challenge : Rng().Pick(choices);
   if (condition == TavomiSaysOnlyWords) return WordTask(vocabulary, difficulty > 0.5f ? 5 : 4, 7);
   return {.condition = condition, .letterForChallenge = SelectLetterForChallenge(vocabulary, condition)};
 }
 
 char32_t SelectLetterForChallenge(const Vocabulary& vocabulary, ChallengeType condition, char32_t exclude) {
-  if (condition == CantHaveLetter) return vocabulary.letters.SelectChar(kForbiddenLetters, exclude);
+  if (ForbidsLetter(condition)) return vocabulary.letters.SelectChar(kForbiddenLetters, exclude);
   const std::u32string model = utf8::Decode(vocabulary.words.GetAnyCommonWord(kLongestModelWord).value());
   return condition == EndsWith ? model.back() : model.front();
 }

@@ -15,6 +15,13 @@ struct Vocabulary {
   const spawnProbability& letters;
 };
 
+constexpr bool IsLetterCondition(ChallengeType type) {
+  return type >= ChallengeType::StartsWith && type <= ChallengeType::CantHaveLetter;
+}
+constexpr bool ForbidsLetter(ChallengeType type) {
+  return type >= ChallengeType::CantStartWith && type <= ChallengeType::CantHaveLetter;
+}
+
 /// What Says or Dictation asks for next: a condition on a letter, or one given word.
 struct ChallengeTask {
   bool AsksForWord() const { return condition == ChallengeType::TavomiSaysOnlyWords; }

@@ -28,7 +28,8 @@ void NoRepeatChallenge::Advance(const std::string& word) {
 }
 
 void NoRepeatChallenge::RerollChallengeBoard(bool forced) {
-  if (forced) Challenge::RerollChallengeBoard(forced);
+  const bool staticBoard = game_.mode.curChallengeType == ChallengeType::NoRepeatFixedLetters;
+  if (forced || !staticBoard) Challenge::RerollChallengeBoard(forced);
 }
 
 }  // namespace tavomi

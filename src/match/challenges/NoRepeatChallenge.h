@@ -7,7 +7,8 @@
 
 namespace tavomi {
 
-/// No Repeat: as many different words as possible from letters that never change.
+/// No Repeat: as many different words as possible from letters that never change. In the variant
+/// `NoRepeatFixedBoard`, which the menu does not offer, only the size stays.
 class NoRepeatChallenge final : public Challenge {
  public:
   explicit NoRepeatChallenge(gameConstructor& game);

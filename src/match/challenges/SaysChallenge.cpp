@@ -24,10 +24,11 @@ void SaysChallenge::Start() {
 
 void SaysChallenge::Advance(const std::string& /*word*/) {
   AddCleared();
-  Start();
+  if (!IsLetterCondition(game_.mode.curChallengeType)) Start();
 }
 
 void SaysChallenge::OnBoardLaid() {
+  if (!ConditionBar::CanTell(task_)) return;
   bar_.SlideIn().Then(*this, [this] { bar_.SwapConditionOnBar(task_); });
 }
 

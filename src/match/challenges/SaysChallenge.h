@@ -6,6 +6,7 @@
 namespace tavomi {
 
 /// Says and Dictation: each word must do what the bar says, which in Dictation is always to spell a word.
+/// The menu offers neither the variant without words nor those that keep one condition and letter.
 class SaysChallenge final : public Challenge {
  public:
   explicit SaysChallenge(gameConstructor& game);

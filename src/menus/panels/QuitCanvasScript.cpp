@@ -1,6 +1,7 @@
 #include "menus/panels/QuitCanvasScript.h"
 
 #include "core/audio/AudioManager.h"
+#include "core/profile/SaveData.h"
 #include "core/text/LangManager.h"
 #include "engine/Engine.h"
 #include "widgets/Widgets.h"
@@ -67,12 +68,15 @@ void QuitCanvasScript::Show(Subject subject, Sprite icon, std::string_view title
   const auto addButton = [&](const char* name, float x, std::string text, Paint paint) -> Button& {
     return AddButton(*box_, name, {x, 120 - box_->size.y / 2}, {380, 140}, std::move(text), paint);
   };
-  addButton("InfoOk", quit ? 200 : 0, GetText(quit ? "QuitPanelBtn" : "ZenInfoBtn"), palette::kGreen)
-      .OnClick([this] { QuitRequest(); });
-  if (quit)
+  Button& ok =
+      addButton("InfoOk", quit ? 200 : 0, GetText(quit ? "QuitPanelBtn" : "ZenInfoBtn"), palette::kGreen);
+  ok.OnClick([this] { QuitRequest(); });
+  if (quit) {
+    ok.GetObject().Add<SaveData>();
     addButton("CancelQuit", -200, "", palette::kRaised).SetIcon(icons::kClose).OnClick([this] {
       DismissRequest();
     });
+  }
 
   backdrop_.Show();
   AudioManager::PopupIn();

@@ -26,6 +26,10 @@ constexpr ConditionLook kLooks[] = {
      TextKey("EndsWithConditionTxt"),
      Color::Bytes(131, 171, 234),
      {665, 731, 856, 740, 605, 631, 725}},
+    {ChallengeType::HasLetter,
+     TextKey("ContainsConditionTxt"),
+     Color::Bytes(24, 178, 163),
+     {632, 632, 632, 632, 600, 632, 632}},
     {ChallengeType::CantHaveLetter,
      TextKey("WithoutConditionTxt"),
      Color::Bytes(229, 76, 88),
@@ -66,9 +70,14 @@ ConditionBar::ConditionBar(Object& band)
   AddPicture(group_, {kSpeakerX, 0}, Vec2(136), "challenges/speaker");
 }
 
+bool ConditionBar::CanTell(const ChallengeTask& task) {
+  return task.AsksForWord() || std::ranges::count(kLooks, task.condition, &ConditionLook::condition) > 0;
+}
+
 Tween ConditionBar::SlideIn() const { return tween::MoveX(group_, kGroupX, 0.3f).With(Ease::OutCubic); }
 
 void ConditionBar::SwapConditionOnBar(const ChallengeTask& task) {
+  if (!CanTell(task)) return;
   Object& bar = bar_.GetObject();
   slide_.Cancel();
   if (!bar.IsActive()) return AnimInConditionBar(task);

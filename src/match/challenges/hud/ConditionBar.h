@@ -13,6 +13,9 @@ class ConditionBar {
  public:
   explicit ConditionBar(Object& band);
 
+  /// There are no words for a forbidden first or last letter.
+  static bool CanTell(const ChallengeTask& task);
+
   /// The speaker comes in, as yet without a bar.
   Tween SlideIn() const;
   /// The bar leaves, if it is there, and comes back with that task.
