@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "e2e/VersusPlayers.h"
+#include "online/ports/VersusLobby.h"
 #include "platform/Platform.h"
 
 namespace tavomi::test {
@@ -17,6 +18,14 @@ void ExpectLobbyUsable(Player& player) {
   const int before = player.Do("prefs")["prefs"].value("WantBet", 1);
   Press(player, "BetBtn");
   EXPECT_NE(player.Do("prefs")["prefs"].value("WantBet", 1), before);
+}
+
+void CloseAll(Player& player, int layers) {
+  for (int layer = 0; layer < layers; ++layer) {
+    player.Back();
+    player.Step(1);
+  }
+  ExpectLobbyUsable(player);
 }
 
 void Follow(Player& player, const std::string& link) {
@@ -174,6 +183,7 @@ TEST_F(LoneLobbyTest, RenamesConfirmsAndResets) {
   player.WaitForText("on its way");
   EXPECT_NE(server.LastMailedLink(), firstLink);
   player.ExpectFlawless();
+  CloseAll(player, 3);
 }
 
 TEST_F(LoneLobbyTest, LivesComeBackByAdAndByTime) {
@@ -182,6 +192,10 @@ TEST_F(LoneLobbyTest, LivesComeBackByAdAndByTime) {
   Reenter();
   player.WaitForText("Out of lives");
   Press(player, "LifeForAd");
+  Press(player, "WatchAd");
+  Press(player, "CloseAd");
+  player.WaitForText("That didn't work");
+  EXPECT_EQ(player.Do("profile")["profile"]["VersusLives"], 0);
   Press(player, "WatchAd");
   player.WaitFor("BetBtn", 30);
   EXPECT_EQ(player.Do("profile")["profile"]["VersusLives"], 1);
@@ -211,13 +225,52 @@ TEST_F(LoneLobbyTest, ASubscriberSearchesWithoutLivesAndHasNoCountdown) {
   player.Back();
   player.Step(1);
   EXPECT_FALSE(player.Sees("Purchase failed"));
-  Press(player, "BuyPermanent");
+  Press(player, "AboutSubscription");
+  player.ExpectFlawless();
+  Press(player, "ConfirmSubscription");
   Press(player, "ConfirmPurchase");
   player.Step(4);
   EXPECT_FALSE(player.Sees("29:"));
   Press(player, "QuickMatch");
   player.WaitForText("Searching");
   player.ExpectFlawless();
+}
+
+TEST_F(LoneLobbyTest, SaysOnceWhyTheLastMatchEndedOrSearchesAtOnce) {
+  SignUp(player, "Ann");
+  const std::pair<bool LobbyFlags::*, const char*> cases[] = {
+      {&LobbyFlags::IleftMidMatch, "You ran away"},
+      {&LobbyFlags::IlostConnectionMidMatch, "went wrong"},
+      {&LobbyFlags::WarnOpLeft, "opponent ran away"},
+      {&LobbyFlags::WillAutoMatch, "Searching"}};
+  for (const auto& [flag, text] : cases) {
+    LobbyFlags::Get().WarnOpLeft = true;
+    LobbyFlags::Get().*flag = true;
+    Reenter();
+    EXPECT_TRUE(player.Sees(text)) << text;
+    Press(player, "CancelMatch");
+    Reenter();
+    ExpectLobbyUsable(player);
+  }
+}
+
+TEST(LobbyTest, ThePanelsFitEveryLanguage) {
+  const ServerProcess server;
+  for (const std::string locale : {"es_ES", "ru_RU", "pt_BR", "fr_FR", "de_DE", "it_IT"}) {
+    SCOPED_TRACE(locale);
+    Player player({.veteran = true, .locale = locale, .size = "432x960", .server = server.Url()});
+    const auto visit = [&](std::initializer_list<const char*> controls) {
+      for (const char* control : controls) {
+        Press(player, control);
+        player.ExpectFlawless();
+      }
+    };
+    EnterLobby(player);
+    visit({"LoginButton", "MailLogin"});
+    SendSignUp(player, locale + std::string(20, 'm'));
+    visit({"ResendMail", "ConfirmAccountOk", "AccountSettings", "EditUsername", "RenameCancel", "IdInfo",
+           "IdInfoOk", "Lives", "SubscriptionPanelClose", "QuickMatch", "CancelMatch"});
+  }
 }
 
 TEST(LobbyTest, WithoutAServerTheLivesShowAndALoginFails) {
@@ -231,11 +284,7 @@ TEST(LobbyTest, WithoutAServerTheLivesShowAndALoginFails) {
   player.Fill("LoginPassword", kPassword);
   Press(player, "LoginSubmit");
   player.WaitForText("Couldn't log in");
-  for (int surface = 0; surface < 2; ++surface) {
-    player.Back();
-    player.Step(1);
-  }
-  ExpectLobbyUsable(player);
+  CloseAll(player, 2);
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ bool LobbyPopup::IsUp() const { return panel.IsActive(); }
 
 void LobbyPopup::SlideIn() {
   if (style_.audible) AudioManager::PopupIn();
-  if (style_.dims) lobby_.Dim(panel, true);
+  leaving_ = false;
+  lobby_.Dim(panel, true);
   if (cover_) {
     cover_->GetObject().BringToFront();
     cover_->Show(LobbyScreen::kDimAlpha);
@@ -27,6 +28,8 @@ void LobbyPopup::SlideIn() {
 }
 
 void LobbyPopup::SlideOut(std::function<void()> then) {
+  if (leaving_ && IsUp()) return;
+  leaving_ = true;
   if (style_.audible) AudioManager::PopupOut();
   lobby_.Dim(panel, false);
   if (cover_) cover_->Hide();

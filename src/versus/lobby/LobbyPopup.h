@@ -16,7 +16,6 @@ class LobbyPopup {
     Ease in = Ease::OutCubic, out = Ease::InCubic;
     /// With the pop-in and pop-out sounds.
     bool audible = true;
-    bool dims = true;
     /// Darkens the other panels too, and keeps touches from them.
     bool coversPanels = false;
     Vec2 away{0, -1950};
@@ -25,7 +24,7 @@ class LobbyPopup {
   LobbyPopup(LobbyScreen& lobby, Object& panel, Style style);
 
   void SlideIn();
-  /// `then` runs when it has gone, with the lock free.
+  /// `then` runs when it has gone, with the lock free. A panel that is leaving already is left to it.
   void SlideOut(std::function<void()> then = {});
   /// From the start of the slide in to the end of the slide out.
   bool IsUp() const;
@@ -42,6 +41,7 @@ class LobbyPopup {
   Style style_;
   Dimmer* cover_ = nullptr;
   Tween slide_;
+  bool leaving_ = false;
 };
 
 /// A round button on a panel's top right corner. The driver knows it as the panel's name and "Close".

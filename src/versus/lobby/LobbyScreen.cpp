@@ -13,6 +13,8 @@ bool LobbyScreen::TakeLock(bool overrideInteract) {
   return std::exchange(CanInteract, false) || overrideInteract;
 }
 
+bool LobbyScreen::IsDimmedFor(const Object& panel) const { return std::ranges::count(dimming_, &panel) > 0; }
+
 void LobbyScreen::CanInteractAgain(float seconds) {
   After(seconds, [this] { CanInteract = true; });
 }

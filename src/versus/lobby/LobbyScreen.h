@@ -24,6 +24,7 @@ class LobbyScreen : public Component {
 
   /// The lobby is dimmed for as long as any panel asks for it.
   void Dim(const Object& panel, bool dim);
+  bool IsDimmedFor(const Object& panel) const;
 
   /// False while a panel moves or a request runs. Whoever clears it sets it again at the end.
   bool CanInteract = true;

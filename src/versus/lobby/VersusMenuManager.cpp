@@ -34,7 +34,7 @@ VersusMenuManager::VersusMenuManager() {
   Time::SetScale(1);
   Lobby().Connect(*this);
   InputBlocker.OnClick([this] { InputBlockerTouched(); });
-  AddMenuPage(canvas, GetText("VersusLobbyTitle"), palette::kBlue, *this, [this](bool androidBack) {
+  AddMenuPage(canvas, GetText("MenuBtnVersus"), palette::kBlue, *this, [this](bool androidBack) {
     if (!CanGoBack(androidBack)) return PageExit::Staying();
     AnimSceneOut();
     return PageExit::Leaving(kExitSeconds);

@@ -5,13 +5,15 @@
 namespace tavomi {
 
 class AccountSession;
+class Label;
 
 AccountSession& MyAccount();
 
-// About the signed-in account, ready for a label.
-std::string ShownName();
-/// Shortened in the middle where it would not fit a line.
-std::string ShownMail();
+// These shorten in the middle what the label has no room for.
+void ShowMyName(Label& label);
+/// An account of the game services has no address, and names them instead.
+void ShowMyMail(Label& label);
+
 /// Empty until the number is known.
 std::string ShownNumber();
 

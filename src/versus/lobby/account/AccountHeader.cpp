@@ -35,8 +35,8 @@ AccountHeader::AccountHeader(VersusMenuManager& lobby)
 void AccountHeader::Fill() {
   const bool gameServices = MyAccount().GetCurrentUserProvider() == LoginProviderCode::GameServices;
   accountButton_.SetIcon(gameServices ? kGameServicesIcon : icons::kPerson);
-  name_.text = ShownName();
-  mail_.text = gameServices ? GetText("GameServicesLoginTxt") : ShownMail();
+  ShowMyName(name_);
+  ShowMyMail(mail_);
   id_.text = "ID: " + ShownNumber();
   if (ShownNumber().empty()) BackendManager::Instance().record.UserNumRetrieved = {*this, [this] { Fill(); }};
 }

@@ -22,13 +22,14 @@ Object& AddSlider(Object& panel) {
 BackendLoginCanvas::BackendLoginCanvas(VersusMenuManager& lobby)
     : lobby_(lobby),
       popup_(lobby, AddPanel(lobby.canvas, "BackendLoginCanvas", {}, {LobbyScreen::kPanelWidth, 920}),
-             {.seconds = 0.4f}),
+             {.seconds = 0.4f, .coversPanels = true}),
       slider_(AddSlider(popup_.panel)),
       buttons_(slider_.AddChild("Buttons")),
       waiting_(slider_.AddChild("Waiting")) {
   Object& panel = popup_.panel;
   AddTitlePill(panel, GetText("VersusLogInBtn"));
   AddCloseButton(panel, [this] { Close(); });
+  popup_.Cover().OnClick([this] { Close(); });
   AddPicture(panel, {0, 260}, {300, 190}, "lobby/id-card");
   AddMessageArea(panel, {0, 55}, GetText("LoginWithProviderDesc"));
 

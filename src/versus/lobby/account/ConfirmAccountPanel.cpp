@@ -53,7 +53,7 @@ ConfirmAccountPanel::ConfirmAccountPanel(VersusMenuManager& lobby)
 
 void ConfirmAccountPanel::ShowConfirmMailAfterAccountCreation() {
   desc_.text = GetText("ConfirmAccountWarningDesc");
-  mail_.text = ShownMail();
+  ShowMyMail(mail_);
   ShowGroup(defaultGroup_);
   popup_.SlideIn();
 }
@@ -110,7 +110,7 @@ void ConfirmAccountPanel::ChangeEmailButtonPressed() {
 void ConfirmAccountPanel::AccountMailChanged(bool success) {
   changingMail_ = false;
   desc_.text = success ? GetText("ChangeMailSuccessDesc") : GetText("ChangeMailFailedDesc");
-  mail_.text = ShownMail();
+  ShowMyMail(mail_);
   ShowGroup(defaultGroup_);
 }
 

@@ -25,7 +25,7 @@ Label& AddRow(Object& panel, float y, std::string caption, std::string value = {
 PlayerSettings::PlayerSettings(VersusMenuManager& lobby)
     : lobby_(lobby),
       popup_(lobby, AddPanel(lobby.canvas, "PlayerSettings", {0, -40}, {LobbyScreen::kPanelWidth, kHeight}),
-             {}),
+             {.coversPanels = true}),
       coin_(AddTierCoin(popup_.panel, {0, kHeight / 2}, 220, 0)),
       name_(AddLabel(popup_.panel, {0, 300}, {830, 100}, "", type::kTitle.Sized(68))),
       mail_(AddLabel(popup_.panel, {0, 215}, {830, 60}, "", type::kQuiet)),
@@ -49,8 +49,8 @@ void PlayerSettings::SetPlayerSettingsInfo() {
   const Account* user = MyAccount().User();
   const bool byMail = MyAccount().GetCurrentUserProvider() == LoginProviderCode::Backend;
   coin_.Show(Data().progress.GetTier());
-  name_.text = ShownName();
-  mail_.text = byMail ? ShownMail() : GetText("GameServicesLoginTxt");
+  ShowMyName(name_);
+  ShowMyMail(mail_);
   id_.text = ShownNumber();
   confirmLink_.SetActive(byMail && user && !user->emailVerified);
 }

@@ -31,10 +31,14 @@ void ResetPasswordPanel::ResetPasswordBtnOnLoginPanel() {
   lobby_.Dim(form_.popup.panel, true);
 }
 
+bool ResetPasswordPanel::IsUp() const { return lobby_.IsDimmedFor(form_.popup.panel); }
+
 void ResetPasswordPanel::Close() {
-  if (!lobby_.TakeLock()) return;
+  if (!lobby_.CanInteract) return;
   lobby_.account.ForgetActionAfterLogin();
-  form_.popup.SlideOut();
+  const bool formIsUp = form_.popup.IsUp();
+  if (formIsUp) form_.popup.SlideOut();
+  lobby_.Dim(form_.popup.panel, formIsUp);
 }
 
 void ResetPasswordPanel::OnResetPasswordSendBtnPressed() {

@@ -13,8 +13,9 @@ class ResetPasswordPanel : private Tracked {
 
   /// Takes the place of the login form.
   void ResetPasswordBtnOnLoginPanel();
+  /// The first call takes the form away, and a second one the dimming.
   void Close();
-  bool IsUp() const { return form_.popup.IsUp(); }
+  bool IsUp() const;
 
  private:
   void OnResetPasswordSendBtnPressed();

@@ -10,6 +10,7 @@
 #include "store/ads/AdManager.h"
 #include "store/ads/RewardedAdPopupHandler.h"
 #include "store/purchases/PurchaseManager.h"
+#include "store/shop/ConfirmSubscriptionScript.h"
 #include "versus/lobby/VersusMenuManager.h"
 #include "widgets/Widgets.h"
 
@@ -35,7 +36,7 @@ SubscriptionPanel::SubscriptionPanel(VersusMenuManager& lobby)
       adIcon_(AddAdIcon(adButton_.Face(), {}, 84, palette::kOnAccent)),
       monthly_(AddOffer(-220, StoreItemCode::SUBSCRIPTION_MONTH)),
       permanent_(AddOffer(220, StoreItemCode::SUBSCRIPTION_UNLIMITED)),
-      confirmation_(lobby, AddPanel(lobby.canvas, "SubscriptionDetails", {}, {940, 1300}),
+      confirmation_(lobby, AddConfirmSubscription(lobby.canvas, {0, -25}).GetObject(),
                     {.seconds = 0.4f, .coversPanels = true}),
       rewardedAdsPopup_(AddRewardedAdPopup(lobby.canvas)),
       confetti_(AddConfetti(lobby.canvas, {0, 200})) {
@@ -49,6 +50,9 @@ SubscriptionPanel::SubscriptionPanel(VersusMenuManager& lobby)
           [this] { ShowSubConfirmPanel(); });
   AddCloseButton(panel, [this] { HideSubscriptionPanel(); });
 
+  confirmation_.panel.Get<ConfirmSubscriptionScript>()->Answered.Connect(*this, [this](bool buy) {
+    buy ? BuySubscriptionBtnPressed(StoreItemCode::SUBSCRIPTION_MONTH) : HideSubConfirmPanel();
+  });
   for (const LobbyPopup* popup : {&popup_, &confirmation_}) {
     popup->Cover().OnClick([&lobby] { lobby.InputBlockerTouched(); });
   }

@@ -43,7 +43,7 @@ MatchmakingPanel::MatchmakingPanel(VersusMenuManager& lobby)
     : lobby_(lobby),
       popup_(lobby, AddPanel(lobby.canvas, "StatusPop", {0, -60}, {LobbyScreen::kPanelWidth, kSmallHeight}),
              {.in = Ease::OutQuad, .out = Ease::OutQuad, .coversPanels = true}),
-      title_(AddTitlePill(popup_.panel, GetText("VersusLobbyTitle"), palette::kBlue, 680)),
+      title_(AddTitlePill(popup_.panel, GetText("MenuBtnVersus"), palette::kBlue, 680)),
       status_(AddStatus(popup_.panel)),
       waves_(AddSearchWaves(popup_.panel, {0, kStatusY})),
       dots_(AddWaitingDots(popup_.panel, {0, -40})),
