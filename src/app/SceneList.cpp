@@ -8,6 +8,7 @@
 #include "menus/main/MainMenuHandler.h"
 #include "menus/tutorial/TutorialControl.h"
 #include "store/shop/StoreManager.h"
+#include "versus/tutorial/VsTutorialHandler.h"
 
 namespace tavomi {
 namespace {
@@ -26,6 +27,7 @@ void RegisterScenes(Scenes& scenes) {
   scenes.Register(2, "multiplayerSelect", BuildLobbyScene);
   scenes.Register(6, "singleplayerGame", BuildMatchScene);
   scenes.Register(7, "Tutorial", BuildTutorialScene);
+  scenes.Register(8, "VsTutorial", BuildVsTutorialScene);
   scenes.Register(9, "Store", BuildStoreScene);
 }
 

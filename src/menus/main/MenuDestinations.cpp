@@ -6,6 +6,7 @@
 #include "engine/scene/Scenes.h"
 #include "menus/panels/ChompLoading.h"
 #include "platform/Prefs.h"
+#include "versus/tutorial/VsTutoStage.h"
 #include "widgets/AndroidBackBtn.h"
 
 namespace tavomi {
@@ -18,10 +19,6 @@ constexpr float kShortestLoad = 3;
 constexpr ChallengeType kChallenges[] = {ChallengeType::TavomiSays, ChallengeType::TavomiSaysOnlyWords,
                                          ChallengeType::WordList, ChallengeType::NoRepeatFixedLetters,
                                          ChallengeType::BombChallenge};
-
-// The values of the preference "VsTuto", which tell the versus tutorial where it was opened from.
-constexpr int kVsTutoSeen = 2;
-constexpr int kVsTutoReplayed = 3;
 
 Routine GoToGame(Ref<Object> canvas, GameModeKind kind, ChallengeType challenge = ChallengeType::None) {
   constexpr float kPoll = 0.2f;
