@@ -9,6 +9,7 @@
 #include "engine/text/Markup.h"
 #include "online/BackendManager.h"
 #include "store/StoreServices.h"
+#include "versus/friends/InvitationBarScript.h"
 #include "widgets/AndroidBackBtn.h"
 #include "widgets/Icons.h"
 
@@ -33,6 +34,7 @@ Game::Game(const Options& options)
   Data();  // Loads the profile and the texts.
   Data().Started.Connect(Data(), [] { BackendManager::Instance(); });
   StartStoreServices();
+  InvitationBarScript::CreateOnDemand();
   AndroidBackBtn::Start();
   Scenes::Get().Load(0);
 }
