@@ -78,6 +78,25 @@ TEST_P(BoardInEachLanguage, TheBotScoresWhatTheRulesSayAndLosesWhenItStops) {
 INSTANTIATE_TEST_SUITE_P(Languages, BoardInEachLanguage, testing::ValuesIn(kLanguages),
                          [](const auto& test) { return std::string(test.param.name); });
 
+TEST(BoardInGerman, ASummonShowsItsOwnLetterAlsoWithAnUmlaut) {
+  Player player({.veteran = true, .locale = "de"});
+  player.Do("match classic");
+  player.Do("hold on");
+  player.Do("lay ........");
+  gameConstructor& game = *gameConstructor::Current();
+  int column = 2;
+  for (const char32_t letter : {U'ä', U'ö', U'ü'}) {
+    touchController& tile = game.TilesC.PrepareDrop(letter, column += 2);
+    tile.props.MakeSummon(SummonKind::Ghost);
+    tile.Activate();
+  }
+  player.Step(2);
+
+  ASSERT_EQ(Bot(player, LangCode::German).Tiles("summon").size(), 3u);
+  for (const char* shown : {"Ä", "Ö", "Ü"}) EXPECT_TRUE(player.Sees(shown)) << shown;
+  player.ExpectFlawless();
+}
+
 TEST_F(BoardTest, OpensWithThreeLinesThatThenStandStillAndInLine) {
   player.Do("match zen");
   player.Do("hold on");
