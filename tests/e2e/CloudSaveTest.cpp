@@ -5,6 +5,8 @@
 #include "core/profile/ProfileFormat.h"
 #include "core/text/LangManager.h"
 #include "e2e/Player.h"
+#include "engine/scene/Scenes.h"
+#include "match/result/LostHandler.h"
 #include "online/MultiplayerController.h"
 #include "platform/Platform.h"
 #include "server/GameClient.h"
@@ -115,7 +117,7 @@ TEST_F(CloudSaveTest, AMatchSavesTheProfileForASecondDeviceAndOnlyTheFirstPressC
   EXPECT_EQ(Data().profile.TsGames, phone.TsGames);
 }
 
-TEST_F(CloudSaveTest, ZenIsSavedToTheCloudButAChallengeIsNot) {
+TEST_F(CloudSaveTest, ZenAndVersusAreSavedToTheCloudButAChallengeIsNot) {
   for (const auto& [kind, saved] : {std::pair{"zen", true}, {"says", false}}) {
     SCOPED_TRACE(kind);
     Services().DeleteSavedGame(CloudSave::FileName);
@@ -125,6 +127,23 @@ TEST_F(CloudSaveTest, ZenIsSavedToTheCloudButAChallengeIsNot) {
     device->Step(4);
     EXPECT_EQ(CloudCopy().has_value(), saved);
   }
+
+  // As the versus rules end a match that was won.
+  Services().DeleteSavedGame(CloudSave::FileName);
+  MatchMode::Current().IsMultiplayer = true;
+  Scenes::Get().Load("singleplayerGame");
+  device->Step(0.1f);
+  gameConstructor& game = *gameConstructor::Current();
+  game.start.StartGame();
+  device->Step(7);
+  LostHandler& result = LostHandler::Of(game);
+  game.ending.End([&] {
+    result.MpScores(0);
+    Data().results.SaveLastMp({.won = true, .score = 230});
+    result.AnimMpLost(/*isWinner=*/true);
+  });
+  device->Step(4);
+  EXPECT_EQ(CloudCopy().value().Crowns, Data().profile.Crowns);
 }
 
 TEST_F(CloudSaveTest, OnlyACopyThatIsFurtherOnIsOffered) {
@@ -161,6 +180,13 @@ TEST_F(CloudSaveTest, TurningTheCopyDownKeepsTheProfileAndDeletesTheCopyUntilThe
   }
   Cloud().SaveToCloud();
   EXPECT_EQ(CloudCopy().value().TsGames, before.TsGames);
+
+  // Quitting with the panel out is no answer at all.
+  CommitElsewhere(OpenElsewhere(), BytesOf(kFurther));
+  Check();
+  device->WaitFor("CloudSide2");
+  device->Restart();
+  EXPECT_EQ(CloudCopy().value().TsGames, kFurther.TsGames);
 }
 
 TEST_F(CloudSaveTest, TheFirstConflictAfterSignInIsSettledByThePlayerEitherWay) {

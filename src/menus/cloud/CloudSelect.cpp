@@ -145,9 +145,4 @@ void CloudSelect::SaveSelected(int i) {
   });
 }
 
-void CloudSelect::OnDestroy() {
-  // Nobody may wait for ever on a panel that went without a choice.
-  if (a) std::exchange(a, {})(CloudSave::Closed);
-}
-
 }  // namespace tavomi

@@ -27,10 +27,9 @@ class CloudSelect final : public Component {
   CloudSelect();
 
   void SetCloudSelectPanel(const CloudSide& side1, const CloudSide& side2, std::function<void(int)> a);
-  /// 1 and 2 choose a side, 0 closes. Only the first press counts.
+  /// 1 and 2 choose a side, 0 closes. Only the first press counts. A panel that goes without one, as
+  /// when the game quits, answers nothing, since closing would delete the copy.
   void SaveSelected(int i);
-
-  void OnDestroy() override;
 
  private:
   struct Side {

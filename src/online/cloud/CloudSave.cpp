@@ -64,7 +64,7 @@ CloudSave::CloudSave() : SaveAllowed(Services().Supported()) {}
 bool CloudSave::SignedIn() { return Services().Player().has_value(); }
 
 void CloudSave::CheckCloudSave() {
-  Saving = HadConflict = false;
+  Saving = HadConflict = WillAbortCloudLoad = false;
   Resolves = 0;
   Services().OpenSavedGame(
       FileName, Guarded(*this, [this](const SavedGameConflict& conflict) { ResolveAfterSignIn(conflict); }),
