@@ -101,10 +101,19 @@ TEST_F(CloudSaveTest, AMatchSavesTheProfileForASecondDeviceAndOnlyTheFirstPressC
   device = NewDevice();
   SignIn(*device, code);
   EXPECT_NE(Data().profile.TsGames, phone.TsGames);
+  device->WaitFor("Play");
+  device->Step(1);
+  const Vec2 title = CentreOf(device->WaitFor("Title"));
   Check();
   const Vec2 close = CentreOf(device->WaitFor("CloudClose"));
   EXPECT_TRUE(device->Sees(GetText("CloudLocalTxt")));
+  // The menu under the panel is out of reach: on its main section, the key would quit.
+  EXPECT_FALSE(device->CanTap("Play"));
   device->Back();
+  device->Step(1);
+  EXPECT_NE(device->Look()["quit"], true);
+  device->TapAt(title);
+  device->Step(1);
   device->Tap("CloudSide2");
   device->TapAt(close);
   device->Step(1);
