@@ -75,11 +75,10 @@ class CloudSaveTest : public testing::Test {
     device->Step(0.5f);
   }
 
-  /// The other device and this one both write over the version that they have opened.
-  void WriteBothAtOnce(const Bytes& first, const Bytes& second) {
+  /// Devices that each write over the version that they have opened, oldest first.
+  void WriteAtOnce(const std::vector<Bytes>& versions) {
     const SavedGame opened = OpenElsewhere();
-    CommitElsewhere(opened, first);
-    CommitElsewhere(opened, second);
+    for (const Bytes& bytes : versions) CommitElsewhere(opened, bytes);
   }
 
   ServerProcess server;
@@ -205,7 +204,7 @@ TEST_F(CloudSaveTest, TheFirstConflictAfterSignInIsSettledByThePlayerEitherWay) 
   for (const auto& [button, coins] : {std::pair{"CloudSide1", 111}, {"CloudSide2", kFurther.TotalScore}}) {
     SCOPED_TRACE(button);
     Data().profile = mine;
-    WriteBothAtOnce(BytesOf(mine), BytesOf(kFurther));
+    WriteAtOnce({BytesOf(mine), BytesOf(kFurther)});
     Check();
     device->WaitFor(button);
     EXPECT_FALSE(device->Sees(GetText("CloudLocalTxt"))) << "both sides are versions of the copy";
@@ -214,6 +213,16 @@ TEST_F(CloudSaveTest, TheFirstConflictAfterSignInIsSettledByThePlayerEitherWay) 
     EXPECT_EQ(Data().profile.TotalScore, coins);
     EXPECT_EQ(CloudCopy().value().TotalScore, coins) << "the other version is gone";
   }
+}
+
+TEST_F(CloudSaveTest, ALaterConflictOfTheSameCheckIsSettledByTheLaterVersion) {
+  WriteAtOnce({BytesOf({.TotalScore = 1}), BytesOf({.TotalScore = 2}), BytesOf({.TotalScore = 3})});
+  Check();
+  device->Tap("CloudSide1");
+  device->Step(1);
+  EXPECT_FALSE(device->CanTap("CloudSide1")) << "only the first conflict is put to the player";
+  EXPECT_EQ(Data().profile.TotalScore, 3);
+  EXPECT_EQ(CloudCopy().value().TotalScore, 3);
 }
 
 TEST_F(CloudSaveTest, ThePickerLoadsTheSavedGameOrDeletesIt) {
@@ -245,7 +254,7 @@ TEST_F(CloudSaveTest, AnUnreadableCopyCountsAsNoneAndNeverReplacesTheProfile) {
   EXPECT_EQ(Data().profile, before);
 
   // Against a good version the rubbish is no conflict: the good one is read, and offered as it is further on.
-  WriteBothAtOnce(BytesOf(kFurther), rubbish);
+  WriteAtOnce({BytesOf(kFurther), rubbish});
   Check();
   device->WaitFor("CloudSide2");
   EXPECT_TRUE(device->Sees(GetText("CloudLocalTxt")));
