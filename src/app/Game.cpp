@@ -7,7 +7,10 @@
 #include "engine/draw/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/Markup.h"
+#include "menus/cloud/CloudSelect.h"
+#include "menus/cloud/SavedGamesPicker.h"
 #include "online/BackendManager.h"
+#include "online/MultiplayerController.h"
 #include "store/StoreServices.h"
 #include "versus/friends/InvitationBarScript.h"
 #include "widgets/AndroidBackBtn.h"
@@ -35,6 +38,8 @@ Game::Game(const Options& options)
   Data().Started.Connect(Data(), [] { BackendManager::Instance(); });
   StartStoreServices();
   InvitationBarScript::CreateOnDemand();
+  CloudSelect::ConnectTo(MultiplayerController::Instance().cloud);
+  SavedGamesPicker::ConnectTo(platform.online.GetGameServices());
   AndroidBackBtn::Start();
   Scenes::Get().Load(0);
 }

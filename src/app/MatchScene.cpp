@@ -14,6 +14,7 @@
 #include "match/tiers/TierCheats.h"
 #include "match/traps/Traps.h"
 #include "match/tutorials/Tutorials.h"
+#include "online/MultiplayerController.h"
 #include "store/ads/RewardedAdPopupHandler.h"
 #include "versus/match/Duel.h"
 
@@ -41,7 +42,8 @@ void BuildMatchScene() {
   MatchBadges& badges = game.GetObject().Add<MatchBadges>(game);
   backButtonScript& exit = game.GetObject().Add<backButtonScript>(game);
   game.GetObject().Add<MoreOptionsToggle>(game, exit);
-  game.GetObject().Add<LostHandler>(game, exit);
+  LostHandler& result = game.GetObject().Add<LostHandler>(game, exit);
+  result.CloudCopyWanted.Connect(result, [] { MultiplayerController::Instance().cloud.SaveToCloud(); });
 
   RewardedAdPopupHandler& adPopup = AddRewardedAdPopup(game.hud.canvas);
   adPopup.GetObject().order = order::kAdOffer;
