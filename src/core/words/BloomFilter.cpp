@@ -15,6 +15,12 @@ namespace {
 template <class Visit>
 void ForEachUtf16Unit(std::string_view text, Visit visit) {
   while (!text.empty()) {
+    // Most letters of most languages are ASCII, which is worth a short way round in a query.
+    if (const auto lead = static_cast<unsigned char>(text.front()); lead < 0x80) {
+      text.remove_prefix(1);
+      visit(lead);
+      continue;
+    }
     const uint32_t character = utf8::Pop(text);
     if (character <= 0xFFFF) {
       visit(character);
