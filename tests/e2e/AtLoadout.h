@@ -1,9 +1,9 @@
 #pragma once
 
 #include "badges/loadout/BadgeManager.h"
-#include "core/StoreItemCode.h"
 #include "core/MatchMode.h"
 #include "core/PrefKeys.h"
+#include "core/StoreItemCode.h"
 #include "core/badges/Catalogue.h"
 #include "e2e/Player.h"
 
