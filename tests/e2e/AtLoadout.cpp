@@ -18,6 +18,7 @@ AtLoadout::AtLoadout(const LoadoutSetup& setup) : Player({.veteran = true, .loca
   profile.BadgesDataB = {};
   for (const BadgeId badge : setup.unlocked) profile.BadgesDataB[BadgeIndex(badge)] = true;
   for (const BadgeId badge : setup.fresh) profile.Unlock(badge);
+  profile.OwnedBadges = setup.owned;
   Data().SaveData();
   Prefs::SetInt(pref::kFirstRun, setup.stage);
   AdManager::Instance().adsRemoved = setup.adsRemoved;

@@ -3,6 +3,7 @@
 #include "badges/loadout/BadgeManager.h"
 #include "core/MatchMode.h"
 #include "core/PrefKeys.h"
+#include "core/StoreItemCode.h"
 #include "core/badges/Catalogue.h"
 #include "e2e/Player.h"
 
@@ -13,6 +14,8 @@ struct LoadoutSetup {
   int slots = 1;
   /// All others are locked. A fresh one has not been tapped since its unlock.
   std::vector<BadgeId> unlocked, fresh;
+  /// Bought in the store.
+  std::vector<StoreItemCode> owned;
   int stage = pref::kStageBadgeUsed;
   GameModeKind mode = GameModeKind::Classic;
   /// A versus match with badges, against someone who says nothing.

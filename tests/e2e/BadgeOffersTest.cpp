@@ -1,8 +1,9 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "badges/bar/BadgeBar.h"
 #include "board/gameConstructor.h"
 #include "core/DataControl.h"
+#include "core/time/Gifts.h"
 #include "e2e/AtLoadout.h"
 
 namespace tavomi::test {
@@ -67,6 +68,17 @@ TEST(BadgeOffersTest, LendsOneRandomAndOnePickedBadge) {
   player.TapCard(Knuckles);
   player.WaitFor("UnlockMain");
   EXPECT_FALSE(player.CanTap("UnlockGift"));
+}
+
+TEST(BadgeOffersTest, ARandomGiftWithNothingLeftToDrawIsNotCelebrated) {
+  std::vector<StoreItemCode> everyBadge;
+  for (const BadgeId badge : kAllBadges) everyBadge.push_back(BadgeNumToStoreCode(badge));
+  AtLoadout player({.slots = 3, .owned = everyBadge});
+  Watch(player, "GiftWatch");
+  EXPECT_TRUE(player.Equipped().empty());
+  EXPECT_FALSE(player.CanTap("GiftWatch"));
+  EXPECT_THAT(player.Do("sounds").dump(), testing::Not(testing::HasSubstr("loadout/lucky")));
+  EXPECT_THAT(player.Do("reports").dump(), testing::HasSubstr("Failed to get a giftable badge number"));
 }
 
 TEST(BadgeOffersTest, WithoutAdsTheBoostAndTheGiftsComeAtOnce) {

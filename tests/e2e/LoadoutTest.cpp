@@ -105,6 +105,17 @@ TEST(LoadoutTest, SellsTheCreditCard) {
   EXPECT_TRUE(player.Sees("OWNED"));
 }
 
+TEST(LoadoutTest, BoughtBadgesAreAvailableInVersusToo) {
+  AtLoadout player({.coins = 0,
+                    .slots = 2,
+                    .owned = {StoreItemCode::BADGE_CREDITCARD, StoreItemCode::BADGE_GLOVE},
+                    .versus = true});
+  player.TapCard(Punch);
+  player.TapCard(CreditCard);
+  EXPECT_EQ(player.Equipped(), (Badges{Punch, CreditCard}));
+  EXPECT_EQ(player.Manager().loadout.PointsToSpend(), 0);
+}
+
 TEST(LoadoutTest, ANewBadgeOpensItsInfoCardOnce) {
   AtLoadout player({.coins = 100, .fresh = {Chomp}});
   player.TapCard(Chomp);

@@ -1,3 +1,4 @@
+#include "core/badges/Catalogue.h"
 #include "e2e/MatchFixture.h"
 #include "match/result/LostHandler.h"
 #include "online/MultiplayerController.h"
@@ -132,6 +133,47 @@ TEST_F(ResultTest, ReachedGoalsUnlockTheirBadgesOnceAndForGood) {
   player.Restart();
   EXPECT_TRUE(Data().profile.IsUnlocked(BadgeId::GoodBoy) &&
               Data().profile.IsUnlocked(BadgeId::BouncingBall));
+}
+
+TEST_F(ResultTest, EachBadgeUnlocksAtTheEndOfTheMatchThatReachesItsGoal) {
+  TavomiData& p = Data().profile;
+  LangScoreData& english = Data().CurLangScores();
+  // Each stands one short of its goal, and then reaches it.
+  const auto setAll = [&](int reached) {
+    for (auto [count, target] : {std::pair{&p.TotalTiles, 500},
+                                 {&p.TotalTraps, 20},
+                                 {&p.TotalWords, 200},
+                                 {&p.TmTraps, 30},
+                                 {&p.CoinScore, 50},
+                                 {&p.Healed, 32},
+                                 {&p.Chomped, 100},
+                                 {&p.Shot, 100},
+                                 {&p.Crowns, 10},
+                                 {&p.TmBetB, 200}})
+      *count = target - 1 + reached;
+    // The Cutter's goal is half the Fat Burner's.
+    english.bestSolo.score = reached ? 800 : 399;
+    english.bestSoloWord.text = reached ? "alphabet" : "letters";
+    p.GotLucky = p.GotBrass = p.GotPinball = reached;
+  };
+  p.BadgesDataB = {};
+  p.TsGames = 0;
+  setAll(0);
+  Start();
+  Lose(0);
+  player.Step(4);
+  std::vector<BadgeId> unlocked;
+  for (const BadgeId badge : kAllBadges)
+    if (p.IsUnlocked(badge)) unlocked.push_back(badge);
+  EXPECT_THAT(unlocked, testing::ElementsAre(BadgeId::Tank)) << "by the first match that was played";
+
+  setAll(1);
+  Start();
+  Lose(0);
+  player.Step(4);
+  EXPECT_TRUE(Reads("Badges unlocked!"));
+  for (const BadgeId badge : kAllBadges)
+    EXPECT_EQ(p.IsUnlocked(badge), badge != BadgeId::CreditCard) << BadgePictureName(badge);
 }
 
 TEST_F(ResultTest, AChallengePaysTheChestThatItsBarReaches) {

@@ -39,6 +39,8 @@ BadgesDescHandler::BadgesDescHandler(BadgeManager& manager, Object& parent)
   view_.back.OnClick([this] { DissmissBadgesBack(true); });
   view_.restore.OnClick([this] { RestorePurchases(); });
   gift_.Watch.Connect(*this, [this] { OnGiftBadgeAdBtnPressed(); });
+  // A shade duller than the banner's under the cards.
+  gift_.failedButton = Color::Bytes(225, 112, 124);
 }
 
 bool BadgesDescHandler::Open(BadgeId badge) {

@@ -16,7 +16,6 @@ constexpr float kIconSize = 128;
 /// From each edge to the middle of the icon or the button, and to the texts.
 constexpr float kInset = 98, kTextInset = 186;
 constexpr Sprite kSurprise{"store/gift"};
-constexpr Color kFailedButton = Color::Bytes(255, 112, 124);
 
 }  // namespace
 
@@ -46,7 +45,7 @@ void GiftBanner::ShowOffer(BadgeId badge, bool tryIt) {
 
 void GiftBanner::ShowFailure() {
   Show(offer::kSadFace, GetText("AdFailedTxtUp"), GetText("AdFailedTxtDown"), offer::kFailedBanner,
-       kFailedButton);
+       failedButton);
 }
 
 void GiftBanner::Show(Sprite icon, std::string upper, std::string lower, Paint background, Paint button) {

@@ -27,6 +27,8 @@ class GiftBanner {
 
   Signal<> Watch;
   Object& group;
+  /// The watch button's colour once no ad came.
+  Color failedButton = Color::Bytes(255, 112, 124);
 
  private:
   void Show(Sprite icon, std::string upper, std::string lower, Paint background, Paint button);

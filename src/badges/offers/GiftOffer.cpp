@@ -91,7 +91,15 @@ void GiftOffer::GiftBadgeAdCallback(VideoResult result) {
   After(0.35f, [this] { blocker_.SetActive(false); });
   if (result != VideoResult::Finished) return banner_.ShowFailure();
 
-  IsBadge(selected_) ? GivePicked(selected_) : GiveRandom();
+  if (IsBadge(selected_)) {
+    GivePicked(selected_);
+  } else if (!GiveRandom()) {
+    // Nothing was left to draw, so nothing is celebrated. The offer comes back with the next unequipped card.
+    active_ = false;
+    Object& banner = banner_.group;
+    tween::Scale(banner, 0, kPopSeconds).With(Ease::InBack).Then([&banner] { banner.SetActive(false); });
+    return;
+  }
   After(0.15f, [this] { PlayGiftConfetiAfterAd(); });
   AudioManager::PlayEffect2(loadout_sound::kLucky);
   Prefs::SetInt(pref::kLastGameWithGift, Data().profile.TsGames);
@@ -116,14 +124,17 @@ void GiftOffer::WatchForShownBadge(BadgeId badge, std::function<void(bool given)
                                       }});
 }
 
-void GiftOffer::GiveRandom() {
+bool GiftOffer::GiveRandom() {
   const std::vector<BadgeId> candidates = manager_.loadout.GiftCandidates();
-  if (candidates.empty())
-    return crash::Notify("Failed to get a giftable badge number on the GiftBadge Ad Callback");
+  if (candidates.empty()) {
+    crash::Notify("Failed to get a giftable badge number on the GiftBadge Ad Callback");
+    return false;
+  }
   const BadgeId badge = Rng().Pick(candidates);
   canHaveRandom_ = false;
   Data().gifts.OnRandomGiftBadgeGiven(badge);
   manager_.Card(badge).EquipFreeBadgeFromAd();
+  return true;
 }
 
 void GiftOffer::GivePicked(BadgeId badge) {

@@ -33,7 +33,8 @@ class GiftOffer : public Actor {
   void GiftBadgeAdCallback(VideoResult result);
   /// Says whether there is a slot for a gift, and warns when there is none.
   bool CheckSlot() const;
-  void GiveRandom();
+  /// Says whether there was a badge to give.
+  bool GiveRandom();
   void GivePicked(BadgeId badge);
   void PlayGiftConfetiAfterAd() const;
 

@@ -2,6 +2,7 @@
 
 #include "core/DataControl.h"
 #include "core/analytics/AnalyticsManager.h"
+#include "core/time/Gifts.h"
 #include "engine/base/Log.h"
 
 namespace tavomi {
@@ -48,8 +49,9 @@ void Purchases::AdReward(int coins) {
 }
 
 bool Purchases::OwnedBadge(BadgeId badge) const {
-  // Every badge that is for sale has its own number as its code.
-  return std::ranges::count(data_.profile.OwnedBadges, static_cast<StoreItemCode>(badge)) > 0;
+  // The two fists have codes of their own; every other badge's code is its number.
+  const StoreItemCode code = BadgeNumToStoreCode(badge);
+  return code != StoreItemCode::NONE && std::ranges::count(data_.profile.OwnedBadges, code) > 0;
 }
 
 bool Purchases::FreeOrOwnedBadge(BadgeId badge) const {

@@ -24,6 +24,11 @@ TEST_F(PurchasesTest, CoinsAndBadgesAreSavedAtOnce) {
   EXPECT_THAT(OnDisk().OwnedBadges, ElementsAre(BADGE_TANK));
   EXPECT_TRUE(purchases.FreeOrOwnedBadge(BadgeId::Tank) && purchases.FreeOrOwnedBadge(BadgeId::Shield));
   EXPECT_FALSE(purchases.OwnedBadge(BadgeId::Shield));
+
+  // The fists are sold under codes of their own, which are not their numbers.
+  Data().profile.OwnedBadges = {BADGE_GLOVE, StoreItemCode{12}};
+  EXPECT_TRUE(purchases.OwnedBadge(BadgeId::Punch));
+  EXPECT_FALSE(purchases.OwnedBadge(BadgeId::Knuckles));
 }
 
 TEST_F(PurchasesTest, OnlyTheOpenScreenIsTold) {
