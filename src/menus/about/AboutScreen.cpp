@@ -55,6 +55,8 @@ Routine AboutBack::ToMain() {
 AboutDrag::AboutDrag(Object& dragPanel) : DragPanel(dragPanel) {
   BlockTouches(GetObject());
   Touchable& touchable = TouchableOf(GetObject());
+  // A finger that lands stops a fling at once, before it has moved far enough to drag.
+  touchable.Caught.Connect(*this, [this] { StopFling(); });
   touchable.DragBegin.Connect(*this, [this](const Pointer& p) { Begin(p.canvasPosition.y); });
   touchable.DragMove.Connect(*this, [this](const Pointer& p) { Drag(p.canvasPosition.y); });
   touchable.DragEnd.Connect(*this, [this](const Pointer& p) { End(p.canvasPosition.y); });
@@ -63,11 +65,14 @@ AboutDrag::AboutDrag(Object& dragPanel) : DragPanel(dragPanel) {
 void AboutDrag::Begin(float pointerY) {
   dragging_ = CanDrag;
   if (!dragging_) return;
-  if (DragDamp.IsRunning()) {
-    DragDamp.Cancel();
-    Ypos = DragPanel.position.y;
-  }
+  StopFling();
   PrevY = pointerY;
+}
+
+void AboutDrag::StopFling() {
+  if (!CanDrag || !DragDamp.IsRunning()) return;
+  DragDamp.Cancel();
+  Ypos = DragPanel.position.y;
 }
 
 void AboutDrag::Drag(float pointerY) {

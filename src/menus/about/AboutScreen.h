@@ -38,6 +38,7 @@ class AboutDrag : public Component {
   float Height() const { return Ypos; }
 
  private:
+  void StopFling();
   void Begin(float pointerY);
   void Drag(float pointerY);
   void End(float pointerY);

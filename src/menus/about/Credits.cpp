@@ -15,6 +15,8 @@ std::string_view CreditsText() {
          "David Turner, Robert Wilhelm, Werner Lemberg and the FreeType team draw every letter you read.\n\n"
          "<b>HarfBuzz</b>\n"
          "Behdad Esfahbod and the HarfBuzz authors put those letters in the right order and place.\n\n"
+         "<b>GLM</b>\n"
+         "Christophe Riccio's mathematics places, turns and scales everything on the screen.\n\n"
          "<b>Box2D</b>\n"
          "Erin Catto's physics lets the tiles, the balls and the tanks bump into each other.\n\n"
          "<b>Boost</b>\n"
