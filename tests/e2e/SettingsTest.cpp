@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <random>
+
 #include "core/Language.h"
 #include "e2e/Player.h"
 #include "widgets/Theme.h"
@@ -66,6 +68,30 @@ TEST(SettingsTest, TheThemeAndTheTileSetAreChosenByTouchAndRememberedAfterAResta
   EXPECT_EQ(Prefs(player)["themeMode"], 1);
   EXPECT_EQ(Prefs(player)["tilemode"], 1);
   player.ExpectFlawless();
+}
+
+/// The middle of the shown page's name, in pixels.
+float PageNameX(Player& player, std::string_view name) {
+  const Json look = player.Look();
+  for (const Json& text : look["texts"]) {
+    if (text["text"] == name) return CentreOf(text).x;
+  }
+  throw std::runtime_error("No page is called " + std::string(name));
+}
+
+TEST(SettingsTest, ATileModeOfNoSetTurnsNoPageAndADraggedPageSnapsBack) {
+  Player player({.veteran = true});
+  player.Do("pref tilemode 5");
+  OpenSettings(player);
+  player.Tap("tilesButton");
+  const Vec2 page = PageCentre(player);
+  EXPECT_NEAR(PageNameX(player, "Paper"), page.x, 2);
+  player.Swipe(page, page + Vec2(-150, 0));
+  player.Tap("ThemePrev");
+  player.Step(0.5f);
+  EXPECT_EQ(Prefs(player)["tilemode"], 5);
+  EXPECT_NEAR(PageNameX(player, "Paper"), page.x, 2);
+  EXPECT_THAT(player.Do("sounds").dump(), testing::HasSubstr("settings/swipe"));
 }
 
 TEST(SettingsTest, TheSwitchesKeepSoundMusicAndVibrationAndLeaveAnUnknownValueAlone) {
@@ -175,6 +201,34 @@ TEST(SettingsTest, ThePopupOpenedWhileLeavingDoesNotHoldTheNextVisit) {
   player.Tap("Title");
   player.WaitForScene("titlescreen", 2);
   player.ExpectFlawless();
+}
+
+TEST(SettingsTest, RandomTapsAndBackPressesNeverLeaveTheScreenLockedOrAPanelStranded) {
+  Player player({.veteran = true});
+  std::mt19937 random(7);
+  const auto between = [&random](float low, float high) {
+    return std::uniform_real_distribution<float>(low, high)(random);
+  };
+  for (int visit = 0; visit < 6; ++visit) {
+    OpenSettings(player);
+    for (int touch = 0; touch < 80 && player.Scene() == "settings"; ++touch) {
+      if (between(0, 1) < 0.08f)
+        player.Back();
+      else
+        player.TapAt({between(0, 540), between(130, 960)});
+      player.Step(between(0, 0.3f));
+    }
+    for (int press = 0; press < 4 && player.Scene() == "settings"; ++press) {
+      player.Step(1);
+      if (player.CanTap("RefuseConsent")) player.Tap("RefuseConsent");
+      player.Back();
+      player.Step(1.5f);
+    }
+    ASSERT_EQ(player.Scene(), "titlescreen") << "visit " << visit;
+    player.WaitFor("Settings");
+    player.Step(1.5f);
+    player.ExpectFlawless();
+  }
 }
 
 TEST(SettingsTest, TheDataPageOpensOrSaysThatThereIsNoConnection) {

@@ -101,7 +101,9 @@ tilesSettingHandler::tilesSettingHandler() {
 
 Object& tilesSettingHandler::AddPage(int tileMode) {
   const std::size_t index = static_cast<std::size_t>(tileMode);
-  Object& page = GetObject().AddChild(tileMode == 0 ? "tiles01" : "tiles02", {}, kPageSize);
+  // Where a "tilemode" that names no set leaves them.
+  const Vec2 place{tileMode == 0 ? 0 : -kPageOut, 0};
+  Object& page = GetObject().AddChild(tileMode == 0 ? "tiles01" : "tiles02", place, kPageSize);
   pages_[index] = &page;
   BlockTouches(page);
   AddLabel(page, {0, 140}, {560, 70}, GetText(tileMode == 0 ? "TileSetClassic" : "TileSetWood"),
