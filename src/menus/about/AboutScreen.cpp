@@ -5,7 +5,6 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Touchable.h"
 #include "menus/about/AboutScroll.h"
-#include "menus/about/Credits.h"
 #include "widgets/AndroidBackBtn.h"
 #include "widgets/Widgets.h"
 #include "widgets/title/MenuPage.h"
@@ -30,7 +29,9 @@ void AboutBack::OnCreate() {
 
 void AboutBack::OnFirstFrame() {
   tween::Fade(Panel, 1, kFadeSeconds);
-  AboutTxt.text = std::string(CreditsText());
+  // Whom the game thanks. Keep it to what the game and its server are really built with: the libraries of
+  // scripts/packages.txt, the typeface and the word lists of docs/credits.md.
+  AboutTxt.text = GetText("CreditsTxt");
   // The label fills the panel that is scrolled, which is as high as the text.
   AboutTxt.GetObject().Parent()->size.y = AboutTxt.PreferredSize(AboutTxt.GetObject().LocalRect().Size().x).y;
 }

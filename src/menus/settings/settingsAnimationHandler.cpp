@@ -159,10 +159,9 @@ void settingsAnimationHandler::BuildColumn(Object& column) {
 
   Button& reset = AddButton(column, "ResetBtn", {0, closed.reset}, {kWidth, kRowHeight},
                             GetText("SettingsReset"), palette::kRed);
-  reset.SetIcon("settings/reset").OnClick([this] {
-    AudioManager::AudioTouch();
-    popup_->Open();
-  });
+  // It clicks as it is pressed, and asks when it is let go.
+  TouchableOf(reset.GetObject()).Down.Connect(reset, [](const Pointer&) { AudioManager::AudioTouch(); });
+  reset.SetIcon("settings/reset").OnClick([this] { popup_->Open(); });
   ShrinkWhileHeld(reset);
   ResetBtn = {&reset.GetObject(), 0.5f};
 }
