@@ -48,18 +48,18 @@ TEST(SettingsTest, TheThemeAndTheTileSetAreChosenByTouchAndRememberedAfterAResta
   // The theme closes, and the tile sets open a moment later.
   player.Tap("tilesButton");
   player.Tap("ThemeNext");
-  EXPECT_EQ(Prefs(player)["tilemode"], 1);
+  player.Tap("ThemeNext");
+  EXPECT_EQ(Prefs(player)["tilemode"], 1) << "an arrow waits for its own turn to end";
+  player.Tap("ThemePrev");
+  EXPECT_EQ(Prefs(player)["tilemode"], 0) << "but not for the other's";
   player.Step(0.5f);
   const Vec2 page = PageCentre(player);
   player.Swipe(page, page + Vec2(-25, 0));
   player.Step(0.5f);
-  EXPECT_EQ(Prefs(player)["tilemode"], 1) << "a short drag snaps back";
+  EXPECT_EQ(Prefs(player)["tilemode"], 0) << "a short drag snaps back";
   player.Swipe(page, page + Vec2(-120, 0));
   player.Step(0.5f);
-  EXPECT_EQ(Prefs(player)["tilemode"], 0) << "a long one turns the page, once";
-  player.Swipe(page, page + Vec2(120, 0));
-  player.Step(0.5f);
-  EXPECT_EQ(Prefs(player)["tilemode"], 1);
+  EXPECT_EQ(Prefs(player)["tilemode"], 1) << "a long one turns the page, once";
   player.ExpectFlawless();
 
   player.Restart();
