@@ -133,7 +133,7 @@ void settingsAnimationHandler::BuildColumn(Object& column) {
                               GetText("SettingsPrivacyOptions"), kBlueBtnColor);
   consent.OnClick([this] { OnPrivacyBtnPressed(); });
   Button& storage = AddButton(privacy, "externalStorageBtn", {205, 0}, {390, 130}, GetText("SettingsMyData"));
-  storage.SetIcon("settings/data").OnClick([this] { OnStorageBtnPressed(); });
+  storage.OnClick([this] { OnStorageBtnPressed(); });
   PrivacyConsentBtn = &consent.GetObject();
   externalStorageBtn = &storage.GetObject();
 
