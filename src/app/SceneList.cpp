@@ -4,8 +4,10 @@
 #include "app/MatchScene.h"
 #include "badges/cards/MoreBadgeInfoHandler.h"
 #include "engine/scene/Scenes.h"
+#include "menus/about/AboutScreen.h"
 #include "menus/intro/KrelvanIntro.h"
 #include "menus/main/MainMenuHandler.h"
+#include "menus/settings/settingsAnimationHandler.h"
 #include "menus/tutorial/TutorialControl.h"
 #include "store/shop/StoreManager.h"
 #include "versus/tutorial/VsTutorialHandler.h"
@@ -25,6 +27,8 @@ void RegisterScenes(Scenes& scenes) {
   scenes.Register(0, "Intro", BuildIntroScene);
   scenes.Register(1, "titlescreen", BuildMainMenuScene);
   scenes.Register(2, "multiplayerSelect", BuildLobbyScene);
+  scenes.Register(4, "settings", [] { settingsAnimationHandler::Create(); });
+  scenes.Register(5, "about", BuildAboutScene);
   scenes.Register(6, "singleplayerGame", BuildMatchScene);
   scenes.Register(7, "Tutorial", BuildTutorialScene);
   scenes.Register(8, "VsTutorial", BuildVsTutorialScene);

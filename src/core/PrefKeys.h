@@ -11,7 +11,7 @@ inline constexpr char kSfxMode[] = "sfxMode";      ///< 1 on (default), 0 off.
 inline constexpr char kMusicMode[] = "musicMode";  ///< 1 on (default), 0 off.
 inline constexpr char kVibrate[] = "Vibrate";      ///< 1 on (default), 0 off.
 inline constexpr char kThemeMode[] = "themeMode";  ///< 0 dark (default), 1 light.
-inline constexpr char kTileMode[] = "tilemode";    ///< 1 for the first tile set, otherwise the second.
+inline constexpr char kTileMode[] = "tilemode";    ///< 0 the first tile set (default), 1 the second.
 inline constexpr char kInputMode[] = "inputMode";  ///< The word input switch: 1 (default) or 0.
 
 // Onboarding.

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "engine/base/Log.h"
+#include "engine/base/MainQueue.h"
 #include "platform/Device.h"
 #include "platform/Files.h"
 
@@ -67,6 +68,21 @@ void Analytics::Start(std::string_view apiKey, const AnalyticsProperties& tracki
   deviceId_ = newIdentity ? "" : StoredIdentity(identityFile_);
   if (deviceId_.size() != kIdentityDigits) deviceId_ = NewIdentity(identityFile_);
   Write({{"type", "session"}, {"project", apiKey}, {"tracking", PropertiesToJson(trackingOptions)}});
+}
+
+void Analytics::FetchPersonalDataPage(const std::string& page, MainQueue& queue, PageAnswer answer) const {
+  std::optional<std::string> address;
+  std::string error;
+  if (deviceId_.empty()) {
+    error = "analytics has not started";
+  } else if (device_.NetworkReachability() == Reachability::NotReachable) {
+    error = "no network";
+  } else {
+    address = fmt::format("{}{}device={}", page, page.find('?') == std::string::npos ? '?' : '&', deviceId_);
+  }
+  queue.Post([answer = std::move(answer), address = std::move(address), error = std::move(error)] {
+    answer(address, error);
+  });
 }
 
 void Analytics::LogEvent(std::string_view name, AnalyticsProperties properties) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -12,6 +14,7 @@
 namespace tavomi {
 
 class Device;
+class MainQueue;
 
 using AnalyticsValue = std::variant<bool, int, float, std::string, std::vector<std::string>>;
 using AnalyticsProperties = std::map<std::string, AnalyticsValue>;
@@ -43,6 +46,13 @@ class Analytics {
   void SetUserProperty(std::string_view name, AnalyticsValue value);
   void AddToUserProperty(std::string_view name, int increment);
   void AppendToUserProperty(std::string_view name, AnalyticsValue value);
+
+  /// The address, or else why there is none.
+  using PageAnswer = std::function<void(std::optional<std::string> address, std::string error)>;
+  /// The page where the player sees and can delete what analytics holds of this device: `page` with the
+  /// device's identity. It answers through the queue, with an error before the session has begun or when the
+  /// device has no network.
+  void FetchPersonalDataPage(const std::string& page, MainQueue& queue, PageAnswer answer) const;
 
   /// Everything sent since the start, when it is recorded.
   const std::vector<AnalyticsRecord>& Recorded() const { return recorded_; }

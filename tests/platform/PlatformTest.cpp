@@ -112,6 +112,28 @@ TEST_F(PlatformTest, AnalyticsKeepsItsIdentityUntilAskedForANewOne) {
   EXPECT_NE(identityAfterRestart(true), first);
 }
 
+TEST_F(PlatformTest, ThePersonalDataPageNamesTheDeviceAndNeedsASessionAndANetwork) {
+  std::vector<std::string> answers;
+  const auto ask = [&](const std::string& page) {
+    platform->analytics.FetchPersonalDataPage(
+        page, queue, [&](std::optional<std::string> address, std::string error) {
+          answers.push_back(address ? "page " + *address : "error " + error);
+        });
+  };
+  ask("https://data.test/me");
+  platform->analytics.Start("key", {}, false);
+  const std::string id = platform->analytics.DeviceId();
+  ask("https://data.test/me");
+  ask("https://data.test/me?lang=de");
+  reachability = Reachability::NotReachable;
+  ask("https://data.test/me");
+  EXPECT_TRUE(answers.empty()) << "the answers come later, on the main thread";
+
+  queue.Deliver();
+  EXPECT_THAT(answers, ElementsAre(HasSubstr("error"), "page https://data.test/me?device=" + id,
+                                   "page https://data.test/me?lang=de&device=" + id, "error no network"));
+}
+
 TEST_F(PlatformTest, AFullLogMakesRoomAndKeepsTheLatestLines) {
   const JsonLinesFile log(File("log"), 8);
   for (int value = 100; value < 105; ++value) log.Append(value);

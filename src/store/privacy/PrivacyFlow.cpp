@@ -24,7 +24,8 @@ bool PrivacyFlow::PrivacyRequired() { return Prefs::GetInt(pref::kPrivacyRequire
 
 void PrivacyFlow::ShowPrivacyOptions() {
   Consent().ShowPrivacyOptionsForm([](const std::optional<std::string>& error) {
-    if (error) log::Warning("No privacy options: {}", *error);
+    if (error) return log::Warning("No privacy options: {}", *error);
+    Prefs::SetInt(pref::kGdprConsent, Consent().CanRequestAds() ? kYes : kNo);
   });
 }
 

@@ -17,7 +17,8 @@ class PrivacyFlow : public Tracked {
   static bool UserOver13();
   /// Whether the settings must offer `ShowPrivacyOptions`.
   static bool PrivacyRequired();
-  /// Lets the player change the consent, which counts from the next start.
+  /// Lets the player change the consent, which counts from the next start. The answer is kept in
+  /// "GdprConsent".
   static void ShowPrivacyOptions();
 
   /// Only the first call counts.
