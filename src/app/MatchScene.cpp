@@ -14,6 +14,7 @@
 #include "match/tiers/TierCheats.h"
 #include "match/traps/Traps.h"
 #include "match/tutorials/Tutorials.h"
+#include "online/services/GameServicesLink.h"
 #include "store/ads/RewardedAdPopupHandler.h"
 #include "versus/match/Duel.h"
 
@@ -41,7 +42,11 @@ void BuildMatchScene() {
   MatchBadges& badges = game.GetObject().Add<MatchBadges>(game);
   backButtonScript& exit = game.GetObject().Add<backButtonScript>(game);
   game.GetObject().Add<MoreOptionsToggle>(game, exit);
-  game.GetObject().Add<LostHandler>(game, exit);
+  LostHandler& result = game.GetObject().Add<LostHandler>(game, exit);
+  GameServicesLink& services = GameServicesLink::Instance();
+  game.ending.HighScoreSet.Connect(result,
+                                   [&services](int score) { services.ScoreToLeaderboards(score, true); });
+  result.AchievementReached.Connect(result, [&services](int code) { services.ReportAchievement(code); });
 
   RewardedAdPopupHandler& adPopup = AddRewardedAdPopup(game.hud.canvas);
   adPopup.GetObject().order = order::kAdOffer;

@@ -6,6 +6,7 @@
 #include "engine/scene/Scenes.h"
 #include "menus/intro/KrelvanIntro.h"
 #include "menus/main/MainMenuHandler.h"
+#include "menus/scores/ScoresHandler.h"
 #include "menus/tutorial/TutorialControl.h"
 #include "store/shop/StoreManager.h"
 #include "versus/tutorial/VsTutorialHandler.h"
@@ -25,6 +26,7 @@ void RegisterScenes(Scenes& scenes) {
   scenes.Register(0, "Intro", BuildIntroScene);
   scenes.Register(1, "titlescreen", BuildMainMenuScene);
   scenes.Register(2, "multiplayerSelect", BuildLobbyScene);
+  scenes.Register(3, "scores", BuildScoresScene);
   scenes.Register(6, "singleplayerGame", BuildMatchScene);
   scenes.Register(7, "Tutorial", BuildTutorialScene);
   scenes.Register(8, "VsTutorial", BuildVsTutorialScene);
