@@ -105,7 +105,8 @@ void BestValRotation::OnFirstFrame() {
     NumVal = std::to_string(word->points);
     TxtVal = word->text;
   }
-  if (TxtVal.empty()) TxtVal = "-";
+  static const std::string kNoWord = "-";
+  if (TxtVal.empty()) TxtVal = kNoWord;
   MyTxt.text = TxtVal;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/base/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
 #include "widgets/Palette.h"
 
 namespace tavomi {
