@@ -1,4 +1,6 @@
 #include "e2e/MatchFixture.h"
+#include "engine/draw/Canvas.h"
+#include "menus/services/TitlescreenServicesLogin.h"
 #include "online/services/GameServicesLink.h"
 #include "platform/Platform.h"
 #include "support/ServerProcess.h"
@@ -109,6 +111,37 @@ TEST_F(ServicesTest, TheScoresBoardWaitsOutAServerThatIsAway) {
   EXPECT_EQ(player.Scene(), "scores");
   player.Back();
   player.WaitForScene("titlescreen");
+}
+
+TEST_F(ServicesTest, TheServicesButtonConnectsAndUnlinksOncePerPress) {
+  player.Step(6);
+  const auto press = [&] {
+    player.Tap("TitlescreenServicesLogin");
+    player.Step(0.1f);
+  };
+  Object& settings = Canvas::Create("SettingsTest", 500);
+  AddServicesLoginButton(settings, {0, 0}, 900);
+  player.Step(0.1f);
+  EXPECT_TRUE(player.Sees("Connect"));
+
+  press();
+  EXPECT_TRUE(player.Sees("Please wait"));
+  player.WaitFor("ServicesCreate");
+  player.Tap("ServicesCreate");
+  player.WaitForText("Unlink");
+  EXPECT_TRUE(GameServicesLink::Instance().IsAuthenticated());
+
+  press();
+  press();
+  EXPECT_TRUE(player.Sees("Connect"));
+  EXPECT_FALSE(GameServicesLink::Instance().IsAuthenticated());
+  EXPECT_FALSE(player.CanTap("ServicesCreate")) << "the second press came too soon";
+  player.Step(0.5f);
+  press();
+  player.WaitFor("ServicesClose");
+  player.Tap("ServicesClose");
+  player.WaitForText("Connect");
+  player.ExpectFlawless();
 }
 
 }  // namespace

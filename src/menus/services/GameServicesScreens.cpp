@@ -34,7 +34,7 @@ Object& CreateSheet(std::string name, std::function<void(Object&)> onBack) {
   canvas.KeepAcrossScenes();
   TitleState::Get().Hold(canvas);
   Input::Get().BackCapture = {canvas, [&canvas, onBack = std::move(onBack)] { onBack(canvas); }};
-  AddPanel(canvas, "Backdrop", {}, {}, palette::kBackground.WithAlpha(0.94f), 0).Stretch();
+  AddPanel(canvas, "Backdrop", {}, {}, palette::kBackground, 0).Stretch();
   return canvas;
 }
 
@@ -147,7 +147,7 @@ void AddAchievementRow(Object& list, float y, const AchievementInfo& info, bool 
   icon.alpha = unlocked ? 1 : 0.35f;
   const std::string key = info.textKey;
   AddLabel(row, {40, 36}, {620, 64}, GetText(key + "Title"), type::kValue.Sized(42).Left());
-  AddLabel(row, {40, -30}, {620, 80}, GetText(key + "Desc"), type::kCaption.Sized(32).Left());
+  AddLabel(row, {30, -30}, {600, 80}, GetText(key + "Desc"), type::kCaption.Sized(32).Left());
   AddIcon(row, {370, 0}, 64, unlocked ? icons::kCheck : icons::kLock,
           unlocked ? palette::kGreenText : palette::kQuietText);
 }
