@@ -7,8 +7,11 @@
 #include "engine/draw/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/Markup.h"
+#include "menus/cloud/CloudSelect.h"
+#include "menus/cloud/SavedGamesPicker.h"
 #include "menus/services/GameServicesScreens.h"
 #include "online/BackendManager.h"
+#include "online/MultiplayerController.h"
 #include "online/services/GameServicesLink.h"
 #include "store/StoreServices.h"
 #include "versus/friends/InvitationBarScript.h"
@@ -47,6 +50,8 @@ Game::Game(const Options& options)
   ConnectGameServices();
   StartStoreServices();
   InvitationBarScript::CreateOnDemand();
+  CloudSelect::ConnectTo(MultiplayerController::Instance().cloud);
+  SavedGamesPicker::ConnectTo(platform.online.GetGameServices());
   AndroidBackBtn::Start();
   Scenes::Get().Load(0);
 }

@@ -14,6 +14,7 @@
 #include "match/tiers/TierCheats.h"
 #include "match/traps/Traps.h"
 #include "match/tutorials/Tutorials.h"
+#include "online/MultiplayerController.h"
 #include "online/services/GameServicesLink.h"
 #include "store/ads/RewardedAdPopupHandler.h"
 #include "versus/match/Duel.h"
@@ -47,6 +48,7 @@ void BuildMatchScene() {
   game.ending.HighScoreSet.Connect(result,
                                    [&services](int score) { services.ScoreToLeaderboards(score, true); });
   result.AchievementReached.Connect(result, [&services](int code) { services.ReportAchievement(code); });
+  result.CloudCopyWanted.Connect(result, [] { MultiplayerController::Instance().cloud.SaveToCloud(); });
 
   RewardedAdPopupHandler& adPopup = AddRewardedAdPopup(game.hud.canvas);
   adPopup.GetObject().order = order::kAdOffer;

@@ -18,7 +18,8 @@ int main(int argc, char** argv) try {
   app.add_option("--data-dir", options.platform.dataDir,
                  "Where progress and settings are kept (default: ~/.local/share/tavomi)")
       ->type_name("DIR");
-  app.add_option("--server", options.platform.server, "The server for online play, as http://HOST:PORT")
+  app.add_option("--server", options.platform.server,
+                 "The server for online play, as https://HOST:PORT (http:// for this machine only)")
       ->type_name("URL");
   app.add_option_function<std::string>(
          "--size", [&](const std::string& text) { size = WindowSize::Parse(text); },

@@ -4,6 +4,7 @@
 
 #include "core/analytics/AnalyticsManager.h"
 #include "engine/base/Port.h"
+#include "online/cloud/CloudSave.h"
 #include "online/ports/VersusMatch.h"
 
 namespace tavomi {
@@ -71,6 +72,8 @@ class MultiplayerController : public Tracked {
 
   Port<VersusMatch> match;
   VersusEvents events;
+  /// The copy of the profile that the game services keep: `cloud.CheckCloudSave()` after each sign-in.
+  CloudSave cloud;
 
   GameVariation gameVariation = GameVariation::Plain;
   bool RoomIsInvitation = false;

@@ -78,6 +78,25 @@ TEST_P(BoardInEachLanguage, TheBotScoresWhatTheRulesSayAndLosesWhenItStops) {
 INSTANTIATE_TEST_SUITE_P(Languages, BoardInEachLanguage, testing::ValuesIn(kLanguages),
                          [](const auto& test) { return std::string(test.param.name); });
 
+TEST(BoardInGerman, ASummonShowsItsOwnLetterAlsoWithAnUmlaut) {
+  Player player({.veteran = true, .locale = "de"});
+  player.Do("match classic");
+  player.Do("hold on");
+  player.Do("lay ........");
+  gameConstructor& game = *gameConstructor::Current();
+  int column = 2;
+  for (const char32_t letter : {U'ä', U'ö', U'ü'}) {
+    touchController& tile = game.TilesC.PrepareDrop(letter, column += 2);
+    tile.props.MakeSummon(SummonKind::Ghost);
+    tile.Activate();
+  }
+  player.Step(2);
+
+  ASSERT_EQ(Bot(player, LangCode::German).Tiles("summon").size(), 3u);
+  for (const char* shown : {"Ä", "Ö", "Ü"}) EXPECT_TRUE(player.Sees(shown)) << shown;
+  player.ExpectFlawless();
+}
+
 TEST_F(BoardTest, OpensWithThreeLinesThatThenStandStillAndInLine) {
   player.Do("match zen");
   player.Do("hold on");
@@ -134,6 +153,36 @@ TEST_F(BoardTest, ATileThatWentWhileItWasDraggedDoesNotEnterTheWord) {
     player.Step(0.5f);
   });
   EXPECT_EQ(Data().suggestions.LastWordSent, "-") << "letting go of it is no swipe";
+}
+
+TEST_F(BoardTest, OnlyALongAndBriskSwipeOffTheStoneSendsTheWord) {
+  gameConstructor& game = Lay("xq......");
+  player.Do("drop stone 5 a");
+  player.Step(2);
+  const Vec2 open = Cell(2, 4);
+  const Vec2 stone = Cell(5, 1);
+  const struct {
+    const char* what;
+    int letters;
+    Vec2 from;
+    float units, seconds;
+    bool sends;
+  } cases[] = {
+      {"brisk", 2, open, 0.8f, 1, true},
+      {"slow", 2, open, 0.8f, 10, false},
+      {"short", 2, open, 0.6f, 0.1f, false},
+      {"one letter", 1, open, 0.8f, 0.1f, false},
+      {"from the stone", 2, stone, 1.5f, 0.1f, false},
+  };
+  for (const auto& c : cases) {
+    player.Tap("Erase");
+    bot.Spell(std::string("xq").substr(0, c.letters));
+    Data().suggestions.LastWordSent.clear();
+    player.Swipe(c.from, c.from + Vec2(c.units * 96, 0), c.seconds);
+    player.Step(0.1f);
+    EXPECT_EQ(Data().suggestions.LastWordSent == "xq", c.sends) << c.what;
+  }
+  EXPECT_EQ(game.strikes.Incorrect, 1);
 }
 
 TEST_F(BoardTest, AValidWordPopsItsTilesAndThoseAboveFall) {

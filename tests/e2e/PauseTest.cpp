@@ -118,6 +118,56 @@ TEST_F(PauseTest, GivesWayToWhatHappensWhileItOpens) {
   EXPECT_EQ(Reported("Match_Restarted"), 1);
 }
 
+// A tier-up's medallion and a trap's lesson lock the pause until they are done; a blast does not.
+TEST_F(PauseTest, LeavingDuringATierUpALessonOrABlastLeavesASoundNextMatch) {
+  enum class Moment { TierUp, Lesson, Blast };
+  for (const Moment moment : {Moment::TierUp, Moment::Lesson, Moment::Blast}) {
+    for (const char* leave : {"Restart", "Quit"}) {
+      SCOPED_TRACE(leave);
+      Data().CurLangScores().tier = Data().progress.selectedTier = moment == Moment::Lesson ? 0 : 7;
+      const Ref<gameConstructor> game = Start();
+      if (moment == Moment::Blast) {
+        player.Do("lay zzbzzzzz");
+        player.Do("drop bomb 3 a");
+        player.Step(10.1f);
+      } else {
+        if (moment == Moment::Lesson) Data().traps.FlushTrapSeenData();
+        Data().progress.SetSkill(Data().progress.GetSkillToLvlUp() + 1);
+        player.WaitUntil("the tier-up", [&] { return !game->state.CanPause; });
+        player.Step(1);
+        player.Do("focus off");
+        player.Do("focus on");
+        player.Back();
+        player.Step(0.1f);
+        EXPECT_FALSE(player.CanTap("Resume")) << "the tier-up holds the pause";
+        player.WaitUntil(
+            "the pause to be free",
+            [&] {
+              if (const auto close = player.FindControl("InfoCardClose")) player.TapAt(CentreOf(*close));
+              return game->state.CanPause;
+            },
+            30);
+      }
+      player.Tap("Pause");
+      player.Tap(leave);
+      EXPECT_EQ(game->state.onTrapTuto, moment == Moment::Lesson);
+      EXPECT_EQ(bot.Tiles("burnt").empty(), moment != Moment::Blast) << "it blasts while the pause opens";
+      player.Tap(leave);
+      player.Step(1);
+      EXPECT_FALSE(game);
+
+      Data().progress.SetSkill(0);
+      gameConstructor& next = Start();
+      EXPECT_TRUE(next.state.CanPause && !next.state.Paused && !next.state.onTrapTuto);
+      ExpectPlayable();
+      player.Tap("Pause");
+      EXPECT_TRUE(player.CanTap("Resume"));
+      player.Tap("Resume");
+      player.Step(0.5f);
+    }
+  }
+}
+
 TEST_F(PauseTest, AVersusMatchRunsOnUnderThePanel) {
   StartVersus();
   player.Tap("Pause");

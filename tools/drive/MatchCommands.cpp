@@ -117,7 +117,7 @@ void Drop(Driver&, Arguments& arguments, Json&) {
   game.spawner.instanceLetter(letter[0], column, kind);
 }
 
-void Hold(Driver&, Arguments& arguments, Json&) { RunningMatch().spawner.onHold = arguments.Switch(); }
+void Hold(Driver&, Arguments& arguments, Json&) { RunningMatch().spawner.asdf = arguments.Switch(); }
 
 std::string_view KindOf(const letterProperties& props) {
   if (props.IsSummon()) return "summon";

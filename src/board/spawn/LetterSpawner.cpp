@@ -49,7 +49,7 @@ void LetterSpawner::spawnLetter() {
 
 bool LetterSpawner::SkipsDrop() const {
   if (game_.TilesC.ActiveTilesNum() >= kCrowded && Rng().Int(1, 101) <= kSkipPercent) return true;
-  return onHold || game_.badgeState.SaverPause || game_.state.ResetingBoard || game_.state.onTrapTuto;
+  return asdf || game_.badgeState.SaverPause || game_.state.ResetingBoard || game_.state.onTrapTuto;
 }
 
 int LetterSpawner::ChooseColumn() {

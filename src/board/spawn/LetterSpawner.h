@@ -24,7 +24,7 @@ class LetterSpawner : public Actor {
   touchController* instanceLetter(char32_t letter, int column, TrapKind kind, bool magnetable = true);
 
   /// While set, drops are skipped. For tuning and for tests.
-  bool onHold = false;
+  bool asdf = false;
 
   /// One attempt to drop a trap that an opponent or bad luck has sent, whatever room the board has for its
   /// kind. False when its column is blocked, or it is a second magnet. A shield or a saver swallows it.

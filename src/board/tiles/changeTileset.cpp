@@ -144,6 +144,8 @@ void changeTileset::RemoveTrapTail() const {
 Routine changeTileset::ShowRedCross() {
   const Ref<Object> cross = Decoration(sprite_, "RedCross", {}, Vec2(1.15f));
   cross->Add<Image>("board/cross");
+  // The letter stays readable through it.
+  cross->alpha = 0.6f;
   co_await Seconds(1.85f);
   if (cross) tween::Scale(*cross, 0, 0.4f).With(Ease::InBack).Then([cross] { cross->Destroy(); });
 }

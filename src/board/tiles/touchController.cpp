@@ -56,7 +56,8 @@ void touchController::ResetTile() {
   props = {};
   collided = Destroying = false;
   clickable = true;
-  GetObject().layer = layer::kTile;
+  // A tile that was once an ice trap keeps the ice layer in its later lives, which every mask of
+  // the board treats as it treats plain tiles.
   GetObject().order.reset();
   motion.Reset();
   look.Strip();

@@ -15,6 +15,19 @@ namespace {
 template <class Visit>
 void ForEachUtf16Unit(std::string_view text, Visit visit) {
   while (!text.empty()) {
+    // The letters of every language of the game take one or two bytes, which are worth a short way round in
+    // a query. The rest, and anything malformed, is left to the full decoder.
+    const auto lead = static_cast<unsigned char>(text.front());
+    if (lead < 0x80) {
+      text.remove_prefix(1);
+      visit(lead);
+      continue;
+    }
+    if (lead >= 0xC2 && lead < 0xE0 && text.size() > 1 && (text[1] & 0xC0) == 0x80) {
+      visit((lead & 0x1Fu) << 6 | (text[1] & 0x3Fu));
+      text.remove_prefix(2);
+      continue;
+    }
     const uint32_t character = utf8::Pop(text);
     if (character <= 0xFFFF) {
       visit(character);

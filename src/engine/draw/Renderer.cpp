@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "engine/base/LeakChecks.h"
 #include "engine/base/Log.h"
 #include "engine/draw/Screen.h"
 
@@ -27,6 +28,7 @@ struct Renderer::Offscreen {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) window = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN);
     if (window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE);
+    KeepLoadedLibrariesForLeakChecks();
   }
 
   ~Offscreen() {

@@ -5,6 +5,8 @@
 
 #include <stdexcept>
 
+#include "engine/base/LeakChecks.h"
+
 namespace tavomi {
 namespace {
 
@@ -23,6 +25,7 @@ SDL_Window* OpenWindow(const std::string& title, WindowSize size) {
 SDL_Renderer* OpenRenderer(SDL_Window* window) {
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
   if (!renderer) Fail("Cannot draw into the window");
+  KeepLoadedLibrariesForLeakChecks();
   return renderer;
 }
 

@@ -9,7 +9,9 @@ namespace tavomi {
 namespace {
 
 constexpr Clip kWarning{"challenges/warning"};
-constexpr std::array<float, kLanguageCount> kRepeatedWidths{580, 580, 475, 580, 680, 580, 580};
+constexpr std::array<float, kLanguageCount> kRepeatedWidths{580, 580, 475, 580, 780, 580, 580};
+/// A longer banner grows to the left, clear of the strikes.
+constexpr float kUsualWidth = 580;
 
 }  // namespace
 
@@ -20,7 +22,8 @@ WarningBanner::WarningBanner(Object& banner) : banner_(banner) {
 
 WarningBanner WarningBanner::RepeatedWord(Object& band) {
   const float width = kRepeatedWidths[LanguageIndex(Data().langVal)];
-  Slab& slab = AddSlab(band, {}, {width, ChallengeHud::kBarHeight}, palette::kRed);
+  Slab& slab = AddSlab(band, {std::min(0.f, (kUsualWidth - width) / 2), 0}, {width, ChallengeHud::kBarHeight},
+                       palette::kRed);
   AddLabel(slab.Face(), {}, {width - 60, 90}, GetText("NoRepeatConditionBarTxt"), type::kHeading.In(kWhite))
       .NoWrap();
   return WarningBanner(slab.GetObject());
