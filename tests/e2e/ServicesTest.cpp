@@ -57,7 +57,11 @@ TEST_F(ServicesTest, TheLogoSignsInWithTheDialogOnceAndSilentlyAfterwards) {
 TEST_F(ServicesTest, AScoreAndItsUnlocksReachTheBoardsAndTheAchievements) {
   SignInAtTheLogo("Ann");
   LoseWith(420);
-  player.Step(5);
+  player.Step(1);
+  player.Tap("LeaderboardBtn");
+  player.Step(1);
+  EXPECT_FALSE(Reads("World top 11")) << "the result is still on its way in";
+  player.Step(4);
   player.Tap("LeaderboardBtn");
   player.WaitForText("World top 11");
   player.Step(1);
@@ -111,6 +115,21 @@ TEST_F(ServicesTest, TheScoresBoardWaitsOutAServerThatIsAway) {
   EXPECT_EQ(player.Scene(), "scores");
   player.Back();
   player.WaitForScene("titlescreen");
+}
+
+TEST_F(ServicesTest, LeavingTheScoresScreenKeepsTheBoardDown) {
+  player.Step(6);
+  player.Tap("Scores");
+  player.WaitFor("LeaderboardBtn");
+  player.Step(1);
+  const Json board = player.WaitFor("LeaderboardBtn");
+  player.Tap("Title");
+  player.TapAt(CentreOf(board));
+  player.WaitForScene("titlescreen");
+  player.Step(2);
+  EXPECT_TRUE(player.CanTap("Title")) << "the title came back with the menu";
+  EXPECT_TRUE(player.CanTap("Scores"));
+  player.ExpectFlawless();
 }
 
 TEST_F(ServicesTest, TheServicesButtonConnectsAndUnlinksOncePerPress) {
