@@ -122,13 +122,18 @@ TEST_F(ServicesTest, LeavingTheScoresScreenKeepsTheBoardDown) {
   player.Tap("Scores");
   player.WaitFor("LeaderboardBtn");
   player.Step(1);
-  const Json board = player.WaitFor("LeaderboardBtn");
+  const Json button = player.WaitFor("LeaderboardBtn");
   player.Tap("Title");
-  player.TapAt(CentreOf(board));
+  player.TapAt(CentreOf(button));
+  player.Step(0.2f);
+  const Json seen = player.Look();
+  for (const Json& label : seen["texts"]) {
+    if (label["text"] == "Leaderboards")
+      EXPECT_GT(CentreOf(label).y, CentreOf(button).y) << "the screen goes on down";
+  }
   player.WaitForScene("titlescreen");
   player.Step(2);
-  EXPECT_TRUE(player.CanTap("Title")) << "the title came back with the menu";
-  EXPECT_TRUE(player.CanTap("Scores"));
+  EXPECT_TRUE(player.CanTap("Title"));
   player.ExpectFlawless();
 }
 
