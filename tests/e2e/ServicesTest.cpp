@@ -128,8 +128,9 @@ TEST_F(ServicesTest, LeavingTheScoresScreenKeepsTheBoardDown) {
   player.Step(0.2f);
   const Json seen = player.Look();
   for (const Json& label : seen["texts"]) {
-    if (label["text"] == "Leaderboards")
+    if (label["text"] == "Leaderboards") {
       EXPECT_GT(CentreOf(label).y, CentreOf(button).y) << "the screen goes on down";
+    }
   }
   player.WaitForScene("titlescreen");
   player.Step(2);
