@@ -40,6 +40,7 @@ Players::Players(Routes& routes, Sql& sql, Tokens& tokens, RateLimiter& signIns)
   routes.Add("player.create", this, &Players::Create);
   routes.Add("player.signIn", this, &Players::SignIn);
   routes.Add("player.authCode", this, &Players::IssueAuthCode);
+  routes.Add("player.signOut", this, &Players::SignOut);
 }
 
 Json Players::Create(const Request& request) {
@@ -58,6 +59,8 @@ Json Players::SignIn(const Request& request) {
   signIns_.Refund(request.session.address);
   return player;
 }
+
+void Players::SignOut(const Request& request) { request.session.player.clear(); }
 
 Json Players::IssueAuthCode(const Request& request) {
   const std::string& player = request.Player();

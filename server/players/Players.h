@@ -16,6 +16,7 @@ class Players {
   Json Create(const Request& request);
   Json SignIn(const Request& request);
   Json IssueAuthCode(const Request& request);
+  void SignOut(const Request& request);
   Json Admit(Session& session, const std::string& code);
 
   Sql& sql_;

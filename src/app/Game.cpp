@@ -9,8 +9,10 @@
 #include "engine/text/Markup.h"
 #include "menus/cloud/CloudSelect.h"
 #include "menus/cloud/SavedGamesPicker.h"
+#include "menus/services/GameServicesScreens.h"
 #include "online/BackendManager.h"
 #include "online/MultiplayerController.h"
+#include "online/services/GameServicesLink.h"
 #include "store/StoreServices.h"
 #include "versus/friends/InvitationBarScript.h"
 #include "widgets/AndroidBackBtn.h"
@@ -26,6 +28,15 @@ const std::filesystem::path& RequireAssets(const std::filesystem::path& folder) 
   return folder;
 }
 
+/// Scores and unlocks go to the game services as they are made.
+void ConnectGameServices() {
+  GameServicesLink& link = GameServicesLink::Instance();
+  ConnectGameServicesScreens();
+  Data().results.AchievementEarned.Connect(
+      link, [&link](BadgeId badge) { link.ReportAchievement(static_cast<int>(badge)); });
+  Data().results.VersusExpChanged.Connect(link, [&link](int exp) { link.ScoreToLeaderboards(exp, false); });
+}
+
 }  // namespace
 
 Game::Game(const Options& options)
@@ -36,6 +47,7 @@ Game::Game(const Options& options)
   RegisterScenes(Scenes::Get());
   Data();  // Loads the profile and the texts.
   Data().Started.Connect(Data(), [] { BackendManager::Instance(); });
+  ConnectGameServices();
   StartStoreServices();
   InvitationBarScript::CreateOnDemand();
   CloudSelect::ConnectTo(MultiplayerController::Instance().cloud);

@@ -15,6 +15,7 @@
 #include "match/traps/Traps.h"
 #include "match/tutorials/Tutorials.h"
 #include "online/MultiplayerController.h"
+#include "online/services/GameServicesLink.h"
 #include "store/ads/RewardedAdPopupHandler.h"
 #include "versus/match/Duel.h"
 
@@ -43,6 +44,10 @@ void BuildMatchScene() {
   backButtonScript& exit = game.GetObject().Add<backButtonScript>(game);
   game.GetObject().Add<MoreOptionsToggle>(game, exit);
   LostHandler& result = game.GetObject().Add<LostHandler>(game, exit);
+  GameServicesLink& services = GameServicesLink::Instance();
+  game.ending.HighScoreSet.Connect(result,
+                                   [&services](int score) { services.ScoreToLeaderboards(score, true); });
+  result.AchievementReached.Connect(result, [&services](int code) { services.ReportAchievement(code); });
   result.CloudCopyWanted.Connect(result, [] { MultiplayerController::Instance().cloud.SaveToCloud(); });
 
   RewardedAdPopupHandler& adPopup = AddRewardedAdPopup(game.hud.canvas);

@@ -7,6 +7,7 @@
 #include "menus/about/AboutScreen.h"
 #include "menus/intro/KrelvanIntro.h"
 #include "menus/main/MainMenuHandler.h"
+#include "menus/scores/ScoresHandler.h"
 #include "menus/settings/settingsAnimationHandler.h"
 #include "menus/tutorial/TutorialControl.h"
 #include "store/shop/StoreManager.h"
@@ -27,6 +28,7 @@ void RegisterScenes(Scenes& scenes) {
   scenes.Register(0, "Intro", BuildIntroScene);
   scenes.Register(1, "titlescreen", BuildMainMenuScene);
   scenes.Register(2, "multiplayerSelect", BuildLobbyScene);
+  scenes.Register(3, "scores", BuildScoresScene);
   scenes.Register(4, "settings", [] { settingsAnimationHandler::Create(); });
   scenes.Register(5, "about", BuildAboutScene);
   scenes.Register(6, "singleplayerGame", BuildMatchScene);

@@ -21,7 +21,7 @@ constexpr std::array kLeaderboardEndings{"",        "_espaol", "_russian", "_por
 constexpr std::array kAchievements{
     "tile_clearer", "clever_monkey", "nurses_joy",        "word_beast",        "getting_started",
     "trap_sender",  "you_dont_say",  "outstanding_chimp", "fairy_in_a_bottle", "nom_nom_nom",
-    "bang_bang",    "overkill",      "son_of_asia",       "the_survivor",      "homo_habilis",
+    "bang_bang",    "overkill",      "score_800",         "the_survivor",      "homo_habilis",
     "bullseye",     "texas_holdem",  "no_friends_no_life"};
 /// With their prices.
 constexpr auto kProducts = std::to_array<std::pair<const char*, const char*>>({

@@ -41,6 +41,8 @@ TEST_F(BadgeCatalogue, EachCountedGoalIsReachedAtItsNumberAndNoSooner) {
   for (int code = -1; code <= kHighScoreAchievement; ++code) {
     EXPECT_EQ(ShouldAchievementBeUnlocked(code), code >= 1 && code <= 18 && code != 13) << code;
   }
+  p.English.bestSolo.score = 4999;
+  EXPECT_FALSE(ShouldAchievementBeUnlocked(kHighScoreAchievement));
   p.English.bestSolo.score = 5000;
   EXPECT_TRUE(ShouldAchievementBeUnlocked(kHighScoreAchievement));
 }

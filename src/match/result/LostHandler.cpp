@@ -5,6 +5,7 @@
 #include "core/badges/Goals.h"
 #include "match/challenges/Challenge.h"
 #include "match/result/BadgeUnlocks.h"
+#include "match/result/GameOverLeaderboards.h"
 #include "widgets/AndroidBackBtn.h"
 
 namespace tavomi {
@@ -18,6 +19,8 @@ LostHandler::LostHandler(gameConstructor& game, backButtonScript& exit)
     unlockBanner_.BannerTouched();
     panel.SlideOut(type == BackButton::Retry);
   });
+  auto& leaderboards = panel.screen.Add<GameOverLeaderboards>(panel, [this] { return readyToGo_; });
+  CloseLeaderboards = {*this, [&leaderboards] { return leaderboards.Hide(); }};
   Data().purchases.AdRewardedInMatch.Connect(*this, [this](int value) {
     panel.pages.BackFromAd();
     panel.purse.AdReward(panel.card, value);

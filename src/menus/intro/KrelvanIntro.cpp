@@ -7,6 +7,7 @@
 #include "core/audio/AudioManager.h"
 #include "engine/draw/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "online/services/GameServicesLink.h"
 #include "platform/Prefs.h"
 #include "widgets/Widgets.h"
 
@@ -82,8 +83,17 @@ Routine KrelvanIntro::Play() {
   co_await Explode();
 
   co_await Seconds(0.1f);
+  AttemptSignin();
   co_await Seconds(0.1f);
   Scenes::Get().Load(isFirstSession ? "Tutorial" : "titlescreen");
+}
+
+void KrelvanIntro::AttemptSignin() {
+  // Asked once with the dialog; later starts never show it, even when it was refused.
+  GameServicesLink& services = GameServicesLink::Instance();
+  if (Prefs::HasKey(pref::kFirstSignIn)) return services.TrySilentSignIn();
+  Prefs::SetInt(pref::kFirstSignIn, 1);
+  services.SocialSignIn({});
 }
 
 Routine KrelvanIntro::Tick(float period) {

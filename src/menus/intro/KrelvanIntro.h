@@ -19,6 +19,7 @@ class KrelvanIntro : public Component {
 
  private:
   Routine Play();
+  void AttemptSignin();
   Routine Tick(float period);
   Routine Explode();
   Routine Shake(float duration);

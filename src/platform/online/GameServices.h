@@ -76,6 +76,9 @@ class GameServices {
   virtual void SignInSilently(std::function<void(bool signedIn)> done) = 0;
   /// The same, but opens `SignInDialog` when there is no such player and the server can be reached.
   virtual void SignIn(std::function<void(bool signedIn)> done) = 0;
+  /// Forgets the player on this device and ends the session: nobody is signed in until the next
+  /// sign-in, silent ones included.
+  virtual void SignOut() = 0;
   /// A code for `Accounts::SignInWithAuthCode`. It works once, so ask anew for each sign-in.
   virtual void RequestAuthCode(ServiceAnswer<std::string> done) = 0;
 

@@ -83,6 +83,12 @@ void RemoteGameServices::SignIn(std::function<void(bool)> done) {
   SignInWithSecretCode(code, askIf(ServiceError::WrongCredentials));
 }
 
+void RemoteGameServices::SignOut() {
+  player_.reset();
+  credentials_.Change({{kPlayerCode, ""}});
+  Call("player.signOut", {}, Acknowledging({}));
+}
+
 void RemoteGameServices::RequestAuthCode(ServiceAnswer<std::string> done) {
   Call("player.authCode", {},
        Reading<std::string>([](const Json& code) { return code.get<std::string>(); }, std::move(done)));

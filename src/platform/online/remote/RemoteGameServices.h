@@ -15,6 +15,7 @@ class RemoteGameServices final : public GameServices {
   const std::optional<ServicesPlayer>& Player() const override { return player_; }
   void SignInSilently(std::function<void(bool)> done) override;
   void SignIn(std::function<void(bool)> done) override;
+  void SignOut() override;
   void RequestAuthCode(ServiceAnswer<std::string> done) override;
   void CreatePlayer(const std::string& name, ServiceDone done) override;
   void SignInWithSecretCode(const std::string& code, ServiceDone done) override;
