@@ -35,6 +35,8 @@ void ConnectGameServices() {
   Data().results.AchievementEarned.Connect(
       link, [&link](BadgeId badge) { link.ReportAchievement(static_cast<int>(badge)); });
   Data().results.VersusExpChanged.Connect(link, [&link](int exp) { link.ScoreToLeaderboards(exp, false); });
+  // Each sign-in looks for a cloud copy that is further on than this device.
+  link.SignedIn.Connect(link, [] { MultiplayerController::Instance().cloud.CheckCloudSave(); });
 }
 
 }  // namespace

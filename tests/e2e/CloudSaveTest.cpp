@@ -175,6 +175,14 @@ TEST_F(CloudSaveTest, OnlyACopyThatIsFurtherOnIsOffered) {
   }
 }
 
+TEST_F(CloudSaveTest, TheSignInAtTheNextStartOffersACopyThatIsFurtherOn) {
+  CommitElsewhere(OpenElsewhere(), BytesOf(kFurther));
+  device->Restart();
+  device->WaitFor("CloudSide2");
+  device->Tap("CloudSide2");
+  device->WaitUntil("the copy taken", [] { return Data().profile.TsGames == kFurther.TsGames; });
+}
+
 TEST_F(CloudSaveTest, TurningTheCopyDownKeepsTheProfileAndDeletesTheCopyUntilTheNextSave) {
   const TavomiData before = Data().profile;
   for (const char* button : {"CloudSide1", "CloudClose"}) {

@@ -1,6 +1,4 @@
 #include "e2e/MatchFixture.h"
-#include "engine/draw/Canvas.h"
-#include "menus/services/TitlescreenServicesLogin.h"
 #include "online/services/GameServicesLink.h"
 #include "platform/Platform.h"
 #include "support/ServerProcess.h"
@@ -144,9 +142,9 @@ TEST_F(ServicesTest, TheServicesButtonConnectsAndUnlinksOncePerPress) {
     player.Tap("TitlescreenServicesLogin");
     player.Step(0.1f);
   };
-  Object& settings = Canvas::Create("SettingsTest", 500);
-  AddServicesLoginButton(settings, {0, 0}, 900);
-  player.Step(0.1f);
+  player.Tap("Settings");
+  player.Tap("accountsBtn");
+  player.WaitFor("TitlescreenServicesLogin");
   EXPECT_TRUE(player.Sees("Connect"));
 
   press();

@@ -40,7 +40,7 @@ void TitlescreenServicesLogin::UpdateButon(bool signedIn) {
 TitlescreenServicesLogin& AddServicesLoginButton(Object& parent, Vec2 position, float width) {
   Object& row = parent.AddChild("ServicesRow", position, {width, 130});
   AddIcon(row, {-width / 2 + 45, 0}, 64, icons::kTrophy, palette::kGoldText);
-  AddLabel(row, {-width / 4 + 25, 0}, {width / 2 - 50, 110}, GetText("SettingsServicesTitle"),
+  AddLabel(row, {-width / 4 + 40, 0}, {width / 2 - 90, 110}, GetText("SettingsServicesTitle"),
            type::kBody.Sized(38).Left());
   Button& button = AddButton(row, "TitlescreenServicesLogin", {width / 4, 0}, {width / 2 - 20, 120},
                              GetText("SettingsConnectBtn"));

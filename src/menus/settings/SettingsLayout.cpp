@@ -21,7 +21,7 @@ float PanelHeight(Section section) {
     case Section::Theme: return 340;
     case Section::Tiles: return 420;
     case Section::Audio: return 250;
-    case Section::Accounts: return 200;
+    case Section::Accounts: return 300;
     case Section::Privacy: return 180;
     case Section::None: break;
   }

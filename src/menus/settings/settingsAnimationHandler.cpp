@@ -5,8 +5,10 @@
 #include "engine/base/Log.h"
 #include "engine/input/Vibration.h"
 #include "engine/ui/Touchable.h"
+#include "menus/services/TitlescreenServicesLogin.h"
 #include "menus/settings/ResetPopup.h"
 #include "menus/settings/ThemeTiles.h"
+#include "online/services/GameServicesLink.h"
 #include "platform/Platform.h"
 #include "platform/Prefs.h"
 #include "store/privacy/PrivacyFlow.h"
@@ -124,9 +126,10 @@ void settingsAnimationHandler::BuildColumn(Object& column) {
                  AudioManager::MuteMusic);
 
   Object& accounts = AddPanelHolder(column, "AccountsHolder", Section::Accounts);
-  AddLabel(accounts, {0, 40}, {kWidth - 80, 100}, GetText("SettingsAccountsDesc"), type::kQuiet.Sized(36));
-  // The game-services sign-in button goes here.
-  accounts.AddChild("ServicesLoginSlot", {0, -45}, {kWidth - 80, 80});
+  AddLabel(accounts, {0, 80}, {kWidth - 80, 110}, GetText("SettingsAccountsDesc"), type::kQuiet.Sized(36));
+  // Without game services the section keeps only its description.
+  if (GameServicesLink::Instance().GameServicesSupported)
+    AddServicesLoginButton(accounts, {0, -65}, kWidth - 80);
 
   Object& privacy = AddPanelHolder(column, "PrivacyHolder", Section::Privacy);
   Button& consent = AddButton(privacy, "PrivacyConsentBtn", {-205, 0}, {390, 130},
