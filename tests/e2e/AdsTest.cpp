@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/DataControl.h"
+#include "core/Language.h"
 #include "e2e/Player.h"
 #include "engine/scene/Scenes.h"
 #include "store/ads/AdButtonScript.h"
@@ -114,6 +115,18 @@ TEST(PrivacyTest, ThePermissionPanelTakesOneAnswerAndLetsTimeGoOn) {
   EXPECT_EQ(player.Look()["timeScale"], 1);
 }
 
+TEST(PrivacyTest, ThePermissionPanelFitsInEveryLanguage) {
+  for (const LanguageInfo& language : kLanguages) {
+    SCOPED_TRACE(language.iso);
+    Player player({.veteran = true, .locale = std::string(language.iso)});
+    OpenStage(player);
+    AdManager::Instance().privacy.OnExternalPermissionChecked(false);
+    player.WaitFor("PermissionYes");
+    player.Step(1);
+    player.ExpectFlawless();
+  }
+}
+
 TEST(AdsTest, ARewardedAdReportsHowItEnded) {
   const struct {
     std::vector<std::string> before, during;
@@ -206,6 +219,38 @@ TEST(OfferTest, TheBannerPaysByTierAndOnlyForAFinishedAd) {
   EXPECT_EQ(Coins(player), 40);
   EXPECT_FALSE(player.CanTap("WatchCoinAd"));
   EXPECT_EQ(GetRewardVal(AdRewardType::Mid, 13), 0);
+}
+
+TEST(OfferTest, EveryLookFitsInEveryLanguage) {
+  for (const LanguageInfo& language : kLanguages) {
+    SCOPED_TRACE(language.iso);
+    Player player({.veteran = true, .locale = std::string(language.iso)});
+    Object& stage = OpenStage(player);
+    RewardedAdPopupHandler& popup = AddRewardedAdPopup(stage);
+    AdButtonScript& banner = AddAdBanner(stage);
+    player.Do("reachable off");
+    for (const bool adsRemoved : {false, true}) {
+      AdManager::Instance().adsRemoved = adsRemoved;
+      for (int mode = 1; mode <= 5; ++mode) {
+        popup.ShowAdPanel(AdPanelMode{mode}, [] {}, [] {});
+        player.WaitFor("WatchAd");
+        player.ExpectFlawless();
+        if (!adsRemoved) {
+          player.Tap("WatchAd");
+          player.ExpectFlawless();
+        }
+        player.Tap("DismissOffer");
+        player.Step(1);
+      }
+      banner.WillShowAdBanner();
+      player.WaitFor("WatchCoinAd");
+      player.ExpectFlawless();
+      if (!adsRemoved) {
+        player.Tap("WatchCoinAd");
+        player.ExpectFlawless();
+      }
+    }
+  }
 }
 
 TEST(DailyRewardTest, OneCardIsFreeAndASkippedAdUsesUpAPick) {
