@@ -4,9 +4,11 @@
 #include "core/Language.h"
 #include "e2e/Player.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
 #include "store/ads/AdButtonScript.h"
 #include "store/ads/AdManager.h"
 #include "store/ads/RewardedAdPopupHandler.h"
+#include "store/daily/DailyCard.h"
 #include "store/daily/DailyRewardManager.h"
 #include "store/privacy/WriteExternalRequestScript.h"
 #include "support/ServerProcess.h"
@@ -289,6 +291,23 @@ TEST(DailyRewardTest, OneCardIsFreeAndASkippedAdUsesUpAPick) {
   EXPECT_FALSE(DailyRewardManager::dailyOut());
   player.Restart();
   EXPECT_EQ(Coins(player), total);
+}
+
+TEST(DailyRewardTest, WithAdsRemovedAllThreeCardsOpenAtOnce) {
+  Player player({.veteran = true});
+  OpenStage(player);
+  AdManager::Instance().adsRemoved = true;
+  DailyRewardManager::Show({});
+  int total = 0;
+  for (const char* card : {"Card1", "Card2", "Card3"}) {
+    player.Tap(card);
+    player.Step(0.35f);
+  }
+  player.Step(1);
+  EXPECT_EQ(player.Do("events")["events"].back()["properties"]["Action"], "Daily_Second_Card");
+  for (const DailyCard* card : World::Get().FindAll<DailyCard>()) total += card->coins;
+  EXPECT_EQ(Coins(player), total);
+  EXPECT_THAT(player.Do("ads")["shown"], IsEmpty());
 }
 
 TEST(DailyRewardTest, TheMenuOffersItOnceADay) {
