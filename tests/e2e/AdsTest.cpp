@@ -234,7 +234,8 @@ TEST(OfferTest, EveryLookFitsInEveryLanguage) {
     for (const bool adsRemoved : {false, true}) {
       AdManager::Instance().adsRemoved = adsRemoved;
       for (int mode = 1; mode <= 5; ++mode) {
-        popup.ShowAdPanel(AdPanelMode{mode}, [] {}, [] {});
+        popup.ShowAdPanel(
+            AdPanelMode{mode}, [] {}, [] {});
         player.WaitFor("WatchAd");
         player.ExpectFlawless();
         if (!adsRemoved) {

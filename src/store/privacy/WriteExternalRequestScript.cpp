@@ -36,7 +36,8 @@ WriteExternalRequestScript::WriteExternalRequestScript()
     : page_(AddBackdrop(GetObject(), palette::kBackground.dark)),
       body_(AddPanel(page_, "Body", {}, kBodySize, kBody)),
       title_(AddLabel(body_, {0, 480}, {950, 130}, {}, type::kValue.Sized(44).In(palette::kPale)).NoWrap()),
-      description_(AddLabel(body_, {0, 20}, {900, 780}, {}, type::kBody.Sized(kDescriptionSize).In(palette::kPale))),
+      description_(
+          AddLabel(body_, {0, 20}, {900, 780}, {}, type::kBody.Sized(kDescriptionSize).In(palette::kPale))),
       yes_(AddButton(body_, "PermissionYes", {0, kButtonY}, {430, 140}, {}, palette::kGreen)),
       cancel_(AddButton(body_, "PermissionCancel", {-kButtonX, kButtonY}, {430, 140},
                         GetText("ConsentFormRefuse"), palette::kRaised.dark)),
