@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "core/DataControl.h"
+#include "core/Language.h"
 #include "e2e/Player.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
 #include "store/ads/AdButtonScript.h"
 #include "store/ads/AdManager.h"
 #include "store/ads/RewardedAdPopupHandler.h"
+#include "store/daily/DailyCard.h"
 #include "store/daily/DailyRewardManager.h"
 #include "store/privacy/WriteExternalRequestScript.h"
 #include "support/ServerProcess.h"
@@ -114,6 +117,18 @@ TEST(PrivacyTest, ThePermissionPanelTakesOneAnswerAndLetsTimeGoOn) {
   EXPECT_EQ(player.Look()["timeScale"], 1);
 }
 
+TEST(PrivacyTest, ThePermissionPanelFitsInEveryLanguage) {
+  for (const LanguageInfo& language : kLanguages) {
+    SCOPED_TRACE(language.iso);
+    Player player({.veteran = true, .locale = std::string(language.iso)});
+    OpenStage(player);
+    AdManager::Instance().privacy.OnExternalPermissionChecked(false);
+    player.WaitFor("PermissionYes");
+    player.Step(1);
+    player.ExpectFlawless();
+  }
+}
+
 TEST(AdsTest, ARewardedAdReportsHowItEnded) {
   const struct {
     std::vector<std::string> before, during;
@@ -208,6 +223,39 @@ TEST(OfferTest, TheBannerPaysByTierAndOnlyForAFinishedAd) {
   EXPECT_EQ(GetRewardVal(AdRewardType::Mid, 13), 0);
 }
 
+TEST(OfferTest, EveryLookFitsInEveryLanguage) {
+  for (const LanguageInfo& language : kLanguages) {
+    SCOPED_TRACE(language.iso);
+    Player player({.veteran = true, .locale = std::string(language.iso)});
+    Object& stage = OpenStage(player);
+    RewardedAdPopupHandler& popup = AddRewardedAdPopup(stage);
+    AdButtonScript& banner = AddAdBanner(stage);
+    player.Do("reachable off");
+    for (const bool adsRemoved : {false, true}) {
+      AdManager::Instance().adsRemoved = adsRemoved;
+      for (int mode = 1; mode <= 5; ++mode) {
+        popup.ShowAdPanel(
+            AdPanelMode{mode}, [] {}, [] {});
+        player.WaitFor("WatchAd");
+        player.ExpectFlawless();
+        if (!adsRemoved) {
+          player.Tap("WatchAd");
+          player.ExpectFlawless();
+        }
+        player.Tap("DismissOffer");
+        player.Step(1);
+      }
+      banner.WillShowAdBanner();
+      player.WaitFor("WatchCoinAd");
+      player.ExpectFlawless();
+      if (!adsRemoved) {
+        player.Tap("WatchCoinAd");
+        player.ExpectFlawless();
+      }
+    }
+  }
+}
+
 TEST(DailyRewardTest, OneCardIsFreeAndASkippedAdUsesUpAPick) {
   Player player({.veteran = true});
   Object& canvas = OpenStage(player);
@@ -244,6 +292,23 @@ TEST(DailyRewardTest, OneCardIsFreeAndASkippedAdUsesUpAPick) {
   EXPECT_FALSE(DailyRewardManager::dailyOut());
   player.Restart();
   EXPECT_EQ(Coins(player), total);
+}
+
+TEST(DailyRewardTest, WithAdsRemovedAllThreeCardsOpenAtOnce) {
+  Player player({.veteran = true});
+  OpenStage(player);
+  AdManager::Instance().adsRemoved = true;
+  DailyRewardManager::Show({});
+  int total = 0;
+  for (const char* card : {"Card1", "Card2", "Card3"}) {
+    player.Tap(card);
+    player.Step(0.35f);
+  }
+  player.Step(1);
+  EXPECT_EQ(player.Do("events")["events"].back()["properties"]["Action"], "Daily_Second_Card");
+  for (const DailyCard* card : World::Get().FindAll<DailyCard>()) total += card->coins;
+  EXPECT_EQ(Coins(player), total);
+  EXPECT_THAT(player.Do("ads")["shown"], IsEmpty());
 }
 
 TEST(DailyRewardTest, TheMenuOffersItOnceADay) {

@@ -102,6 +102,38 @@ TEST_F(ResultTest, TheMenuButtonAndTheBackKeyLeadToTheMainMenu) {
   EXPECT_EQ(Reported("Match_Quit"), 1);
 }
 
+TEST_F(ResultTest, LeavingAClassicGameOverOrADueChallengeShowsAnInterstitialFirst) {
+  player.Step(6);
+  // The first challenge starts the three minutes after which the next one ends in an interstitial.
+  Data().challengeAd.CheckChallengeAd();
+  player.Do("clock 200");
+  Data().challengeAd.CheckChallengeAd();
+  const struct {
+    std::string kind, exit, placement, scene;
+  } exits[] = {
+      {"classic", "Menu", "InterstitialSoloGameOver", "titlescreen"},
+      {"says", "Retry", "InterstitialDeadlyChallenges", "singleplayerGame"},
+      {"says", "Retry", "", "singleplayerGame"},
+  };
+  std::vector<std::string> shown;
+  for (const auto& exit : exits) {
+    SCOPED_TRACE(exit.kind + exit.exit);
+    Start(exit.kind);
+    Lose(10);
+    player.WaitUntil("the result", [&] { return Match().result->ReadyToGo(); });
+    player.Tap(exit.exit);
+    player.Step(1);
+    if (!exit.placement.empty()) {
+      shown.push_back(exit.placement);
+      EXPECT_EQ(player.Scene(), "singleplayerGame");
+      EXPECT_FALSE(player.CanTap(exit.exit));
+    }
+    EXPECT_EQ(player.Do("ads")["shown"], Json(shown));
+    player.WaitForScene(exit.scene, 3);
+    player.Step(1);
+  }
+}
+
 TEST_F(ResultTest, TheAdOnTheSecondPageAddsItsCoinsAndSparesTheInterstitial) {
   const Ref<gameConstructor> first = Start();
   Lose(100);

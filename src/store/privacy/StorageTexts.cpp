@@ -71,10 +71,12 @@ constexpr std::array<Translation, 7> kTranslations{{
 StorageTexts StorageTextsIn(LangCode lang, std::string_view privacyPage) {
   const auto index = static_cast<std::size_t>(lang);
   const Translation& texts = kTranslations[index < kTranslations.size() ? index : 0];
+  const bool longer = lang == LangCode::Portuguese || lang == LangCode::German;
   return {texts.heading, texts.button,
           fmt::format(
               "{}<color=#f4aa62>{}</color>\n<color=#7fa5da><u>{}</u></color>\n\n<color=#e54c58>{}</color>",
-              texts.reasons, texts.readMore, markup::Literal(privacyPage), texts.revoking)};
+              texts.reasons, texts.readMore, markup::Literal(privacyPage), texts.revoking),
+          longer ? 35.0f : 38.0f};
 }
 
 }  // namespace tavomi

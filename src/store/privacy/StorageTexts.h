@@ -12,6 +12,8 @@ namespace tavomi {
 struct StorageTexts {
   std::string_view heading, button;
   std::string description;
+  /// The longer descriptions are set a little smaller.
+  float descriptionSize;
 };
 
 /// English for a language that has none.

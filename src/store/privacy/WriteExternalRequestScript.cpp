@@ -19,6 +19,7 @@ constexpr Color kCover = Color::Bytes(33, 33, 33);
 constexpr Color kBody = palette::kPanel.dark;
 
 constexpr Vec2 kBodySize{980, 1145};
+constexpr float kDescriptionSize = 38;
 constexpr float kButtonY = -465, kButtonX = 230;
 constexpr float kQuickFade = 0.25f, kStorageFade = 0.2f, kAnswerFade = 0.2f;
 constexpr float kSlowDelay = 0.3f, kSlowFade = 0.4f;
@@ -35,7 +36,8 @@ WriteExternalRequestScript::WriteExternalRequestScript()
     : page_(AddBackdrop(GetObject(), palette::kBackground.dark)),
       body_(AddPanel(page_, "Body", {}, kBodySize, kBody)),
       title_(AddLabel(body_, {0, 480}, {950, 130}, {}, type::kValue.Sized(44).In(palette::kPale)).NoWrap()),
-      description_(AddLabel(body_, {0, 20}, {900, 780}, {}, type::kBody.Sized(38).In(palette::kPale))),
+      description_(
+          AddLabel(body_, {0, 20}, {900, 780}, {}, type::kBody.Sized(kDescriptionSize).In(palette::kPale))),
       yes_(AddButton(body_, "PermissionYes", {0, kButtonY}, {430, 140}, {}, palette::kGreen)),
       cancel_(AddButton(body_, "PermissionCancel", {-kButtonX, kButtonY}, {430, 140},
                         GetText("ConsentFormRefuse"), palette::kRaised.dark)),
@@ -54,6 +56,7 @@ void WriteExternalRequestScript::SetAsConsentPanel(Answer consentCallback, bool 
   onMainMenu_ = inMainMenu;
   title_.text = GetText("ConsentFormTitle");
   description_.text = GetText("ConsentFormText");
+  description_.style.size = kDescriptionSize;
   yes_.SetText(GetText("ConsentFormAccept"));
   AnalyticsManager::LogEvent(Event::Data_Privacy_Panel_Open,
                              {{EventProperty::On_Onboarding, OnOnboarding()}});
@@ -71,6 +74,7 @@ void WriteExternalRequestScript::SetExternalPermissionPanel(bool loliOrLower,
                                       Platform::Get().settings.privacyPage);
   title_.text = texts.heading;
   description_.text = std::move(texts.description);
+  description_.style.size = texts.descriptionSize;
   yes_.SetText(std::string(texts.button));
   Reveal(kStorageFade, kStorageFade);
 }
