@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "e2e/VersusPlayers.h"
 #include "engine/draw/Image.h"
 #include "online/ports/VersusLobby.h"
@@ -76,6 +79,21 @@ TEST(LobbyTest, ACancelAtTheCardTellsTheOpponentAndBothCanSearchAgain) {
   both.ann.WaitForText("ran away");
   Press(both.ann, "StatusPopBtn");
   both.QuickMatch(GameVariation::Badges);
+}
+
+TEST(LobbyTest, AnOpponentWhoDiesAtTheCardHasRunAway) {
+  VersusPlayers both;
+  both.Meet(GameVariation::Plain);
+  Accept(both.ann);
+  both.bob.Kill();
+  // The server hears of it in its own time, which game time may outrun.
+  for (int tries = 0; tries < 600 && !both.ann.Sees("ran away"); ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    both.ann.Step(0.1f);
+  }
+  EXPECT_TRUE(both.ann.Sees("ran away"));
+  Press(both.ann, "StatusPopBtn");
+  ExpectLobbyUsable(both.ann);
 }
 
 TEST(LobbyTest, AnAcceptThatIsNeverWrittenFails) {
