@@ -11,11 +11,17 @@ namespace {
 constexpr std::chrono::years kSessionLifetime{5};
 constexpr const char* kAccountByAddress = "SELECT id FROM accounts WHERE email = ?";
 
+/// The game's login form takes no address whose domain lacks a dot with something on either side.
+bool GameTakes(std::string_view address) {
+  const std::size_t at = address.rfind('@'), dot = address.rfind('.');
+  return dot != std::string_view::npos && at + 1 < dot && dot + 1 < address.size();
+}
+
 /// Addresses are compared without regard to case, or to the blanks that keyboards add.
 std::string AddressOf(const Request& request) {
   std::string address = utf8::ToLower(request.Text("email"));
   address.erase(address.find_last_not_of(' ') + 1).erase(0, address.find_first_not_of(' '));
-  Require(IsMailAddress(address), kInvalid);
+  Require(IsMailAddress(address) && GameTakes(address), kInvalid);
   return address;
 }
 

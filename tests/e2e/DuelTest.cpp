@@ -6,6 +6,7 @@
 #include "core/text/LangManager.h"
 #include "e2e/Bot.h"
 #include "e2e/MatchFixture.h"
+#include "e2e/VersusPlayers.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/Image.h"
 #include "online/MultiplayerController.h"
@@ -40,6 +41,29 @@ bool Reads(Player& player, const std::string& text) {
   return std::ranges::any_of(texts, [&](const Json& label) { return label["text"] == text; });
 }
 
+/// Through the countdown, to two boards on which nothing falls by itself.
+void WaitForPlay(Player& ann, Player& bob, float seconds = 20) {
+  for (Player* player : {&ann, &bob}) {
+    player->WaitUntil(
+        "play", [&] { return player->Try("hold on")["ok"].get<bool>(); }, seconds);
+  }
+  ann.Step(4);
+}
+
+void Offer(Player& player, int steps) {
+  for (int i = 0; i < std::abs(steps); ++i) player.Tap(steps > 0 ? "BetUp" : "BetDown");
+  player.Tap("BetConfirm");
+  player.Step(0.3f);
+}
+
+void Lose(Player& loser, Player& winner) {
+  loser.Do("lay x x x x x x x x x");
+  loser.Do("drop plain 1 x");
+  for (Player* player : {&loser, &winner})
+    player->WaitUntil("the end", [&] { return Bot(*player).IsOver(); });
+  winner.Step(4);
+}
+
 /// Ann, whose game can be reached directly, and Bob, on the real server.
 class DuelTest : public testing::Test {
  protected:
@@ -58,20 +82,7 @@ class DuelTest : public testing::Test {
     ann.WaitForScene(kMatch, 60);
   }
 
-  /// Through the countdown, to two boards on which nothing falls by itself.
-  void WaitForPlay(float seconds = 20) {
-    for (Player* player : both) {
-      player->WaitUntil(
-          "play", [&] { return player->Try("hold on")["ok"].get<bool>(); }, seconds);
-    }
-    ann.Step(4);
-  }
-
-  static void Offer(Player& player, int steps) {
-    for (int i = 0; i < std::abs(steps); ++i) player.Tap(steps > 0 ? "BetUp" : "BetDown");
-    player.Tap("BetConfirm");
-    player.Step(0.3f);
-  }
+  void WaitForPlay(float seconds = 20) { tavomi::test::WaitForPlay(ann, bob, seconds); }
 
   void PlayForTen() {
     Meet("bets");
@@ -86,12 +97,7 @@ class DuelTest : public testing::Test {
     return bot.Score();
   }
 
-  void Lose(Player& loser) {
-    loser.Do("lay x x x x x x x x x");
-    loser.Do("drop plain 1 x");
-    for (Player* player : both) player->WaitUntil("the end", [&] { return Bot(*player).IsOver(); });
-    ann.Step(4);
-  }
+  void Lose(Player& loser) { tavomi::test::Lose(loser, &loser == &ann ? bob : ann); }
 
   /// His connection stays open, but he says nothing.
   void FreezeBob(int seconds) {
@@ -368,6 +374,41 @@ TEST_F(DuelTest, WhoeverIsLeftAloneBeforeTheStartReturnsToTheLobbyAndPaysNothing
   for (Player* player : both) player->Tap("BetConfirm");
   expectLobby("a lost server");
 }
+
+class TouchDuelTest : public testing::TestWithParam<GameVariation> {};
+
+TEST_P(TouchDuelTest, EachVariationIsMetPlayedAndSettledByTouchesAlone) {
+  const GameVariation variation = GetParam();
+  VersusPlayers both;
+  Player& ann = both.ann;
+  Player& bob = both.bob;
+  for (Player* player : {&ann, &bob}) player->Do(fmt::format("set TotalScore {}", kCoins));
+  both.QuickMatch(variation);
+
+  if (HasBadges(variation)) {
+    // Unused, it is paid back.
+    ann.Tap("Card5");
+    for (Player* player : {&ann, &bob}) player->Tap("LoadoutDone");
+  }
+  if (HasBets(variation)) {
+    for (Player* player : {&ann, &bob}) {
+      player->WaitFor("BetConfirm");
+      Offer(*player, 3);
+    }
+    bob.WaitForText("It’s a deal!");
+  }
+  WaitForPlay(ann, bob);
+  Lose(bob, ann);
+
+  const int stake = HasBets(variation) ? 15 : 0;
+  for (Player* player : {&ann, &bob}) player->Restart();
+  EXPECT_EQ(StandingOf(ann), (Standing{.coins = kCoins + stake, .crowns = 1}));
+  EXPECT_EQ(StandingOf(bob), (Standing{.coins = kCoins - stake, .lives = 2, .losses = 1}));
+}
+
+INSTANTIATE_TEST_SUITE_P(, TouchDuelTest,
+                         testing::Values(GameVariation::Plain, GameVariation::Bets, GameVariation::Badges,
+                                         GameVariation::BetsAndBadges));
 
 using TrapQueueTest = MatchFixture;
 

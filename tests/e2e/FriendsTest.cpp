@@ -184,6 +184,16 @@ TEST_F(FriendsTest, AChallengeFromTheBarIsIgnoredWithdrawnDeclinedAndAccepted) {
   ExpectAMatch();
 }
 
+TEST_F(FriendsTest, AChallengeFromTheBarDuringASoloMatchEndsInAMatch) {
+  AddBob();
+  ann.Do("match classic");
+  AnnChallengesFromTheBar();
+  EXPECT_EQ(ann.Scene(), "singleplayerGame");
+  Press(bob, "InvitationAccept");
+  ann.WaitForScene("multiplayerSelect");
+  ExpectAMatch();
+}
+
 TEST_F(FriendsTest, ANoticeLeavesByItselfAndInTheLobbyChallengesFromThere) {
   AddBob();
   ann.Back();

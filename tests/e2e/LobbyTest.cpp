@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "e2e/VersusPlayers.h"
+#include "engine/draw/Image.h"
 #include "online/ports/VersusLobby.h"
 #include "platform/Platform.h"
+#include "versus/lobby/VersusMenuManager.h"
 
 namespace tavomi::test {
 namespace {
@@ -36,6 +41,16 @@ void Follow(Player& player, const std::string& link) {
   player.WaitUntil("the linked page", [&] { return loaded; });
 }
 
+/// Of the three skulls, in the game that runs in the test's own process.
+int LitSkulls() {
+  const Object& canvas = VersusMenuManager::Instance()->canvas;
+  return static_cast<int>(std::ranges::count_if(canvas.FindAll<Image>(), [](const Image* image) {
+    const Object& object = image->GetObject();
+    return object.Parent()->name == "Lives" && object.IsActiveInHierarchy() &&
+           image->GetSprite() == Sprite("lobby/skull-on");
+  }));
+}
+
 bool Logged(Player& player, std::string_view event) {
   return player.Do("events")["events"].dump().find(event) != std::string::npos;
 }
@@ -64,6 +79,21 @@ TEST(LobbyTest, ACancelAtTheCardTellsTheOpponentAndBothCanSearchAgain) {
   both.ann.WaitForText("ran away");
   Press(both.ann, "StatusPopBtn");
   both.QuickMatch(GameVariation::Badges);
+}
+
+TEST(LobbyTest, AnOpponentWhoDiesAtTheCardHasRunAway) {
+  VersusPlayers both;
+  both.Meet(GameVariation::Plain);
+  Accept(both.ann);
+  both.bob.Kill();
+  // The server hears of it in its own time, which game time may outrun.
+  for (int tries = 0; tries < 600 && !both.ann.Sees("ran away"); ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    both.ann.Step(0.1f);
+  }
+  EXPECT_TRUE(both.ann.Sees("ran away"));
+  Press(both.ann, "StatusPopBtn");
+  ExpectLobbyUsable(both.ann);
 }
 
 TEST(LobbyTest, AnAcceptThatIsNeverWrittenFails) {
@@ -213,6 +243,18 @@ TEST_F(LoneLobbyTest, LivesComeBackByAdAndByTime) {
   player.Do("background off");
   player.Step(3);
   EXPECT_TRUE(player.Sees("00:00"));
+  EXPECT_EQ(LitSkulls(), 3);
+
+  // Two at once.
+  player.Do("set VersusLives 1");
+  Reenter();
+  EXPECT_EQ(LitSkulls(), 1);
+  player.Do("background on");
+  player.Do("clock 4000");
+  player.Do("background off");
+  player.Step(3);
+  EXPECT_EQ(player.Do("profile")["profile"]["VersusLives"], 3);
+  EXPECT_EQ(LitSkulls(), 3);
   player.ExpectFlawless();
 }
 
@@ -273,10 +315,12 @@ TEST(LobbyTest, ThePanelsFitEveryLanguage) {
   }
 }
 
-TEST(LobbyTest, WithoutAServerTheLivesShowAndALoginFails) {
+TEST(LobbyTest, WithoutAServerOrAStoreTheLivesShowAndALoginFails) {
   Player player({.veteran = true});
+  player.Do("purchases init-fails");
   EnterLobby(player);
   player.WaitForText("00:00");
+  EXPECT_EQ(LitSkulls(), 3);
   Press(player, "LoginButton");
   EXPECT_FALSE(player.CanTap("GameServicesLogin"));
   Press(player, "MailLogin");

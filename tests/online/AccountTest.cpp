@@ -109,6 +109,8 @@ TEST_F(AccountTest, GameServicesSignInWorksAgainAfterALogout) {
   GameServices& services = Platform::Get().online.GetGameServices();
   services.SignInDialog = {game, [](const auto& closed) { closed(); }};
   EXPECT_FALSE(game.Await(login));
+  EXPECT_FALSE(
+      game.Await([&](auto answer) { Session().LoginWithProvider(LoginProviderCode::Backend, answer); }));
 
   services.SignInDialog = {
       game, [&](auto closed) { services.CreatePlayer("Jo", [=](ServiceError) { closed(); }); }};

@@ -1,4 +1,5 @@
 #include "core/MatchMode.h"
+#include "engine/text/Markup.h"
 #include "online/Backend.h"
 #include "online/OnlineGame.h"
 
@@ -48,6 +49,20 @@ TEST_F(FriendsTest, FriendsAreAddedOnceKeepTheirCountAndAreDeleted) {
   EXPECT_EQ(Told(), Texts{});
   game.Restart();
   EXPECT_FALSE(GetList());
+}
+
+TEST_F(FriendsTest, AStrangersNameIsShownAsItIsWrittenInARowAndOnTheBar) {
+  const std::string name = "<size=300><sprite=0>Eve";
+  Peer eve(server, "Eve");
+  eve.name = name;
+  eve.Set(backend::RecordPath(eve.id) + "/Username", name);
+  const Friend added = Add(eve.number);
+  ASSERT_TRUE(added);
+  EXPECT_EQ(markup::PlainText(added->friendName), name);
+  eve.Invite(ann);
+  const Texts told = Told();
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(markup::PlainText(told[0]), "invited by " + name);
 }
 
 TEST_F(FriendsTest, AnImportListsOnlyRealPlayersAndNobodyTwice) {

@@ -166,7 +166,6 @@ TEST_F(VersusTest, AHostilePeerGainsNothing) {
                                                   {"S", 0, 7, "ice"},
                                                   flood,
                                                   {"U"},
-                                                  {"U", 2, "a,0,1,"},
                                                   {"U", -1, ""},
                                                   {"U", huge, ""},
                                                   {"U", 0, "", "-3"},
@@ -174,7 +173,7 @@ TEST_F(VersusTest, AHostilePeerGainsNothing) {
                                                   {"L", DbValue::List({1})}};
   for (const auto& elements : ignored) bob.Say(elements);
   bob.Set(bob.seat.MailboxPath(), "L");
-  bob.Say({"U", 5, "a,72,1,b,-1,1,c,3,9,a very long letter,2,1,e,71,8,"});
+  bob.Say({"U", 6, "a,72,1,b,-1,1,c,3,9,a very long letter,2,1,e,71,8,"});
   EXPECT_EQ(Told(), Texts{"1 cells"});
   EXPECT_EQ(Versus().curOpScore, 40);
   EXPECT_EQ(bob.OtherSlot(), ann);

@@ -34,6 +34,8 @@ TEST(Accounts, SignUpTellsItsErrorsApart) {
       {"bob", "open sesame", Invalid},
       {"bob@example.org\r\nBcc: all", "open sesame", Invalid},
       {"bob@example.org>", "open sesame", Invalid},
+      // The game could never log in with it.
+      {"bob@.org", "open sesame", Invalid},
   };
   for (const auto& [email, password, error] : cases) {
     EXPECT_EQ(other.Await([&](auto done) { other.Auth().SignUp(email, password, done); }), error) << email;

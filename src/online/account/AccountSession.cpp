@@ -51,7 +51,8 @@ void AccountSession::Login(const std::string& email, const std::string& password
 
 void AccountSession::LoginWithProvider(LoginProviderCode provider, Answer answer) {
   MenuLoginCallback = std::move(answer);
-  if (provider != LoginProviderCode::GameServices) return;
+  // There is no other provider to sign in with.
+  if (provider != LoginProviderCode::GameServices) return MenuLoginCallback.CallOnce(false);
   GetAuthForBackend([this](const std::string& code) {
     if (code.empty()) return MenuLoginCallback.CallOnce(false);
     Auth().SignInWithAuthCode(code, [this](ServiceError error) { OnSignInAnswered(error); });

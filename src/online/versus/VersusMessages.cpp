@@ -100,8 +100,9 @@ std::optional<Any> DecodeBoardUpdate(const DbValue& value) {
   const std::vector<std::string> items = Items(value["2"].Text());
   BoardUpdate update{{}, Amount(value["3"])};
   if (!count || (value["3"].Exists() && !update.score)) return std::nullopt;
-  const std::size_t itemCount = static_cast<std::size_t>(*count) * kItemsPerCell;
-  if (items.size() < itemCount) return std::nullopt;
+  // Cells that were counted but not sent are not there to be drawn.
+  const std::size_t itemCount =
+      std::min(static_cast<std::size_t>(*count), items.size() / kItemsPerCell) * kItemsPerCell;
   for (std::size_t i = 0; i < itemCount; i += kItemsPerCell) {
     const std::optional<int> pos = InRange(items[i + 1], 0, kMirrorCells - 1);
     const std::optional<OpTileStat> stat = Member(items[i + 2], OpTileStat::Empty, OpTileStat::Summon);
