@@ -7,6 +7,7 @@
 #include "core/audio/AudioManager.h"
 #include "engine/draw/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "online/account/GameServicesAuth.h"
 #include "platform/Prefs.h"
 #include "widgets/Widgets.h"
 
@@ -82,8 +83,16 @@ Routine KrelvanIntro::Play() {
   co_await Explode();
 
   co_await Seconds(0.1f);
+  AttemptSignin();
   co_await Seconds(0.1f);
   Scenes::Get().Load(isFirstSession ? "Tutorial" : "titlescreen");
+}
+
+// Only the very first attempt may ask the player; the game goes on without waiting for the answer.
+void KrelvanIntro::AttemptSignin() {
+  if (Prefs::HasKey(pref::kFirstSignIn)) return TrySilentSignIn();
+  Prefs::SetInt(pref::kFirstSignIn, 1);
+  SocialSignIn();
 }
 
 Routine KrelvanIntro::Tick(float period) {

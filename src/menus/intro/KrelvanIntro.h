@@ -22,6 +22,7 @@ class KrelvanIntro : public Component {
   Routine Tick(float period);
   Routine Explode();
   Routine Shake(float duration);
+  static void AttemptSignin();
 
   Object& logo_;
   Image& bomb_;
