@@ -175,5 +175,58 @@ TEST(MainMenuTest, MashingNeverLeavesItLocked) {
   player.WaitFor("Zen");
 }
 
+// The key quits from the main section, and the game is opened again.
+TEST(MainMenuTest, MashingWithTheBackKeyNeverStrandsAPanel) {
+  Player player({.veteran = true});
+  Random random(11);
+  const char* controls[] = {"Play",
+                            "Challenges",
+                            "Tutorials",
+                            "TrapsTuto",
+                            "About",
+                            "CloseAbout",
+                            "Language",
+                            "Français",
+                            "English",
+                            "Social",
+                            "Title",
+                            "ZenInfo",
+                            "BombChallengeInfo",
+                            "InfoOk",
+                            "TierUp",
+                            "PinTier",
+                            "BigTuto",
+                            "back",
+                            "back",
+                            "back"};
+  player.WaitFor("Play");
+  int quits = 0;
+  for (int press = 0; press < 500; ++press) {
+    const char* pick = random.Pick(controls);
+    if (std::string_view(pick) == "back") {
+      player.Back();
+    } else if (const std::optional<Json> control = player.FindControl(pick)) {
+      player.TapAt(CentreOf(*control));
+    }
+    player.Step(random.Float(0, 0.5f));
+    if (player.Look().value("quit", false)) {
+      ++quits;
+      player.Restart();
+      player.WaitFor("Play");
+    }
+  }
+  EXPECT_GT(quits, 0);
+
+  player.Step(3);
+  for (int presses = 0; presses < 4 && !player.CanTap("Play"); ++presses) {
+    player.Back();
+    player.Step(2);
+  }
+  ASSERT_EQ(player.Scene(), "titlescreen");
+  Press(player, "Play");
+  player.WaitFor("Zen");
+  player.ExpectFlawless();
+}
+
 }  // namespace
 }  // namespace tavomi::test

@@ -2,6 +2,7 @@
 
 #include "core/analytics/AnalyticsManager.h"
 #include "e2e/Player.h"
+#include "engine/base/Random.h"
 #include "widgets/title/TitleTouch.h"
 
 namespace tavomi::test {
@@ -94,6 +95,30 @@ TEST(SlideTutorialTest, TheReplayPagesBothWaysCountsTapsAndEndsInTheMenu) {
       testing::ElementsAre(Slide{"Passive_Tuto_0_Introduction", 2}, Slide{"Passive_Tuto_1_Tiles_Fall", 0},
                            Slide{"Passive_Tuto_0_Introduction", 0}, Slide{"Passive_Tuto_1_Tiles_Fall", 0},
                            Slide{"Passive_Tuto_2_Swipe", 0}, Slide{"Passive_Tuto_3_Misspell", 0}));
+}
+
+TEST(SlideTutorialTest, MashingNeverStrandsASlide) {
+  Player player({.veteran = true});
+  player.Do("open Tutorial");
+  player.WaitFor("Next");
+  Random random(5);
+  const char* controls[] = {"Next", "Back", "Back", "screen", "back"};
+  for (int press = 0; press < 300 && player.Scene() == "Tutorial"; ++press) {
+    const std::string_view pick = random.Pick(controls);
+    if (pick == "back") {
+      player.Back();
+    } else if (pick == "screen") {
+      player.TapAt({random.Float(0, 540), random.Float(0, 960)});
+    } else if (const std::optional<Json> control = player.FindControl(pick)) {
+      player.TapAt(CentreOf(*control));
+    }
+    player.Step(random.Float(0, 0.4f));
+  }
+  for (int presses = 0; presses < 5 && player.Scene() == "Tutorial"; ++presses) {
+    player.Tap("Next");
+    player.Step(1.5f);
+  }
+  player.WaitForScene("titlescreen");
 }
 
 }  // namespace
