@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/Language.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "e2e/Player.h"
 #include "engine/base/Random.h"
@@ -95,6 +96,25 @@ TEST(SlideTutorialTest, TheReplayPagesBothWaysCountsTapsAndEndsInTheMenu) {
       testing::ElementsAre(Slide{"Passive_Tuto_0_Introduction", 2}, Slide{"Passive_Tuto_1_Tiles_Fall", 0},
                            Slide{"Passive_Tuto_0_Introduction", 0}, Slide{"Passive_Tuto_1_Tiles_Fall", 0},
                            Slide{"Passive_Tuto_2_Swipe", 0}, Slide{"Passive_Tuto_3_Misspell", 0}));
+}
+
+TEST(SlideTutorialTest, EverySlideFitsInEveryLanguage) {
+  for (const char* size : {"540x960", "432x960"}) {
+    for (const LanguageInfo& language : kLanguages) {
+      SCOPED_TRACE(std::string(size) + " " + std::string(language.iso));
+      Player player({.veteran = true, .locale = std::string(language.iso), .size = size});
+      player.Do("open Tutorial");
+      player.WaitFor("Next");
+      player.Step(2);
+      player.ExpectFlawless();
+      for (int slide = 1; slide <= 3; ++slide) {
+        player.Tap("Next");
+        // Until the hand has made its mistake on the last.
+        player.Step(slide == 3 ? 5 : 3);
+        player.ExpectFlawless();
+      }
+    }
+  }
 }
 
 TEST(SlideTutorialTest, MashingNeverStrandsASlide) {
