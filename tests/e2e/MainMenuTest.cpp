@@ -150,6 +150,27 @@ TEST(MainMenuTest, TheDailyButtonSlidesInAndCountsDownToTheNextDay) {
   player.WaitFor("Daily gift");
 }
 
+TEST(MainMenuTest, TheSocialLinksCoverTheMenuUntilATapBesideThemOrTheBackKey) {
+  Player player({.veteran = true});
+  Press(player, "Social");
+  player.WaitFor("GameSocialPage");
+  EXPECT_FALSE(player.CanTap("Scores")) << "the links lie over the small buttons";
+  player.Tap("GameSocialPage");
+  EXPECT_EQ(player.Do("urls")["urls"].size(), 1u);
+
+  player.TapAt({400, 300});
+  player.WaitFor("Scores");
+  EXPECT_FALSE(player.CanTap("GameSocialPage"));
+
+  Press(player, "Social");
+  player.WaitFor("GameSocialPage");
+  GoBack(player);
+  player.WaitFor("Scores");
+  EXPECT_FALSE(player.Look().value("quit", false)) << "the key closes the links first";
+  Press(player, "Play");
+  player.WaitFor("Zen");
+}
+
 TEST(MainMenuTest, MashingNeverLeavesItLocked) {
   Player player({.veteran = true});
   Random random(7);
