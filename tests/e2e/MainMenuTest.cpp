@@ -150,6 +150,27 @@ TEST(MainMenuTest, TheDailyButtonSlidesInAndCountsDownToTheNextDay) {
   player.WaitFor("Daily gift");
 }
 
+TEST(MainMenuTest, TheSocialLinksCoverTheMenuUntilATapBesideThemOrTheBackKey) {
+  Player player({.veteran = true});
+  Press(player, "Social");
+  player.WaitFor("GameSocialPage");
+  EXPECT_FALSE(player.CanTap("Scores")) << "the links lie over the small buttons";
+  player.Tap("GameSocialPage");
+  EXPECT_EQ(player.Do("urls")["urls"].size(), 1u);
+
+  player.TapAt({400, 300});
+  player.WaitFor("Scores");
+  EXPECT_FALSE(player.CanTap("GameSocialPage"));
+
+  Press(player, "Social");
+  player.WaitFor("GameSocialPage");
+  GoBack(player);
+  player.WaitFor("Scores");
+  EXPECT_FALSE(player.Look().value("quit", false)) << "the key closes the links first";
+  Press(player, "Play");
+  player.WaitFor("Zen");
+}
+
 TEST(MainMenuTest, MashingNeverLeavesItLocked) {
   Player player({.veteran = true});
   Random random(7);
@@ -173,6 +194,59 @@ TEST(MainMenuTest, MashingNeverLeavesItLocked) {
   }
   Press(player, "Play");
   player.WaitFor("Zen");
+}
+
+// The key quits from the main section, and the game is opened again.
+TEST(MainMenuTest, MashingWithTheBackKeyNeverStrandsAPanel) {
+  Player player({.veteran = true});
+  Random random(11);
+  const char* controls[] = {"Play",
+                            "Challenges",
+                            "Tutorials",
+                            "TrapsTuto",
+                            "About",
+                            "CloseAbout",
+                            "Language",
+                            "Français",
+                            "English",
+                            "Social",
+                            "Title",
+                            "ZenInfo",
+                            "BombChallengeInfo",
+                            "InfoOk",
+                            "TierUp",
+                            "PinTier",
+                            "BigTuto",
+                            "back",
+                            "back",
+                            "back"};
+  player.WaitFor("Play");
+  int quits = 0;
+  for (int press = 0; press < 500; ++press) {
+    const char* pick = random.Pick(controls);
+    if (std::string_view(pick) == "back") {
+      player.Back();
+    } else if (const std::optional<Json> control = player.FindControl(pick)) {
+      player.TapAt(CentreOf(*control));
+    }
+    player.Step(random.Float(0, 0.5f));
+    if (player.Look().value("quit", false)) {
+      ++quits;
+      player.Restart();
+      player.WaitFor("Play");
+    }
+  }
+  EXPECT_GT(quits, 0);
+
+  player.Step(3);
+  for (int presses = 0; presses < 4 && !player.CanTap("Play"); ++presses) {
+    player.Back();
+    player.Step(2);
+  }
+  ASSERT_EQ(player.Scene(), "titlescreen");
+  Press(player, "Play");
+  player.WaitFor("Zen");
+  player.ExpectFlawless();
 }
 
 }  // namespace

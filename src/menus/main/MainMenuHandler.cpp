@@ -231,6 +231,9 @@ bool MainMenuHandler::BackFromPanel(bool fromBackBtn) {
     about_.HideWhatsNewCanvas();
   } else if (fromBackBtn && language_.IsOut()) {
     language_.CloseLangPanel();
+  } else if (social_.IsOut()) {
+    social_.Close();
+    lock_.InteractOn(kAnimTime);
   } else if (trapCard_.BadgeInfoOut()) {
     if (fromBackBtn) trapCard_.DimissMoreInfo();
     lock_.InteractOn(0.3f);

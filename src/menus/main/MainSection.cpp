@@ -59,7 +59,7 @@ void MainSection::SlideIn(float delay, std::function<void()> then) {
   SlideInTo(play_, 0, delay);
   if (versus_) SlideInTo(*versus_, -kColumnX, delay + 0.1f);
   SlideInTo(challenges_, versus_ ? kColumnX : -kColumnX, delay + 0.1f);
-  if (daily_.GetObject().IsActive()) SlideInTo(daily_.GetObject(), -kColumnX, delay + 0.2f);
+  if (daily_.GetObject().IsActive()) SlideInTo(daily_.GetObject(), -kColumnX, delay + StoreDelay());
   SlideInTo(store_.GetObject(), kColumnX, delay + StoreDelay()).Then(std::move(then));
 }
 

@@ -16,6 +16,7 @@ constexpr Clip kSocialMoveOut{"menu/social-out"};
 constexpr float kHiddenY = -90, kClosedY = 120, kOpenY = 730;
 constexpr Vec2 kLinkSize{560, 110};
 constexpr float kLinkPitch = 122;
+constexpr float kDimmed = 0.6f;
 
 struct Link {
   const char* name;
@@ -43,6 +44,7 @@ void Open(const Link& link) {
 
 SocialBar::SocialBar(Object& canvas, const MenuLock& lock)
     : lock_(lock),
+      dimmer_(AddDimmer(canvas, "SocialDimmer")),
       bar_(canvas.AddChild("SocialBar", {90, kHiddenY}).Anchor({0, 0})),
       links_(bar_.AddChild("SocialBtns")) {
   AddRoundButton(bar_, "Social", {}, kLinkSize.y, "menu/like").OnClick([this] { ShowSocialNetworks(); });
@@ -55,19 +57,34 @@ SocialBar::SocialBar(Object& canvas, const MenuLock& lock)
         .OnClick([&link] { Open(link); });
   }
   links_.SetActive(false);
+  dimmer_.OnClick([this] {
+    if (socialOut_) ShowSocialNetworks();
+  });
 }
 
 void SocialBar::Slide(bool in, float delay) {
-  socialOut_ = false;
+  if (std::exchange(socialOut_, false)) dimmer_.Hide();
   MoveTo(in ? kClosedY : kHiddenY, in ? Ease::OutBack : Ease::InBack, delay);
 }
 
 void SocialBar::ShowSocialNetworks() {
-  if (!lock_.CanChange()) return;
+  if (lock_.CanChange()) Toggle();
+}
+
+void SocialBar::Toggle() {
   socialOut_ = !socialOut_;
   AudioManager::PlaySingle(socialOut_ ? kSocialMoveIn : kSocialMoveOut);
-  if (socialOut_) links_.SetActive(true);
+  if (socialOut_) {
+    links_.SetActive(true);
+    dimmer_.Show(kDimmed);
+  } else {
+    dimmer_.Hide();
+  }
   MoveTo(socialOut_ ? kOpenY : kClosedY, socialOut_ ? Ease::OutQuart : Ease::InQuart, 0);
+}
+
+void SocialBar::Close() {
+  if (socialOut_) Toggle();
 }
 
 void SocialBar::MoveTo(float y, Ease ease, float delay) {
