@@ -177,6 +177,22 @@ TEST_F(FriendsTest, ABusyPlayerDeclinesWithoutDisturbingTheBar) {
   EXPECT_EQ(bob.Get(shown.SlotPath()), "");
 }
 
+TEST_F(FriendsTest, ASignOutDeclinesWhatWaitsAndTheNextAccountStartsAfresh) {
+  const std::array seats{Invited(), Invited()};
+  EXPECT_EQ(Told(), Texts{"invited by Bob"});
+  Backend().account.LogOut();
+  game.Pass(1.1f);
+  EXPECT_EQ(Told(), Texts{"logged out"});
+  for (const Seat& seat : seats) EXPECT_EQ(bob.Get(seat.SlotPath()), "r");
+
+  EXPECT_TRUE(game.Await([&](auto answer) { Backend().account.Login("Ann@example.org", kPassword, answer); }));
+  const Seat next = Invited();
+  EXPECT_EQ(Told(), Texts{"invited by Bob"});
+  game.Answer(true);
+  game.Settle();
+  EXPECT_EQ(bob.Get(next.SlotPath()), ann);
+}
+
 TEST_F(FriendsTest, AWithdrawnInvitationIsSaidToBeAndCannotBeJoined) {
   const Seat seat = Invited();
   bob.Set(seat.RoomPath(), {});
