@@ -185,7 +185,8 @@ TEST_F(FriendsTest, ASignOutDeclinesWhatWaitsAndTheNextAccountStartsAfresh) {
   EXPECT_EQ(Told(), Texts{"logged out"});
   for (const Seat& seat : seats) EXPECT_EQ(bob.Get(seat.SlotPath()), "r");
 
-  EXPECT_TRUE(game.Await([&](auto answer) { Backend().account.Login("Ann@example.org", kPassword, answer); }));
+  EXPECT_TRUE(
+      game.Await([&](auto answer) { Backend().account.Login("Ann@example.org", kPassword, answer); }));
   const Seat next = Invited();
   EXPECT_EQ(Told(), Texts{"invited by Bob"});
   game.Answer(true);
