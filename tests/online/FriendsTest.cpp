@@ -148,6 +148,39 @@ TEST_F(FriendsTest, AChallengeThatTimesOutIsForgottenAndOneThatWaitsMovesIntoThe
   EXPECT_EQ(Told(), (Texts{"sent", "handed over", "left"}));
 }
 
+TEST_F(FriendsTest, AFrozenServerFailsEachStepAfterEightSecondsAndTheNextTryWorks) {
+  using enum OperationType;
+  for (const auto [operation, answers] :
+       {std::pair{CreateFriendRoom, 0}, {SendInvitation, 1}, {JoinFriendRoom, 0}}) {
+    SCOPED_TRACE(NameOf(operation));
+    const bool joining = operation == JoinFriendRoom;
+    if (joining) Invited();
+    game.Told();
+    if (answers == 0) server.Freeze();
+    joining ? game.Answer(true) : FriendMatch().CreateNewRoomFromBtn(bob.id);
+    if (answers > 0) {
+      Platform::Get().online.CatchUp();
+      server.Freeze();
+    }
+    game.Pass(7.9f);
+    ASSERT_EQ(Backend().operation.CurOperation(), operation);
+    game.Pass(0.2f);
+    EXPECT_EQ(game.Told(), Texts{"invitation failed"});
+    server.Thaw();
+    EXPECT_EQ(Told(), Texts{});
+    EXPECT_FALSE(bob.Get(backend::InvitationsPath(bob.id)).Exists());
+    if (joining) EXPECT_EQ(bob.OtherSlot(), "d");
+    // The first try after a time-out only renews the connection.
+    FriendMatch().CreateNewRoomFromBtn(bob.id);
+    EXPECT_EQ(game.Told(), Texts{"invitation failed"});
+    game.RunUntil([] { return Backend().connection.IamOnline(); });
+  }
+  FriendMatch().CreateNewRoomFromBtn(bob.id);
+  game.Settle();
+  bob.JoinInvitation();
+  EXPECT_EQ(Told(), Texts{"connected"});
+}
+
 TEST_F(FriendsTest, InvitationsQueueAndAcceptingOneDeclinesTheRest) {
   const std::array seats{Invited(), Invited(), Invited()};
   EXPECT_EQ(Told(), Texts{"invited by Bob"});
