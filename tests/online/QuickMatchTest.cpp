@@ -112,6 +112,22 @@ TEST_F(QuickMatchTest, AFrozenServerFailsTheSearchAfterEightSecondsAndALaterOneW
   EXPECT_EQ(Told(), Texts{"connected"});
 }
 
+TEST_F(QuickMatchTest, AFrozenServerFailsTheSearchWhileItClearsAStaleListing) {
+  bob.Host(Plain);
+  bob.Set(bob.seat.SlotPath(), slot_marker::kLeft);
+  Versus().StartMatchMaking(Plain);
+  game.Exchange();
+  Platform::Get().online.CatchUp();
+  server.Freeze();
+  game.Pass(7.9f);
+  EXPECT_EQ(game.Told(), Texts{});
+  game.Pass(0.2f);
+  EXPECT_EQ(game.Told(), Texts{"failed"});
+  server.Thaw();
+  EXPECT_EQ(Told(), Texts{});
+  EXPECT_FALSE(bob.Listings(Plain).Exists());
+}
+
 TEST_F(QuickMatchTest, AWaitingHostIsToldOfARestartAndCanHostAgain) {
   Versus().StartMatchMaking(Plain);
   game.Settle();
