@@ -150,7 +150,7 @@ TEST_F(FriendsTest, AChallengeThatTimesOutIsForgottenAndOneThatWaitsMovesIntoThe
 
 TEST_F(FriendsTest, AFrozenServerFailsEachStepAfterEightSecondsAndTheNextTryWorks) {
   using enum OperationType;
-  for (const auto [operation, answers] :
+  for (const auto& [operation, answers] :
        {std::pair{CreateFriendRoom, 0}, {SendInvitation, 1}, {JoinFriendRoom, 0}}) {
     SCOPED_TRACE(NameOf(operation));
     const bool joining = operation == JoinFriendRoom;
@@ -169,7 +169,9 @@ TEST_F(FriendsTest, AFrozenServerFailsEachStepAfterEightSecondsAndTheNextTryWork
     server.Thaw();
     EXPECT_EQ(Told(), Texts{});
     EXPECT_FALSE(bob.Get(backend::InvitationsPath(bob.id)).Exists());
-    if (joining) EXPECT_EQ(bob.OtherSlot(), "d");
+    if (joining) {
+      EXPECT_EQ(bob.OtherSlot(), "d");
+    }
     // The first try after a time-out only renews the connection.
     FriendMatch().CreateNewRoomFromBtn(bob.id);
     EXPECT_EQ(game.Told(), Texts{"invitation failed"});
