@@ -130,6 +130,18 @@ TEST_F(FriendsTest, AChallengeFromASoloMatchNeverTouchesThatMatch) {
   EXPECT_EQ(Data().curScene, SceneIndex::Match);
 }
 
+TEST_F(FriendsTest, AChallengeWhoseInvitationCannotGoOutIsReportedAsNotSent) {
+  FriendMatch().invitations.CreateBar();
+  game.Go(SceneIndex::MainMenu);
+  game.Told();
+  FriendMatch().CreateNewRoomInBackground(bob.id);
+  // Lost between the room and its invitation.
+  Backend().connection.lostRoomConnection = true;
+  EXPECT_EQ(Told(), Texts{"not sent"});
+  EXPECT_FALSE(FriendMatch().createInBackground);
+  EXPECT_FALSE(bob.Get(backend::InvitationsPath(bob.id)).Exists());
+}
+
 TEST_F(FriendsTest, AChallengeThatTimesOutIsForgottenAndOneThatWaitsMovesIntoTheLobby) {
   FriendMatch().invitations.CreateBar();
   game.Go(SceneIndex::MainMenu);
