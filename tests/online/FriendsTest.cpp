@@ -89,6 +89,18 @@ TEST_F(FriendsTest, AFriendWhoComesOnlineIsAnnouncedWhenAMatchCouldFollow) {
   EXPECT_EQ(bob.Get(backend::PresencePath(ann)), "Online");
 }
 
+TEST_F(FriendsTest, AFriendWhoIsOnlineAlreadyWhenTheListLoadsIsNoNews) {
+  Add(bob.number);
+  SetPresence("Online");
+  game.Restart();
+  List().LoadFriendList();
+  EXPECT_EQ(Told(), Texts{});
+  EXPECT_TRUE(List().Loaded().at(0)->online);
+  SetPresence("Offline");
+  SetPresence("Online");
+  EXPECT_EQ(Told(), Texts{"Bob is online"});
+}
+
 TEST_F(FriendsTest, AnInvitedStrangerCanBeAddedAndTheMatchCounts) {
   FriendMatch().CreateNewRoomFromBtn(bob.id);
   game.Settle();
