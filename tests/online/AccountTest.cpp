@@ -1,6 +1,7 @@
 #include "core/text/LangManager.h"
 #include "online/Backend.h"
 #include "online/OnlineGame.h"
+#include "server/Wire.h"
 
 namespace tavomi::test {
 namespace {
@@ -76,6 +77,22 @@ TEST_F(AccountTest, LogoutResetAndLogin) {
       game.Await([&](auto answer) { Session().SignUp("Ann@example.org", kPassword, "Other", answer); }));
   EXPECT_EQ(Told(), Texts{"login instead"});
   EXPECT_EQ(Session().myDisplayname, "Ann");
+  EXPECT_EQ(Presence(), "Online");
+}
+
+TEST_F(AccountTest, ANewPasswordFromTheMailSignsTheGameOutUntilItIsUsed) {
+  EXPECT_EQ(bob.Await([&](auto done) { bob.Auth().SendPasswordResetMail("Ann@example.org", done); }),
+            ServiceError::None);
+  EXPECT_THAT(Browse(server, server.LastMailedLink(), "password=new+secret"),
+              testing::StartsWith("HTTP/1.1 200"));
+  game.RunUntil([&] { return !Session().SignedIn(); });
+  EXPECT_EQ(Told(), Texts{"logged out"});
+  EXPECT_EQ(Backend().record.myUserNumber, -1);
+
+  EXPECT_FALSE(Login());
+  const std::int64_t number = bob.Get(backend::RecordPath(ann))["id"].Integer().value_or(0);
+  EXPECT_TRUE(Login("new secret"));
+  EXPECT_EQ(Backend().record.myUserNumber, number);
   EXPECT_EQ(Presence(), "Online");
 }
 

@@ -104,6 +104,18 @@ TEST_F(FriendsTest, AFriendWhoComesOnlineIsAnnouncedWhenAMatchCouldFollow) {
   EXPECT_EQ(bob.Get(backend::PresencePath(ann)), "Online");
 }
 
+TEST_F(FriendsTest, AFriendWhoIsOnlineAlreadyWhenTheListLoadsIsNoNews) {
+  Add(bob.number);
+  SetPresence("Online");
+  game.Restart();
+  List().LoadFriendList();
+  EXPECT_EQ(Told(), Texts{});
+  EXPECT_TRUE(List().Loaded().at(0)->online);
+  SetPresence("Offline");
+  SetPresence("Online");
+  EXPECT_EQ(Told(), Texts{"Bob is online"});
+}
+
 TEST_F(FriendsTest, AnInvitedStrangerCanBeAddedAndTheMatchCounts) {
   FriendMatch().CreateNewRoomFromBtn(bob.id);
   game.Settle();
@@ -145,6 +157,18 @@ TEST_F(FriendsTest, AChallengeFromASoloMatchNeverTouchesThatMatch) {
   EXPECT_EQ(Data().curScene, SceneIndex::Match);
 }
 
+TEST_F(FriendsTest, AChallengeWhoseInvitationCannotGoOutIsReportedAsNotSent) {
+  FriendMatch().invitations.CreateBar();
+  game.Go(SceneIndex::MainMenu);
+  game.Told();
+  FriendMatch().CreateNewRoomInBackground(bob.id);
+  // Lost between the room and its invitation.
+  Backend().connection.lostRoomConnection = true;
+  EXPECT_EQ(Told(), Texts{"not sent"});
+  EXPECT_FALSE(FriendMatch().createInBackground);
+  EXPECT_FALSE(bob.Get(backend::InvitationsPath(bob.id)).Exists());
+}
+
 TEST_F(FriendsTest, AChallengeThatTimesOutIsForgottenAndOneThatWaitsMovesIntoTheLobby) {
   FriendMatch().invitations.CreateBar();
   game.Go(SceneIndex::MainMenu);
@@ -161,6 +185,41 @@ TEST_F(FriendsTest, AChallengeThatTimesOutIsForgottenAndOneThatWaitsMovesIntoThe
   const std::string key = bob.Get(backend::InvitationsPath(bob.id)).Children().at(0).key;
   bob.Set(Seat{RoomKind::Friend, key, Slot::Client}.SlotPath(), slot_marker::kRejected);
   EXPECT_EQ(Told(), (Texts{"sent", "handed over", "left"}));
+}
+
+TEST_F(FriendsTest, AFrozenServerFailsEachStepAfterEightSecondsAndTheNextTryWorks) {
+  using enum OperationType;
+  for (const auto& [operation, answers] :
+       {std::pair{CreateFriendRoom, 0}, {SendInvitation, 1}, {JoinFriendRoom, 0}}) {
+    SCOPED_TRACE(NameOf(operation));
+    const bool joining = operation == JoinFriendRoom;
+    if (joining) Invited();
+    game.Told();
+    if (answers == 0) server.Freeze();
+    joining ? game.Answer(true) : FriendMatch().CreateNewRoomFromBtn(bob.id);
+    if (answers > 0) {
+      Platform::Get().online.CatchUp();
+      server.Freeze();
+    }
+    game.Pass(7.9f);
+    ASSERT_EQ(Backend().operation.CurOperation(), operation);
+    game.Pass(0.2f);
+    EXPECT_EQ(game.Told(), Texts{"invitation failed"});
+    server.Thaw();
+    EXPECT_EQ(Told(), Texts{});
+    EXPECT_FALSE(bob.Get(backend::InvitationsPath(bob.id)).Exists());
+    if (joining) {
+      EXPECT_EQ(bob.OtherSlot(), "d");
+    }
+    // The first try after a time-out only renews the connection.
+    FriendMatch().CreateNewRoomFromBtn(bob.id);
+    EXPECT_EQ(game.Told(), Texts{"invitation failed"});
+    game.RunUntil([] { return Backend().connection.IamOnline(); });
+  }
+  FriendMatch().CreateNewRoomFromBtn(bob.id);
+  game.Settle();
+  bob.JoinInvitation();
+  EXPECT_EQ(Told(), Texts{"connected"});
 }
 
 TEST_F(FriendsTest, InvitationsQueueAndAcceptingOneDeclinesTheRest) {
@@ -190,6 +249,23 @@ TEST_F(FriendsTest, ABusyPlayerDeclinesWithoutDisturbingTheBar) {
   game.Go(SceneIndex::Match);
   EXPECT_EQ(bob.Get(Invited().SlotPath()), "r");
   EXPECT_EQ(bob.Get(shown.SlotPath()), "");
+}
+
+TEST_F(FriendsTest, ASignOutDeclinesWhatWaitsAndTheNextAccountStartsAfresh) {
+  const std::array seats{Invited(), Invited()};
+  EXPECT_EQ(Told(), Texts{"invited by Bob"});
+  Backend().account.LogOut();
+  game.Pass(1.1f);
+  EXPECT_EQ(Told(), Texts{"logged out"});
+  for (const Seat& seat : seats) EXPECT_EQ(bob.Get(seat.SlotPath()), "r");
+
+  EXPECT_TRUE(
+      game.Await([&](auto answer) { Backend().account.Login("Ann@example.org", kPassword, answer); }));
+  const Seat next = Invited();
+  EXPECT_EQ(Told(), Texts{"invited by Bob"});
+  game.Answer(true);
+  game.Settle();
+  EXPECT_EQ(bob.Get(next.SlotPath()), ann);
 }
 
 TEST_F(FriendsTest, AWithdrawnInvitationIsSaidToBeAndCannotBeJoined) {

@@ -50,10 +50,12 @@ TEST_F(QuickMatchTest, TheLoserOfARaceSearchesOn) {
 }
 
 TEST_F(QuickMatchTest, ACancelAtAnyStageIsConfirmedOnceAndTrapsNobody) {
-  for (const bool roomIsListed : {false, true}) {
+  enum class Listed { Nothing, LiveRoom, StaleRoom };
+  for (const Listed listed : {Listed::Nothing, Listed::LiveRoom, Listed::StaleRoom}) {
     for (int stage = 0; stage < kStages; ++stage) {
-      SCOPED_TRACE(testing::Message() << "listed " << roomIsListed << ", stage " << stage);
-      if (roomIsListed) bob.Host(Plain);
+      SCOPED_TRACE(testing::Message() << "listed " << static_cast<int>(listed) << ", stage " << stage);
+      if (listed != Listed::Nothing) bob.Host(Plain);
+      if (listed == Listed::StaleRoom) bob.Set(bob.seat.SlotPath(), slot_marker::kLeft);
       Versus().StartMatchMaking(Plain);
       for (int i = 0; i < stage; ++i) game.Exchange();
       game.Told();
@@ -62,8 +64,10 @@ TEST_F(QuickMatchTest, ACancelAtAnyStageIsConfirmedOnceAndTrapsNobody) {
 
       EXPECT_EQ(Told(), Texts{"left"});
       EXPECT_FALSE(Backend().room.MySeat());
-      if (!roomIsListed) {
-        EXPECT_FALSE(bob.Listings(Plain).Exists());
+      if (listed != Listed::LiveRoom) {
+        const DbValue first = bob.Listings(Plain);
+        EXPECT_TRUE(!first.Exists() || first.Children().front().key == bob.seat.roomKey);
+        if (listed == Listed::StaleRoom) bob.Set("Versus/AvailableRooms/1/" + bob.seat.roomKey, {});
         continue;
       }
       EXPECT_THAT(bob.OtherSlot().Text(), testing::AnyOf("", "d"));
@@ -110,6 +114,22 @@ TEST_F(QuickMatchTest, AFrozenServerFailsTheSearchAfterEightSecondsAndALaterOneW
   bob.Host(Plain);
   Versus().StartMatchMaking(Plain);
   EXPECT_EQ(Told(), Texts{"connected"});
+}
+
+TEST_F(QuickMatchTest, AFrozenServerFailsTheSearchWhileItClearsAStaleListing) {
+  bob.Host(Plain);
+  bob.Set(bob.seat.SlotPath(), slot_marker::kLeft);
+  Versus().StartMatchMaking(Plain);
+  game.Exchange();
+  Platform::Get().online.CatchUp();
+  server.Freeze();
+  game.Pass(7.9f);
+  EXPECT_EQ(game.Told(), Texts{});
+  game.Pass(0.2f);
+  EXPECT_EQ(game.Told(), Texts{"failed"});
+  server.Thaw();
+  EXPECT_EQ(Told(), Texts{});
+  EXPECT_FALSE(bob.Listings(Plain).Exists());
 }
 
 TEST_F(QuickMatchTest, AWaitingHostIsToldOfARestartAndCanHostAgain) {

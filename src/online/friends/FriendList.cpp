@@ -166,7 +166,7 @@ void FriendList::CheckAllFriendsDataAndPresence(const DbValue& friends, const st
     ReadFriend(friendId, games, [=, this, expected = friends.Children().size()](const Entry& entry) {
       answers->push_back(entry);
       if (answers->size() < expected) return;
-      for (const Entry& read : *answers) Append(read);
+      for (const Entry& read : *answers) Append(read, /*loading=*/true);
       done();
     });
   }
@@ -188,21 +188,22 @@ void FriendList::ReadFriend(const std::string& friendId, const DbValue& games,
            }));
 }
 
-void FriendList::Append(const Entry& entry) {
+void FriendList::Append(const Entry& entry, bool loading) {
   if (!entry || Find(entry->friendId)) return;
   entries_.push_back(entry);
-  Db().Listen(backend::PresencePath(entry->friendId), kPresenceListener, DbEvent::Value,
-              [this, entry](ServiceError error, const DbSnapshot& presence) {
-                LogFailure("watch a friend")(error);
-                HandleFriendStatus(entry, presence.value);
-              });
+  Db().Listen(
+      backend::PresencePath(entry->friendId), kPresenceListener, DbEvent::Value,
+      [this, entry, first = std::make_shared<bool>(loading)](ServiceError error, const DbSnapshot& presence) {
+        LogFailure("watch a friend")(error);
+        HandleFriendStatus(entry, presence.value, /*found=*/std::exchange(*first, false));
+      });
 }
 
-void FriendList::HandleFriendStatus(const Entry& entry, const DbValue& presence) const {
+void FriendList::HandleFriendStatus(const Entry& entry, const DbValue& presence, bool found) const {
   const bool online = presence.Text() == backend::kOnline;
   if (std::exchange(entry->online, online) == online) return;
   if (Lobby()->FriendPresenceChangedWhileOnFriendPanel(*entry)) return;
-  if (!online || InVersusScene() || !Data().UserHasLives()) return;
+  if (!online || found || InVersusScene() || !Data().UserHasLives()) return;
   BackendFriendMatch::Instance().invitations.NotifyFriendIsOnline(entry);
 }
 
@@ -224,7 +225,7 @@ void FriendList::AddFriendToList(const std::string& friendId, std::function<void
     return games.Exists() ? std::nullopt : std::optional<DbValue>("0");
   };
   const auto list = [=, this](const Entry& entry) {
-    Append(entry);
+    Append(entry, /*loading=*/false);
     done(Find(friendId));
   };
   Db().RunTransaction(Path() + '/' + friendId, keepOrStart,

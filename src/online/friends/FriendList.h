@@ -64,9 +64,10 @@ class FriendList {
   void FinishLoading(bool success);
   /// Answers with null for a player without a readable record and a user number.
   void ReadFriend(const std::string& friendId, const DbValue& games, std::function<void(Entry)> done) const;
-  /// Does nothing for null, or for somebody who is listed already.
-  void Append(const Entry& entry);
-  void HandleFriendStatus(const Entry& entry, const DbValue& presence) const;
+  /// Does nothing for null, or for somebody who is listed already. For a load, the presence that the watch
+  /// finds first is where the friend stands, and no news.
+  void Append(const Entry& entry, bool loading);
+  void HandleFriendStatus(const Entry& entry, const DbValue& presence, bool found) const;
 
   /// Loads the list first. Answers with the empty text for nobody.
   void LookUpNumber(std::int64_t number, std::function<void(const std::string& userId)> done);

@@ -30,7 +30,9 @@ void QuickMatch::NewGame(GameVariation type) {
   SearchGame(type);
 }
 
-void QuickMatch::SearchGame(GameVariation type) {
+void QuickMatch::SearchGame(GameVariation type) { Search(type, nullptr); }
+
+void QuickMatch::Search(GameVariation type, std::shared_ptr<const bool> staleRemoved) {
   if (!backend_.connection.IamOnline()) {
     backend_.connection.TryRefreshConnection();
     return Fail();
@@ -39,6 +41,8 @@ void QuickMatch::SearchGame(GameVariation type) {
   if (!ticket) return;
   Db().GetFirstChild(ListingsPath(type), [=, this](ServiceError error, const DbSnapshot& listings) {
     if (!backend_.operation.Finish(*ticket) || Stopped(error)) return;
+    // The same listing would come back again and again.
+    if (staleRemoved && !*staleRemoved) return Fail();
     if (!listings.value.Exists()) return Controller().SearchWithNewMode();
     TryToFillRoom(type, {RoomKind::Quick, listings.value.Children().front().key, Slot::Client});
   });
@@ -78,10 +82,14 @@ void QuickMatch::ClaimSlot(GameVariation type, const Seat& seat) {
   });
 }
 
+// The search goes out at once: it is answered after the removal, and its time-out covers both.
 void QuickMatch::SearchAgain(GameVariation type, const Seat& stale) {
-  Db().Remove(ListingPath(type, stale), Guarded(search_, [=, this](ServiceError error) {
-                if (!operationCancelled_ && !Stopped(error)) SearchGame(type);
-              }));
+  const auto removed = std::make_shared<bool>(false);
+  Db().Remove(ListingPath(type, stale), [removed](ServiceError error) {
+    backend::LogFailure("remove a stale listing")(error);
+    *removed = error == ServiceError::None;
+  });
+  if (!operationCancelled_) Search(type, removed);
 }
 
 void QuickMatch::CreateNewRoom(GameVariation type) {
@@ -167,7 +175,6 @@ void QuickMatch::Fail() {
 }
 
 void QuickMatch::ResetData() {
-  search_.Renew();
   listingPath_.clear();
   backend_.room.ResetData();
   backend_.friends.currentOpponentUserNum = 0;

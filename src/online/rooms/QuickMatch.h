@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "online/GameVariation.h"
 #include "online/rooms/CurrentRoom.h"
 #include "online/rooms/PendingOperation.h"
@@ -25,6 +27,8 @@ class QuickMatch {
   void DisconnectMeFromRoom(bool destroyRoom);
 
  private:
+  /// Fails when `staleRemoved` says that the listing found before could not be removed.
+  void Search(GameVariation type, std::shared_ptr<const bool> staleRemoved);
   void TryToFillRoom(GameVariation type, const Seat& seat);
   void ClaimSlot(GameVariation type, const Seat& seat);
   void SearchAgain(GameVariation type, const Seat& stale);
@@ -43,7 +47,6 @@ class QuickMatch {
   bool operationCancelled_ = false;
   /// The own room's listing, while there is one.
   std::string listingPath_;
-  Tracked search_;
 };
 
 }  // namespace tavomi
