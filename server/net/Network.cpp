@@ -156,7 +156,9 @@ class GameSocket final : public Peer, public std::enable_shared_from_this<GameSo
     if (error) return Close();
     sending_.clear();
     if (sending_.capacity() > kKeptBufferBytes) sending_.shrink_to_fit();
-    Write();
+    // What has come meanwhile waits for the end of the turn, which may bring more.
+    if (!unsent_.empty())
+      context_.dueWrites.emplace_back([self = this->shared_from_this()] { self->Write(); });
   }
 
   websocket::stream<Stream, false> socket_;

@@ -200,6 +200,35 @@ TEST_F(DatabaseClient, GoingOfflineWritesDisconnectValuesOnceAndHoldsRequestsBac
   EXPECT_THAT(heard, ElementsAre("Online", "Offline", "Online"));
 }
 
+TEST(DatabaseClientAlone, StaysConnectedSignedOutAndWhileIdle) {
+  ServerProcess server({"--silence-seconds", "3"});
+  GameClient ann(server.Url()), bob(server.Url());
+  std::vector<bool> flag;
+  ann.Db().Listen(Database::kConnectedPath, "flag", DbEvent::Value,
+                  [&](auto, const DbSnapshot& connected) { flag.push_back(connected.value.IsTrue()); });
+  ann.RunUntil([&] { return !flag.empty() && flag.back(); });
+  const std::string words = "suggestions-v2/english/anonymous/no_date/" + ann.Db().PushKey();
+  EXPECT_EQ(ann.Await([&](auto done) { ann.Db().Set(words, DbValue::List({"blorp"}), done); }), None);
+
+  // Signing in changes who the open connection is; it does not open another.
+  const std::string presence = "Users/UserProfiles/" + ann.SignUp("ann@example.org") + "/presence";
+  ann.Db().SetOnDisconnect(presence, "Offline");
+  ann.Db().Set(presence, "Online");
+  ann.Settle();
+  bob.SignUp("bob@example.org");
+  std::vector<std::string> heard;
+  bob.Db().Listen(presence, "friend", DbEvent::Value,
+                  [&](auto, const DbSnapshot& got) { heard.push_back(got.value.Text()); });
+  bob.Settle();
+
+  // Neither says a word for longer than the server waits, so only the answers to its pings keep them.
+  std::this_thread::sleep_for(std::chrono::seconds(7));
+  ann.Settle();
+  bob.Settle();
+  EXPECT_THAT(flag, ElementsAre(false, true));
+  EXPECT_THAT(heard, ElementsAre("Online"));
+}
+
 TEST_F(DatabaseClient, ReconnectionRestoresListenersWithoutRepeatingAMessage) {
   Meet();
   ann.Db().Set(kMailbox, "summon");
