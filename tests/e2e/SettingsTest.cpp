@@ -163,7 +163,7 @@ TEST(SettingsTest, OneSectionIsOpenAtATimeAndItsButtonClosesIt) {
   player.Tap("accountsBtn");
   player.Step(0.5f);
   EXPECT_FALSE(player.CanTap("externalStorageBtn"));
-  EXPECT_TRUE(player.Sees("Sign in"));
+  EXPECT_TRUE(player.Sees("Signing in keeps"));
   EXPECT_THAT(player.Do("sounds").dump(), testing::HasSubstr("settings/collapse"));
 }
 
