@@ -94,6 +94,22 @@ TEST(SettingsTest, ATileModeOfNoSetTurnsNoPageAndADraggedPageSnapsBack) {
   EXPECT_THAT(player.Do("sounds").dump(), testing::HasSubstr("settings/swipe"));
 }
 
+TEST(SettingsTest, ADragRefusedWhileItsArrowIsBusyLeavesTheChosenSetInTheMiddle) {
+  Player player({.veteran = true});
+  OpenSettings(player);
+  player.Tap("tilesButton");
+  player.Step(0.5f);
+  const Vec2 page = PageCentre(player);
+  // Dragged away again at once, while the next arrow's turn is still under way.
+  player.Tap("ThemeNext");
+  player.Swipe(page, page + Vec2(-150, 0), 0.1f);
+  player.Step(0.6f);
+  EXPECT_EQ(Prefs(player)["tilemode"], 1);
+  EXPECT_NEAR(PageNameX(player, "Wood"), page.x, 2);
+  EXPECT_FALSE(player.Sees("Paper")) << "the page that left stays out of sight";
+  player.ExpectFlawless();
+}
+
 TEST(SettingsTest, TheSwitchesKeepSoundMusicAndVibrationAndLeaveAnUnknownValueAlone) {
   Player player({.veteran = true});
   player.Do("pref musicMode 7");
@@ -130,12 +146,24 @@ TEST(SettingsTest, OneSectionIsOpenAtATimeAndItsButtonClosesIt) {
   player.Tap("audioButton");
   player.Step(0.5f);
   EXPECT_FALSE(player.CanTap("sfxText"));
+
+  // Switched to and closed again before the switch has opened it: it stays closed.
+  player.Tap("privacyBtn");
+  player.Step(0.5f);
+  const Vec2 audio = CentreOf(player.WaitFor("audioButton"));
+  player.TapAt(audio);
+  player.TapAt(audio);
+  player.TapAt(audio);
+  player.Step(0.6f);
+  EXPECT_FALSE(player.CanTap("sfxText"));
+  EXPECT_FALSE(player.CanTap("externalStorageBtn"));
+
   player.Tap("privacyBtn");
   player.WaitFor("externalStorageBtn");
   player.Tap("accountsBtn");
   player.Step(0.5f);
   EXPECT_FALSE(player.CanTap("externalStorageBtn"));
-  EXPECT_TRUE(player.Sees("Sign in"));
+  EXPECT_TRUE(player.Sees("Signing in keeps"));
   EXPECT_THAT(player.Do("sounds").dump(), testing::HasSubstr("settings/collapse"));
 }
 
@@ -160,8 +188,8 @@ TEST(SettingsTest, AWipeKeepsPurchasesAndStaysAWipeWhenTheClosingIsInterrupted) 
   player.Tap("ResetBtn");
   player.WaitForText("gone for good");
   player.Tap("KeepDataBtn");
-  player.Step(2);
-  EXPECT_EQ(CountResets(player, "Dismiss"), 1);
+  player.Step(0.45f);
+  EXPECT_EQ(CountResets(player, "Dismiss"), 1) << "the closing ends as the popup has fallen";
   EXPECT_EQ(player.Scene(), "settings");
 }
 

@@ -63,8 +63,9 @@ Routine SettingsPopupBlocker::Deactivate() {
   }
   // Faded, not hidden: hiding the background would end this.
   background_.Show(0, 0.2f);
+  // The pop is heard as the popup starts to fall, and the closing ends as it is gone.
   tween::MoveY(popup_, kHiddenY, 0.4f).With(Ease::InQuint);
-  co_await Seconds(0.4f + 0.1f);
+  co_await Seconds(0.1f);
   AudioManager::PopupOut();
   co_await Seconds(0.3f);
 

@@ -168,7 +168,9 @@ void tilesSettingHandler::AnimCheckIn(int previousMode) {
 TilesetDragScript::TilesetDragScript(tilesSettingHandler& carousel) : carousel_(carousel) {
   Touchable& touchable = TouchableOf(GetObject());
   touchable.DragBegin.Connect(*this, [this](const Pointer&) {
-    draggable_ = true;
+    // A page on its way out of a turn stays out of reach, or it would come back over the chosen one.
+    const Object* shown = carousel_.ShownPage();
+    draggable_ = !shown || shown == &GetObject();
     Xpos = 0;
   });
   touchable.DragMove.Connect(*this, [this](const Pointer& pointer) {

@@ -233,6 +233,8 @@ void settingsAnimationHandler::FlyOut(const Row& row) {
 
 void settingsAnimationHandler::handleSettingsAnimation(Section button) {
   AudioManager::PlayEffect2(kCollapseAudio);
+  // A switch still waiting to open would undo what this press asks for.
+  switching_.Stop();
   sameBtnPressed = false;
   btnPressed = button;
   if (open_ == Section::None) return Open(button);
