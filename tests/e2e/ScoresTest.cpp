@@ -42,8 +42,8 @@ class ScoresTest : public testing::Test {
 
 TEST_F(ScoresTest, EachCaptionShowsTheTotalThatItNames) {
   const std::pair<const char*, int> totals[] = {
-      {"TsTiles", 11}, {"TsTraps", 12}, {"TsWords", 13},  {"BestScore", 1414}, {"LastScore", 1313},
-      {"TmScoreB", 21}, {"TmTraps", 22}, {"TmBetB", 23}, {"Crowns", 24},       {"TmLost", 25}};
+      {"TsTiles", 11},  {"TsTraps", 12}, {"TsWords", 13}, {"BestScore", 1414}, {"LastScore", 1313},
+      {"TmScoreB", 21}, {"TmTraps", 22}, {"TmBetB", 23},  {"Crowns", 24},      {"TmLost", 25}};
   for (const auto& [member, value] : totals) player.Do(fmt::format("set {} {}", member, value));
   Open();
   ScoresHandler& screen = Screen();
@@ -51,11 +51,12 @@ TEST_F(ScoresTest, EachCaptionShowsTheTotalThatItNames) {
     Object& group;
     const char* caption;
     const char* value;
-  } rows[] = {{screen.SoloGroup, "ScoresTilesCleared", "11"},   {screen.SoloGroup, "ScoresTrapsDestroyed", "12"},
-              {screen.SoloGroup, "ScoresWordsFound", "13"},     {screen.SoloGroup, "ScoresBestScore", "1414"},
-              {screen.VersusGroup, "ScoresVsCoins", "21"},      {screen.VersusGroup, "ScoresVsTrapsSent", "22"},
-              {screen.VersusGroup, "ScoresVsNetBets", "23"},    {screen.VersusGroup, "ScoresVsWins", "24"},
-              {screen.VersusGroup, "ScoresVsLosses", "25"}};
+  } rows[] = {
+      {screen.SoloGroup, "ScoresTilesCleared", "11"}, {screen.SoloGroup, "ScoresTrapsDestroyed", "12"},
+      {screen.SoloGroup, "ScoresWordsFound", "13"},   {screen.SoloGroup, "ScoresBestScore", "1414"},
+      {screen.VersusGroup, "ScoresVsCoins", "21"},    {screen.VersusGroup, "ScoresVsTrapsSent", "22"},
+      {screen.VersusGroup, "ScoresVsNetBets", "23"},  {screen.VersusGroup, "ScoresVsWins", "24"},
+      {screen.VersusGroup, "ScoresVsLosses", "25"}};
   for (const auto& [group, caption, value] : rows) EXPECT_EQ(ValueOf(group, caption), value) << caption;
   Object& carousel = *screen.SoloGroup.Child("ScoreCarousel");
   EXPECT_EQ(ValueOf(carousel, "LastLocalScore"), "1\u00a0313");
@@ -73,7 +74,9 @@ TEST_F(ScoresTest, EachCaptionShowsTheTotalThatItNames) {
 TEST_F(ScoresTest, TheScoreCarouselShowsTheBestAtFirstAndThenTakesTurns) {
   Open();
   const ScoresSmallCarousel& carousel = *World::Get().FindAll<ScoresSmallCarousel>().at(0);
-  const auto shown = [&] { return carousel.Obj2.position.y == 0 ? 2 : carousel.Obj1.position.y == 0 ? 1 : 0; };
+  const auto shown = [&] {
+    return carousel.Obj2.position.y == 0 ? 2 : carousel.Obj1.position.y == 0 ? 1 : 0;
+  };
   // When each item has come in, from the best score's first arrival on.
   std::vector<std::pair<int, float>> arrivals;
   int last = 0;
