@@ -90,7 +90,9 @@ TEST_F(ScoresTest, TheScoreCarouselShowsTheBestAtFirstAndThenTakesTurns) {
   const float stays[] = {8, 1.5f, 8};
   for (std::size_t i = 1; i < arrivals.size(); ++i) {
     EXPECT_EQ(arrivals[i].first, i % 2 ? 1 : 2);
-    if (i > 1) EXPECT_NEAR(arrivals[i].second - arrivals[i - 1].second, stays[i - 2], 0.11f) << i;
+    if (i > 1) {
+      EXPECT_NEAR(arrivals[i].second - arrivals[i - 1].second, stays[i - 2], 0.11f) << i;
+    }
   }
 }
 
