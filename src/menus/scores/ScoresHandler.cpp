@@ -121,7 +121,7 @@ void BestValRotation::BestValLoop() {
 void BestValRotation::ReturnVal() {
   IsNum = !IsNum;
   MyTxt.text = IsNum ? NumVal : TxtVal;
-  MyTxt.GetObject().position.y = -90;
+  // It comes back down from where it went.
   tween::MoveY(MyTxt.GetObject(), 0, 0.2f).With(Ease::OutQuad);
 }
 

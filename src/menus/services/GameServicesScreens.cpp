@@ -105,7 +105,7 @@ std::string SuggestedName() {
 void AddNamePage(SignInForm& form, Object& card) {
   Object& page = card.AddChild("NamePage");
   form.namePage = &page;
-  AddLabel(page, {0, 200}, {780, 200}, GetText("ServicesSignInDesc"), type::kBody.Sized(40));
+  AddLabel(page, {0, 190}, {780, 200}, GetText("ServicesSignInDesc"), type::kBody.Sized(40));
   form.name = &AddFormField(page, "ServicesName", {0, 20}, 760, GetText("ServicesNamePlaceholder"));
   form.name->Input().SetMaxLength(kMaxNameLength);
   form.name->Input().SetText(SuggestedName());
@@ -120,7 +120,7 @@ void AddNamePage(SignInForm& form, Object& card) {
 void AddCodePage(SignInForm& form, Object& card) {
   Object& page = card.AddChild("CodePage");
   form.codePage = &page;
-  AddLabel(page, {0, 200}, {780, 200}, GetText("ServicesCodeDesc"), type::kBody.Sized(40));
+  AddLabel(page, {0, 190}, {780, 200}, GetText("ServicesCodeDesc"), type::kBody.Sized(40));
   form.code = &AddFormField(page, "ServicesCode", {0, 20}, 760, "XXXX-XXXX-XXXX-XXXX");
   form.code->OnSubmit([&form] { SignInWithCode(form); });
   AddButton(page, "ServicesUseCode", {0, -170}, {620, 140}, GetText("ServicesUseCodeBtn"), palette::kGreen)
@@ -174,7 +174,7 @@ void ShowServicesSignIn(std::function<void()> closed) {
 
   Object& card = AddPanel(canvas, "ServicesCard", {0, 0}, {940, 1000});
   AddTitlePill(card, GetText("ServicesSignInTitle"), palette::kGreen, 620);
-  AddIcon(card, {0, 380}, 130, icons::kTrophy, palette::kGoldText);
+  AddIcon(card, {0, 368}, 120, icons::kTrophy, palette::kGoldText);
   AddNamePage(form, card);
   AddCodePage(form, card);
   form.error = &AddLabel(card, {0, -445}, {800, 70}, "", type::kCaption.In(palette::kRedText));

@@ -16,6 +16,7 @@ constexpr Paint kMedalPaints[] = {palette::kGold, kSilver, kBronze};
 constexpr Paint kMyBarPaint{palette::kGreen.WithAlpha(0.45f)};
 constexpr Paint kRowPaint = palette::kWell;
 constexpr float kPlaceX = -445;
+constexpr float kNameSmallest = 20;
 constexpr float kArrowRestY = 880, kArrowTopY = 927;
 /// The rows sit this far above the board's middle, to leave room for the tabs.
 constexpr float kBoardsY = 110;
@@ -81,7 +82,8 @@ LeaderboardsScript::LeaderboardsScript()
     const bool medal = row <= 3;
     if (!medal) wells.push_back(&AddBox(Boards, {kBarX, RowY(row)}, kBarSize, kRowPaint).GetObject());
     const TypeStyle style = medal ? type::kValue.Sized(38).In(palette::kOnAccent) : type::kValue.Sized(38);
-    names[index] = &AddRowText(line, -80, 520, DefaultVal, style.Left());
+    // A long name stays on its one line, smaller.
+    names[index] = &AddRowText(line, -80, 520, DefaultVal, style.Left()).NoWrap().ShrinkTo(kNameSmallest);
     scores[index] = &AddRowText(line, 250, 220, DefaultVal, style.Right());
     if (row < kRows) {
       AddLabel(Boards, {kPlaceX, RowY(row)}, {100, kBarSize.y}, std::to_string(row),
