@@ -1,4 +1,4 @@
-# Sourced by ./play: one server on loopback, shared by all of this machine's windows.
+# Sourced by ./play and the installed game: one server on loopback, shared by all of this machine's windows.
 
 local_port=${TAVOMI_LOCAL_PORT:-7453}
 data_home=$HOME/.local/share
@@ -36,4 +36,16 @@ join_local_server() {
     sleep 0.05
   done
   echo "The local server did not start, so there is no online play: see $folder/server.log" >&2
+}
+
+# Runs the game $1 with the arguments after $2. Unless they or the settings name a server, it uses one on
+# this machine, started from the program $2 when that exists.
+open_game() {
+  local game=$1 server=$2
+  shift 2
+  if [[ -x $server ]] && wants_local_server "$@"; then
+    join_local_server "$server"
+    set -- --server "http://127.0.0.1:$local_port" "$@"
+  fi
+  exec "$game" "$@"
 }

@@ -59,7 +59,10 @@ Game::Game(const Options& options)
 }
 
 std::filesystem::path DefaultAssetsDir() {
-  return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets";
+  const std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+  std::filesystem::path built = folder / "assets";
+  if (std::filesystem::is_directory(built)) return built;
+  return (folder / TAVOMI_INSTALLED_ASSETS).lexically_normal();
 }
 
 }  // namespace tavomi

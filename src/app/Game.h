@@ -27,7 +27,8 @@ class Game {
   Platform& platform;
 };
 
-/// The folder "assets" beside the running program.
+/// The folder "assets" beside the running program, as in a build folder; without one, where the installed
+/// program's assets are.
 std::filesystem::path DefaultAssetsDir();
 
 }  // namespace tavomi

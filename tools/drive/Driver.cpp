@@ -86,9 +86,13 @@ void Driver::Step(double seconds) { RunFrames(RoundToInt(seconds / Engine::kFram
 
 void Driver::AwaitServices() { game.platform.http.AwaitAnswers(kPatience); }
 
-void Driver::SaveShot(const std::filesystem::path& file) {
+Bitmap Driver::Draw() {
   if (!offscreen_) offscreen_ = std::make_unique<Offscreen>();
-  if (!offscreen_->Capture().SavePng(file)) throw std::runtime_error("cannot write " + file.string());
+  return offscreen_->Capture();
+}
+
+void Driver::SaveShot(const std::filesystem::path& file) {
+  if (!Draw().SavePng(file)) throw std::runtime_error("cannot write " + file.string());
 }
 
 }  // namespace tavomi::drive

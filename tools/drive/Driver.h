@@ -8,6 +8,7 @@
 #include "app/Game.h"
 #include "drive/DeviceClocks.h"
 #include "drive/Options.h"
+#include "engine/draw/Bitmap.h"
 #include "engine/window/FramePacer.h"
 
 namespace tavomi {
@@ -33,6 +34,7 @@ class Driver : private Tracked {
   void RunFrames(int count);
   void Step(double seconds);
   /// Draws the frame. Only the first call sets drawing up.
+  Bitmap Draw();
   void SaveShot(const std::filesystem::path& file);
 
   /// How often the device was asked to vibrate.

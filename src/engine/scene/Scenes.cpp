@@ -19,6 +19,12 @@ std::optional<int> Scenes::IndexOf(std::string_view name) const {
   return std::nullopt;
 }
 
+std::vector<std::string> Scenes::Names() const {
+  std::vector<std::string> names;
+  for (const auto& [index, scene] : scenes_) names.push_back(scene.name);
+  return names;
+}
+
 std::optional<int> Scenes::Require(std::string_view name) const {
   const std::optional<int> index = IndexOf(name);
   if (!index) log::Error("There is no scene \"{}\"", name);

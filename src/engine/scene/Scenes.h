@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/base/Signal.h"
 
@@ -16,6 +17,8 @@ class Scenes {
 
   void Register(int index, std::string name, std::function<void()> build);
   std::optional<int> IndexOf(std::string_view name) const;
+  /// Of every registered scene, in the order of their indices.
+  std::vector<std::string> Names() const;
 
   /// Replaces the active scene at the end of the frame; of several requests the last one wins.
   /// An unknown scene is logged and changes nothing.

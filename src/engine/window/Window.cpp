@@ -1,9 +1,16 @@
 #include "engine/window/Window.h"
 
 #include <SDL.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/base/Global.h"
+#include "engine/base/Log.h"
 #include "engine/draw/Screen.h"
 #include "engine/input/Vibration.h"
 #include "engine/window/FramePacer.h"
@@ -19,6 +26,23 @@ WindowSize SizeForDisplay() {
                                                       : WindowSize();
 }
 
+/// To the hundredth of a second that the system keeps of the start of a process.
+double MillisecondsSinceTheStart() {
+  std::ifstream file("/proc/self/stat");
+  const std::string stat((std::istreambuf_iterator<char>(file)), {});
+  // The program's name, the second field, may hold spaces; the start is the 22nd.
+  std::istringstream fields(stat.substr(stat.rfind(')') + 1));
+  std::string skipped;
+  for (int field = 3; field < 22; ++field) fields >> skipped;
+  double ticks = 0;
+  fields >> ticks;
+  timespec now{};
+  clock_gettime(CLOCK_BOOTTIME, &now);
+  return (static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9 -
+          ticks / static_cast<double>(sysconf(_SC_CLK_TCK))) *
+         1000;
+}
+
 }  // namespace
 
 Window::Window(Engine& engine, const std::string& title, std::optional<WindowSize> size)
@@ -32,12 +56,19 @@ Window::Window(Engine& engine, const std::string& title, std::optional<WindowSiz
 
 void Window::Run() {
   FramePacer pacer;
+  bool shown = false;
   while (!engine_.QuitRequested()) {
     const float seconds = pacer.AwaitFrame();
     PollEvents();
     FitPicture();
     engine_.Frame(seconds);
-    if (!engine_.IsMinimised()) surface_.Present(picture_.min);
+    if (engine_.IsMinimised()) continue;
+    surface_.Present(picture_.min);
+    // For scripts/measure, with TAVOMI_LOG=debug.
+    if (!std::exchange(shown, true)) {
+      log::Debug("The first frame was shown {:.0f} ms after the program started",
+                 MillisecondsSinceTheStart());
+    }
   }
 }
 

@@ -1,0 +1,17 @@
+# Where `cmake --install` puts the game. Players start bin/tavomi, a script that opens the program beside its
+# assets with the local server, as ./play does; the folders below add their own programs.
+include(GNUInstallDirs)
+
+set(TAVOMI_INSTALL_PROGRAM_DIR ${CMAKE_INSTALL_LIBEXECDIR}/tavomi)
+set(TAVOMI_INSTALL_ASSETS_DIR ${CMAKE_INSTALL_DATADIR}/tavomi)
+cmake_path(RELATIVE_PATH CMAKE_INSTALL_FULL_DATADIR BASE_DIRECTORY ${CMAKE_INSTALL_FULL_LIBEXECDIR}/tavomi
+           OUTPUT_VARIABLE TAVOMI_INSTALLED_ASSETS_FROM_PROGRAM)
+string(APPEND TAVOMI_INSTALLED_ASSETS_FROM_PROGRAM /tavomi)
+cmake_path(RELATIVE_PATH CMAKE_INSTALL_FULL_LIBEXECDIR BASE_DIRECTORY ${CMAKE_INSTALL_FULL_BINDIR}
+           OUTPUT_VARIABLE TAVOMI_INSTALLED_PROGRAM_FROM_BIN)
+string(APPEND TAVOMI_INSTALLED_PROGRAM_FROM_BIN /tavomi)
+
+install(DIRECTORY ${TAVOMI_ASSETS_DIR}/ DESTINATION ${TAVOMI_INSTALL_ASSETS_DIR})
+configure_file(${PROJECT_SOURCE_DIR}/scripts/tavomi.in ${PROJECT_BINARY_DIR}/installed/tavomi @ONLY)
+install(PROGRAMS ${PROJECT_BINARY_DIR}/installed/tavomi DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/scripts/local-server.sh DESTINATION ${TAVOMI_INSTALL_PROGRAM_DIR})
