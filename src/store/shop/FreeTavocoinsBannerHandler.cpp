@@ -25,7 +25,7 @@ FreeTavocoinsBannerHandler::FreeTavocoinsBannerHandler()
 
 void FreeTavocoinsBannerHandler::SetDefaultColors() {
   Show(offer::kBanner, kWhite, "store/coin-gold",
-       fmt::format("{}{}\n<size=34>{}", GetText("GameOverAdTitle"), GetText("StoreFreeCoins", kCoins),
+       fmt::format("{}{} tavocoins\n<size=34>{}", GetText("GameOverAdTitle"), kCoins,
                    GetText("GameOverAdSubtitleMid")));
   adIcon_.StartPulse();
   adIcon_.Lines().AnimateLines();
