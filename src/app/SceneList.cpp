@@ -20,6 +20,11 @@ void BuildStoreScene() {
   StoreManager& store = StoreManager::Create();
   MoreBadgeInfoHandler& card = AddInfoCard(store.GetObject());
   store.MoreInfoWanted.Connect(card, [&card](BadgeId badge) { card.ShowMoreInfo(badge); });
+  store.closeCard = {card, [&card] {
+                       if (!card.BadgeInfoOut()) return false;
+                       card.DimissMoreInfo();
+                       return true;
+                     }};
 }
 
 }  // namespace

@@ -124,12 +124,19 @@ TEST(StoreTest, AStoreThatFailedToStartIsStartedByTheNextPurchase) {
   EXPECT_THAT(Data().profile.OwnedBadges, ElementsAre(StoreItemCode::BADGE_CREDITCARD));
 }
 
-TEST(StoreTest, ATileOpensItsInfoCard) {
+TEST(StoreTest, ATileOpensItsInfoCardWhichTheBackKeyClosesBeforeLeaving) {
   Player player({.veteran = true});
   OpenStore(player, "BadgesTab");
   player.Tap("InfoBADGE_DOUBLE");
   player.Step(1);
   EXPECT_FALSE(player.CanTap("BuyBADGE_DOUBLE"));
+
+  player.Back();
+  player.Step(1);
+  EXPECT_EQ(player.Look()["scene"], "Store");
+  EXPECT_TRUE(player.CanTap("BuyBADGE_DOUBLE"));
+  player.Back();
+  player.WaitForScene("titlescreen");
   player.ExpectFlawless();
 }
 

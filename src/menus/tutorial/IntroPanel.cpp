@@ -17,18 +17,30 @@ struct Onlooker {
   Sprite picture;
   Vec2 position;
   float size, tilt;
+  /// The white ghost is lost on the light background and the dark bomb on the dark one, so those two
+  /// stand on a round slab.
+  bool onDisc;
 };
 
-constexpr Onlooker kOnlookers[] = {{"traps/ghost", {-310, 20}, 190, 10},
-                                   {"traps/stone", {0, 70}, 220, -4},
-                                   {"traps/bomb", {310, 20}, 190, -12}};
+constexpr Onlooker kOnlookers[] = {{"traps/ghost", {-310, 20}, 190, 10, true},
+                                   {"traps/stone", {0, 70}, 220, -4, false},
+                                   {"traps/bomb", {310, 20}, 190, -12, true}};
+constexpr float kDiscSize = 230;
+constexpr float kOnDiscScale = 0.8f;
 
 void AddOnlookers(Object& panel) {
   float seconds = 1.3f;
   for (const Onlooker& onlooker : kOnlookers) {
-    Object& picture = AddPicture(panel, onlooker.position, Vec2(onlooker.size), onlooker.picture).GetObject();
-    picture.rotation = onlooker.tilt;
-    tween::MoveY(picture, onlooker.position.y + 22, seconds).With(Ease::InOutSine).PingPong();
+    Object* picture = nullptr;
+    if (onlooker.onDisc) {
+      Slab& disc = AddSlab(panel, onlooker.position, Vec2(kDiscSize), palette::kRaised, kDiscSize / 2);
+      AddPicture(disc.Face(), {}, Vec2(onlooker.size * kOnDiscScale), onlooker.picture);
+      picture = &disc.GetObject();
+    } else {
+      picture = &AddPicture(panel, onlooker.position, Vec2(onlooker.size), onlooker.picture).GetObject();
+    }
+    picture->rotation = onlooker.tilt;
+    tween::MoveY(*picture, onlooker.position.y + 22, seconds).With(Ease::InOutSine).PingPong();
     seconds += 0.2f;
   }
 }

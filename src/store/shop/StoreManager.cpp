@@ -24,13 +24,17 @@ constexpr float kSlideSeconds = 0.5f;
 /// Lets the click be heard before the store's sheet comes.
 constexpr float kPurchaseDelay = 0.1f;
 constexpr float kConfettiSeconds = 1;
+/// How long a badge's card takes to go.
+constexpr float kCardSeconds = 0.3f;
 
 }  // namespace
 
 StoreManager& StoreManager::Create() {
   StoreManager& store = CreateScreen().Add<StoreManager>();
-  AddMenuPage(store.GetObject(), GetText("StoreHeading"), palette::kAmber, store,
-              [&store](bool) { return store.SceneAnimOut(); });
+  AddMenuPage(store.GetObject(), GetText("StoreHeading"), palette::kAmber, store, [&store](bool androidBack) {
+    if (androidBack && store.closeCard()) return PageExit::Staying(kCardSeconds);
+    return store.SceneAnimOut();
+  });
   return store;
 }
 

@@ -23,6 +23,8 @@ class StoreManager final : public Component {
 
   /// A badge's tile was tapped, for its info card.
   Signal<BadgeId> MoreInfoWanted;
+  /// Closes the scene's own card, if one is out, in place of leaving the store on the back key.
+  Callback<bool()> closeCard;
 
   void OnFirstFrame() override;
   void OnFrame() override;
