@@ -12,8 +12,8 @@ struct Span {
 };
 
 /// Everything that the column shows with that section open, top to bottom as it should stand.
-std::vector<Span> ShownWith(Section open) {
-  const ColumnLayout c = LayoutWith(open);
+std::vector<Span> ShownWith(Section open, bool servicesRow) {
+  const ColumnLayout c = LayoutWith(open, servicesRow);
   const auto row = [](const char* what, float y) {
     return Span{what, y + ColumnLayout::kRowHeight / 2, y - ColumnLayout::kRowHeight / 2};
   };
@@ -25,7 +25,7 @@ std::vector<Span> ShownWith(Section open) {
                           row("privacy", c.vibration + c.privacy),
                           row("reset", c.reset)};
   if (c.panel) {
-    const float half = PanelHeight(open) / 2;
+    const float half = PanelHeight(open, servicesRow) / 2;
     // Under the button that opened it, and the vibration row comes between audio and accounts.
     const int under = static_cast<int>(open) + (open >= Section::Accounts ? 1 : 0);
     shown.insert(shown.begin() + under, Span{"panel", *c.panel + half, *c.panel - half});
@@ -34,13 +34,15 @@ std::vector<Span> ShownWith(Section open) {
 }
 
 TEST(SettingsRulesTest, EachSectionOpensUnderItsButtonAndNothingOverlaps) {
-  for (Section open :
-       {Section::None, Section::Theme, Section::Tiles, Section::Audio, Section::Accounts, Section::Privacy}) {
-    const std::vector<Span> shown = ShownWith(open);
-    for (std::size_t i = 1; i < shown.size(); ++i) {
-      EXPECT_LE(shown[i].top, shown[i - 1].bottom)
-          << shown[i].what << " under " << shown[i - 1].what << " with section " << static_cast<int>(open);
-      EXPECT_GE(shown[i].top, shown[i - 1].bottom - 40) << "no gap opens above " << shown[i].what;
+  for (const bool servicesRow : {true, false}) {
+    for (Section open : {Section::None, Section::Theme, Section::Tiles, Section::Audio, Section::Accounts,
+                         Section::Privacy}) {
+      const std::vector<Span> shown = ShownWith(open, servicesRow);
+      for (std::size_t i = 1; i < shown.size(); ++i) {
+        EXPECT_LE(shown[i].top, shown[i - 1].bottom)
+            << shown[i].what << " under " << shown[i - 1].what << " with section " << static_cast<int>(open);
+        EXPECT_GE(shown[i].top, shown[i - 1].bottom - 40) << "no gap opens above " << shown[i].what;
+      }
     }
   }
   const ColumnLayout closed = LayoutWith(Section::None);

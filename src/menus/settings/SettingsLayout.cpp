@@ -9,26 +9,25 @@ constexpr float kHalfRow = ColumnLayout::kRowHeight / 2;
 constexpr float kPanelGap = 16;
 
 /// The next row after a panel that hangs from the row at `row`.
-float Below(float row, Section section) {
-  return row - kHalfRow - PanelHeight(section) - 2 * kPanelGap - kHalfRow;
-}
-float PanelUnder(float row, Section section) { return row - kHalfRow - kPanelGap - PanelHeight(section) / 2; }
+float Below(float row, float panelHeight) { return row - kHalfRow - panelHeight - 2 * kPanelGap - kHalfRow; }
+float PanelUnder(float row, float panelHeight) { return row - kHalfRow - kPanelGap - panelHeight / 2; }
 
 }  // namespace
 
-float PanelHeight(Section section) {
+float PanelHeight(Section section, bool servicesRow) {
   switch (section) {
     case Section::Theme: return 340;
     case Section::Tiles: return 420;
     case Section::Audio: return 250;
-    case Section::Accounts: return 300;
+    case Section::Accounts: return servicesRow ? 300 : 170;
     case Section::Privacy: return 180;
     case Section::None: break;
   }
   return 0;
 }
 
-ColumnLayout LayoutWith(Section open) {
+ColumnLayout LayoutWith(Section open, bool servicesRow) {
+  const float height = PanelHeight(open, servicesRow);
   ColumnLayout column{.tiles = -kPitch,
                       .audio = -2 * kPitch,
                       .vibration = -3 * kPitch,
@@ -45,32 +44,32 @@ ColumnLayout LayoutWith(Section open) {
   switch (open) {
     case Section::None: break;
     case Section::Theme: {
-      column.panel = PanelUnder(0, open);
-      const float by = pushFrom(column.tiles, Below(0, open));
+      column.panel = PanelUnder(0, height);
+      const float by = pushFrom(column.tiles, Below(0, height));
       column.audio += by, column.vibration += by, column.reset += by;
       break;
     }
     case Section::Tiles: {
-      column.panel = PanelUnder(column.tiles, open);
-      const float by = pushFrom(column.audio, Below(column.tiles, open));
+      column.panel = PanelUnder(column.tiles, height);
+      const float by = pushFrom(column.audio, Below(column.tiles, height));
       column.vibration += by, column.reset += by;
       break;
     }
     case Section::Audio: {
-      column.panel = PanelUnder(column.audio, open);
-      column.reset += pushFrom(column.vibration, Below(column.audio, open));
+      column.panel = PanelUnder(column.audio, height);
+      column.reset += pushFrom(column.vibration, Below(column.audio, height));
       break;
     }
     case Section::Accounts: {
       const float row = column.vibration + column.accounts;
-      column.panel = PanelUnder(row, open);
-      column.reset += pushFrom(column.privacy, Below(row, open) - column.vibration);
+      column.panel = PanelUnder(row, height);
+      column.reset += pushFrom(column.privacy, Below(row, height) - column.vibration);
       break;
     }
     case Section::Privacy: {
       const float row = column.vibration + column.privacy;
-      column.panel = PanelUnder(row, open);
-      column.reset = Below(row, open);
+      column.panel = PanelUnder(row, height);
+      column.reset = Below(row, height);
       break;
     }
   }

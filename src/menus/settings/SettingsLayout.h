@@ -21,10 +21,10 @@ struct ColumnLayout {
   std::optional<float> panel;
 };
 
-/// The height of each section's panel.
-float PanelHeight(Section section);
+/// The height of each section's panel. The accounts panel is lower without the game services' row.
+float PanelHeight(Section section, bool servicesRow = true);
 /// With `open` open. Each section pushes down only the rows below it.
-ColumnLayout LayoutWith(Section open);
+ColumnLayout LayoutWith(Section open, bool servicesRow = true);
 
 /// The "tilemode" after a page turn of the carousel, which has two pages; none for a value it does not know.
 std::optional<int> TurnedTileMode(int tileMode);

@@ -92,7 +92,8 @@ settingsAnimationHandler& settingsAnimationHandler::Create() {
   return handler;
 }
 
-settingsAnimationHandler::settingsAnimationHandler() : canvas_(GetObject()) {
+settingsAnimationHandler::settingsAnimationHandler()
+    : canvas_(GetObject()), services_(GameServicesLink::Instance().GameServicesSupported) {
   Object& column = canvas_.AddChild("Column", {0, -kColumnTop}).Anchor({0.5f, 1});
   BuildColumn(column);
   BuildNoConnectionPanel(canvas_);
@@ -108,14 +109,14 @@ settingsAnimationHandler::settingsAnimationHandler() : canvas_(GetObject()) {
 }
 
 void settingsAnimationHandler::BuildColumn(Object& column) {
-  const ColumnLayout closed = LayoutWith(Section::None);
+  const ColumnLayout closed = LayoutWith(Section::None, services_);
 
   // The panels first, so that the buttons are drawn over them.
   Object& themes = AddPanelHolder(column, "themeHolder", Section::Theme);
   themes.AddChild("Themes").Add<themeSpriteSelector>();
 
   Object& tiles = AddPanelHolder(column, "tilesHolder", Section::Tiles);
-  tiles.position = {kTilesIn, *LayoutWith(Section::Tiles).panel};
+  tiles.position = {kTilesIn, *LayoutWith(Section::Tiles, services_).panel};
   tiles.alpha = 1;
   carousel_ = &tiles.AddChild("Pages", {0, -10}, {640, 400}).Add<tilesSettingHandler>();
 
@@ -126,10 +127,10 @@ void settingsAnimationHandler::BuildColumn(Object& column) {
                  AudioManager::MuteMusic);
 
   Object& accounts = AddPanelHolder(column, "AccountsHolder", Section::Accounts);
-  AddLabel(accounts, {0, 80}, {kWidth - 80, 110}, GetText("SettingsAccountsDesc"), type::kQuiet.Sized(36));
+  AddLabel(accounts, {0, services_ ? 80.f : 0.f}, {kWidth - 80, 110}, GetText("SettingsAccountsDesc"),
+           type::kQuiet.Sized(36));
   // Without game services the section keeps only its description.
-  if (GameServicesLink::Instance().GameServicesSupported)
-    AddServicesLoginButton(accounts, {0, -65}, kWidth - 80);
+  if (services_) AddServicesLoginButton(accounts, {0, -65}, kWidth - 80);
 
   Object& privacy = AddPanelHolder(column, "PrivacyHolder", Section::Privacy);
   Button& consent = AddButton(privacy, "PrivacyConsentBtn", {-205, 0}, {390, 130},
@@ -189,13 +190,13 @@ Object& settingsAnimationHandler::AddSectionButton(Object& column, const char* n
 }
 
 Object& settingsAnimationHandler::AddPanelHolder(Object& column, const char* name, Section section) {
-  const ColumnLayout closed = LayoutWith(Section::None);
+  const ColumnLayout closed = LayoutWith(Section::None, services_);
   const float closedY = section == Section::Theme      ? 0
                         : section == Section::Tiles    ? closed.tiles
                         : section == Section::Audio    ? closed.audio
                         : section == Section::Accounts ? closed.vibration + closed.accounts
                                                        : closed.vibration + closed.privacy;
-  Object& holder = AddPanel(column, name, {0, closedY}, {kWidth, PanelHeight(section)});
+  Object& holder = AddPanel(column, name, {0, closedY}, {kWidth, PanelHeight(section, services_)});
   holder.alpha = 0;
   holder.touchable = false;
   panels_[IndexOf(section)] = {&holder, closedY};
@@ -251,7 +252,7 @@ Routine settingsAnimationHandler::OpenAfterSwitch() {
 void settingsAnimationHandler::Open(Section section) {
   if (open_ != Section::None || section == Section::None) return;
   open_ = section;
-  const ColumnLayout layout = LayoutWith(section);
+  const ColumnLayout layout = LayoutWith(section, services_);
   MoveRows(layout);
   Object& holder = *panels_[IndexOf(section)].holder;
   holder.touchable = true;
@@ -268,7 +269,7 @@ void settingsAnimationHandler::Open(Section section) {
 void settingsAnimationHandler::Close(Section section) {
   if (open_ != section || section == Section::None) return;
   open_ = Section::None;
-  MoveRows(LayoutWith(Section::None));
+  MoveRows(LayoutWith(Section::None, services_));
   const Panel& panel = panels_[IndexOf(section)];
   panel.holder->touchable = false;
   if (section == Section::Tiles) {

@@ -71,6 +71,8 @@ class settingsAnimationHandler : public Component {
   Dimmer* PrivacySettingsErrorBackPanel = nullptr;
   Object* NoConnectionPanel = nullptr;
 
+  /// Whether the accounts section holds the game services' button.
+  const bool services_;
   Section open_ = Section::None;
   Section btnPressed = Section::None;
   bool sameBtnPressed = false;
