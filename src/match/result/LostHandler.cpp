@@ -75,7 +75,6 @@ void LostHandler::TakeFigures(int coins, bool paidToContinue) {
 
 void LostHandler::ClearStage() {
   game_.hud.SlideAway(0.3f, Ease::InCirc);
-  Opened.Emit();
 }
 
 Routine LostHandler::TweenBanners(std::function<Routine(int)> present) {
