@@ -19,7 +19,7 @@ Graphic& AddBackground(Object& field) {
 
 }  // namespace
 
-FormField::FormField(std::string placeholder)
+FormField::FormField(const std::string& placeholder)
     : border_(AddBackground(GetObject())), input_(GetObject().Add<TextField>(type::kBody.size)) {
   input_.SetMaxLength(kMaxLength);
   Skin(input_.TextLabel(), palette::kText);

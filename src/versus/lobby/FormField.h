@@ -16,7 +16,7 @@ class FormField final : public Component {
  public:
   static constexpr float kHeight = 116;
 
-  explicit FormField(std::string placeholder);
+  explicit FormField(const std::string& placeholder);
 
   std::string Text() const;
   /// Without the white space around it.
