@@ -35,6 +35,6 @@ class FormField final : public Component {
 };
 
 FormField& AddFormField(Object& parent, std::string name, Vec2 position, float width,
-                        std::string placeholder);
+                        const std::string& placeholder);
 
 }  // namespace tavomi
