@@ -56,7 +56,8 @@ void RaiseFileLimit() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+// What could escape before serving is a fault in the options themselves, and may end the process.
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
   Options options;
   CLI::App app("The database, accounts and game services for online play in Tavomi.", "tavomi-server");
   Declare(app, options);

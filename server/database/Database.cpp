@@ -51,9 +51,10 @@ void Database::Update(const Request& request) {
   Require(children.is_object(), kInvalid);
   Require(children.size() <= kMaxFriends, kOverLimit);
   std::vector<Write> writes;
+  writes.reserve(children.size());
   for (const auto& [key, value] : children.get_ref<const Json::object_t&>()) {
     Require(key.find('/') == std::string::npos, kInvalid);
-    writes.push_back({Locate(parent + '/' + key), OrAbsent(value)});
+    writes.push_back({Locate(std::string(parent).append(1, '/').append(key)), OrAbsent(value)});
   }
   if (!writes.empty()) Submit(request.session, writes);
 }

@@ -10,7 +10,6 @@ class ScreenFit {
   /// For a screen of this width / height, taken once at start-up.
   void SetDeviceRatio(float ratio) { deviceRatio_ = ratio; }
 
-  float DeviceRatio() const { return deviceRatio_; }
   /// From 0 on the tallest phones to 1 on 9:16 and anything wider.
   float NormalizedRatio() const;
   bool IsTallRatio() const;

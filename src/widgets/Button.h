@@ -29,7 +29,6 @@ class Button final : public Component {
   Button& SetPaint(Paint paint);
   /// A button that is not interactable lies flat and grey, and swallows its touches.
   Button& SetInteractable(bool interactable);
-  bool IsInteractable() const { return interactable_; }
 
   /// The parent for anything else that is shown on the button.
   Object& Face() const { return slab_.Face(); }

@@ -25,7 +25,7 @@ bool Arguments::Empty() const { return rest_.find_first_not_of(kBlanks) == rest_
 std::string Arguments::Word() {
   if (Empty()) throw UsageError();
   rest_.remove_prefix(rest_.find_first_not_of(kBlanks));
-  const std::string word(rest_.substr(0, rest_.find_first_of(kBlanks)));
+  std::string word(rest_.substr(0, rest_.find_first_of(kBlanks)));
   rest_.remove_prefix(word.size());
   return word;
 }

@@ -54,6 +54,7 @@ void AddRoom(Track& track, float amount) {
 
   std::vector<Delay> scatter(kScatterDelays.begin(), kScatterDelays.end());
   std::vector<Echo> echoes;
+  echoes.reserve(kEchoDelays.size());
   for (int frames : kEchoDelays) echoes.push_back({Delay(frames), FromDecibels(-60.f * frames / tail)});
 
   for (Frame& frame : track) {

@@ -106,6 +106,7 @@ TrapKind GetTrapChance(int tier, int seconds, const TrapCensus& census) {
   int fewest = kNever;
   for (const TrapKind kind : kinds) fewest = std::min(fewest, census[kind].balance);
   std::vector<float> sums;
+  sums.reserve(kinds.size());
   for (const TrapKind kind : kinds) sums.push_back(Weight(census[kind].balance, fewest));
   std::partial_sum(sums.begin(), sums.end(), sums.begin());
 

@@ -47,7 +47,6 @@ class spawnProbability {
   /// -1 for a foreign letter.
   int GetIndexOfLetter(char32_t letter) const;
   const std::u32string& GetLangLetters() const { return all_.letters; }
-  float VowelPercentage() const { return vowels_.Total(); }
 
  private:
   using Filter = std::function<bool(char32_t letter, float frequency)>;

@@ -23,7 +23,7 @@ void DifficultyDirector::Start() {
   if (!game_.IsClassic()) Repeat("GrannyCounter", kClockStep, &DifficultyDirector::GrannyCounter);
 }
 
-void DifficultyDirector::Repeat(std::string name, float period, void (DifficultyDirector::*tick)()) {
+void DifficultyDirector::Repeat(const std::string& name, float period, void (DifficultyDirector::*tick)()) {
   Every(name, kFirstTick, period, [this, name, tick] {
     if (game_.state.GameOver) return Cancel(name);
     if (!game_.state.OnAnyTuto()) (this->*tick)();

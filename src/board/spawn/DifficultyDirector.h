@@ -25,7 +25,7 @@ class DifficultyDirector : public Actor {
   int ObjsCount = 0;
 
  private:
-  void Repeat(std::string name, float period, void (DifficultyDirector::*tick)());
+  void Repeat(const std::string& name, float period, void (DifficultyDirector::*tick)());
   void UpdateSpawnRate();
   void UpdateDifficulty();
   void GrannyCounter();

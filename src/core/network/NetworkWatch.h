@@ -13,7 +13,6 @@ class NetworkWatch : public Actor {
   void StopNetworkChangeDetection();
 
   /// As of the last poll, and so not reachable until five seconds after the start.
-  Reachability CurReachability() const { return curReachability_; }
   bool IsNetworkReachable() const { return curReachability_ != Reachability::NotReachable; }
 
   /// Has `LostRoomConnectionExpired` follow in a while.

@@ -23,12 +23,14 @@ Value Pack(const TavomiData::BadgeFlags& flags) { return std::vector<bool>(flags
 
 Value Pack(const std::vector<LangScoreData>& languages) {
   std::vector<Value> items;
+  items.reserve(languages.size());
   for (const LangScoreData& scores : languages) items.emplace_back(PackRecord(kScoresType, scores));
   return nrbf::MakeList(kScoresType, std::move(items));
 }
 
 Value Pack(const std::vector<StoreItemCode>& codes) {
   std::vector<Value> items;
+  items.reserve(codes.size());
   for (const StoreItemCode code : codes)
     items.push_back(nrbf::MakeEnum(kItemCodeType, static_cast<int>(code)));
   return nrbf::MakeList(kItemCodeType, std::move(items));

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/Log.h"
 
@@ -10,7 +11,7 @@ namespace tavomi {
 
 Pixel Pixel::Of(Color color) {
   const auto byte = [](float value) {
-    return static_cast<std::uint8_t>(std::clamp(value, 0.f, 1.f) * 255 + 0.5f);
+    return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.f, 1.f) * 255));
   };
   return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }

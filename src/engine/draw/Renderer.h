@@ -26,7 +26,6 @@ class Renderer {
 
   /// Draws a frame into memory, whatever the window's size. Empty, and logged, when that fails.
   Bitmap Capture();
-  bool SaveScreenshot(const std::filesystem::path& png) { return Capture().SavePng(png); }
 
  private:
   struct Offscreen;

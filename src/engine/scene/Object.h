@@ -30,7 +30,6 @@ class Object final : public Tracked {
   void KeepAcrossScenes();
 
   std::string name;
-  std::string tag;
   int layer = 0;
 
   // Placement.

@@ -73,10 +73,7 @@ void LostHandler::TakeFigures(int coins, bool paidToContinue) {
   panel.purse.Open({coins, game_.badgeState.CreditBadge, paidToContinue});
 }
 
-void LostHandler::ClearStage() {
-  game_.hud.SlideAway(0.3f, Ease::InCirc);
-  Opened.Emit();
-}
+void LostHandler::ClearStage() { game_.hud.SlideAway(0.3f, Ease::InCirc); }
 
 Routine LostHandler::TweenBanners(std::function<Routine(int)> present) {
   const int matchTime = game_.clock.CurMatchTime();

@@ -35,8 +35,6 @@ class LostHandler : public Component, public ResultScreen {
 
   ResultPanel panel;
 
-  /// The result is on its way in.
-  Signal<> Opened;
   /// A match other than a challenge has been saved, with the badges that it unlocked.
   Signal<> CloudCopyWanted;
   /// With the code of an achievement that is no badge's. It repeats after every match while it holds.

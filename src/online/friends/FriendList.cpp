@@ -73,6 +73,7 @@ void FriendList::DeleteFriendsFromList(const std::vector<std::string>& friendIds
                                        Callback<void(bool)> answer) {
   if (!CanAsk() || friendIds.empty() || !std::ranges::all_of(friendIds, backend::IsKey)) return answer(false);
   std::vector<DbChild> removals;
+  removals.reserve(friendIds.size());
   for (const std::string& friendId : friendIds) removals.push_back({friendId, {}});
   const auto told = backend_.UntilReset(std::move(answer));
   Db().Update(Path(), removals, backend_.account.WhileSignedIn([=, this](ServiceError error) {
@@ -178,7 +179,7 @@ void FriendList::FinishLoading(bool success) {
 }
 
 void FriendList::ReadFriend(const std::string& friendId, const DbValue& games,
-                            std::function<void(Entry)> done) const {
+                            const std::function<void(Entry)>& done) const {
   Db().Get(backend::RecordPath(friendId),
            backend_.account.WhileSignedIn([=](ServiceError error, const DbSnapshot& record) {
              LogFailure("read a friend's record")(error);
@@ -207,7 +208,7 @@ void FriendList::HandleFriendStatus(const Entry& entry, const DbValue& presence,
   BackendFriendMatch::Instance().invitations.NotifyFriendIsOnline(entry);
 }
 
-void FriendList::LookUpNumber(std::int64_t number, std::function<void(const std::string&)> done) {
+void FriendList::LookUpNumber(std::int64_t number, const std::function<void(const std::string&)>& done) {
   if (!CanAsk()) return done("");
   WhenLoaded([=, this](bool loaded) {
     if (!loaded) return done("");
@@ -219,7 +220,8 @@ void FriendList::LookUpNumber(std::int64_t number, std::function<void(const std:
   });
 }
 
-void FriendList::AddFriendToList(const std::string& friendId, std::function<void(const Friend&)> done) {
+void FriendList::AddFriendToList(const std::string& friendId,
+                                 const std::function<void(const Friend&)>& done) {
   // A friend whose record could not be read at the load is stored but not listed, and keeps the count.
   const auto keepOrStart = [](const DbValue& games) {
     return games.Exists() ? std::nullopt : std::optional<DbValue>("0");

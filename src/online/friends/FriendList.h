@@ -63,15 +63,16 @@ class FriendList {
   void CheckAllFriendsDataAndPresence(const DbValue& friends, const std::function<void()>& done);
   void FinishLoading(bool success);
   /// Answers with null for a player without a readable record and a user number.
-  void ReadFriend(const std::string& friendId, const DbValue& games, std::function<void(Entry)> done) const;
+  void ReadFriend(const std::string& friendId, const DbValue& games,
+                  const std::function<void(Entry)>& done) const;
   /// Does nothing for null, or for somebody who is listed already. For a load, the presence that the watch
   /// finds first is where the friend stands, and no news.
   void Append(const Entry& entry, bool loading);
   void HandleFriendStatus(const Entry& entry, const DbValue& presence, bool found) const;
 
   /// Loads the list first. Answers with the empty text for nobody.
-  void LookUpNumber(std::int64_t number, std::function<void(const std::string& userId)> done);
-  void AddFriendToList(const std::string& friendId, std::function<void(const Friend&)> done);
+  void LookUpNumber(std::int64_t number, const std::function<void(const std::string& userId)>& done);
+  void AddFriendToList(const std::string& friendId, const std::function<void(const Friend&)>& done);
 
   BackendManager& backend_;
   std::vector<Entry> entries_;

@@ -46,7 +46,9 @@ void CurrentRoom::Enter(const Seat& seat, std::function<void(News)> onNews) {
          [this, seat](const DbValue& message) { HandleMesageReceive(seat, message); });
 }
 
-void CurrentRoom::Leave(Seat seat, bool destroyRoom, const std::function<void()>& done) {
+// A copy, as callers pass the room's own seat, which ResetData clears.
+void CurrentRoom::Leave(Seat seat,  // NOLINT(performance-unnecessary-value-param)
+                        bool destroyRoom, const std::function<void()>& done) {
   RemoveRoomListeners(seat);
   if (seat_ == seat) ResetData();
   const auto ticket = operation_.Start(LeavingOperation(seat.kind, destroyRoom), done);

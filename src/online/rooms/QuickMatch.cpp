@@ -32,7 +32,7 @@ void QuickMatch::NewGame(GameVariation type) {
 
 void QuickMatch::SearchGame(GameVariation type) { Search(type, nullptr); }
 
-void QuickMatch::Search(GameVariation type, std::shared_ptr<const bool> staleRemoved) {
+void QuickMatch::Search(GameVariation type, const std::shared_ptr<const bool>& staleRemoved) {
   if (!backend_.connection.IamOnline()) {
     backend_.connection.TryRefreshConnection();
     return Fail();

@@ -28,7 +28,7 @@ class QuickMatch {
 
  private:
   /// Fails when `staleRemoved` says that the listing found before could not be removed.
-  void Search(GameVariation type, std::shared_ptr<const bool> staleRemoved);
+  void Search(GameVariation type, const std::shared_ptr<const bool>& staleRemoved);
   void TryToFillRoom(GameVariation type, const Seat& seat);
   void ClaimSlot(GameVariation type, const Seat& seat);
   void SearchAgain(GameVariation type, const Seat& stale);

@@ -119,7 +119,7 @@ void GameServicesLink::SignInAnswered(bool interactive, bool success) {
   SignedIn.Emit();
 }
 
-void GameServicesLink::GetAuthForBackend(std::function<void(const std::string& code)> done) {
+void GameServicesLink::GetAuthForBackend(const std::function<void(const std::string& code)>& done) {
   // A code works once, so every sign-in of the account asks for its own.
   const auto requestCode = [this, done](bool signedIn) {
     if (!signedIn) return done("");

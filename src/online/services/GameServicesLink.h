@@ -78,7 +78,7 @@ class GameServicesLink : public Tracked, public LeaderboardSource {
   void SocialSignIn(Callback<void(bool)> signCallback) override;
   void TrySilentSignIn();
   /// Signs in first when need be, and answers with a new one-time code for the account, or the empty text.
-  void GetAuthForBackend(std::function<void(const std::string& code)> done);
+  void GetAuthForBackend(const std::function<void(const std::string& code)>& done);
   /// The player's name, or the empty text.
   std::string GetMyName() const;
   /// Unlinks this device from the player; it no longer signs in by itself.

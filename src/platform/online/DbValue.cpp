@@ -38,6 +38,7 @@ DbValue DbValue::Map(std::vector<DbChild> children) {
 
 DbValue DbValue::List(std::vector<DbValue> elements) {
   std::vector<DbChild> children;
+  children.reserve(elements.size());
   for (DbValue& element : elements) children.push_back({std::to_string(children.size()), std::move(element)});
   return Map(std::move(children));
 }

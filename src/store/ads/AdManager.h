@@ -51,7 +51,6 @@ class AdManager final : public Component {
 
   /// Whether the player owns ad removal, as the purchase manager has found.
   void SetUserAsPremium(bool isPremium);
-  bool UserIsPremium() const { return adsRemoved; }
 
   bool adsRemoved = false;
   /// A rewarded ad was seen, or passed over because ads are removed, since the match scene began.

@@ -62,10 +62,13 @@ void RewardedAdPopupHandler::ShowAdPanel(AdPanelMode mode, Action onDismiss, Act
   dimmer_.Show();
   card_.panel.SetActive(true);
   card_.watchIcon.StartPulse(Clock::Real);
-  tween::MoveY(card_.panel, kShownY, kSlideSeconds).With(Ease::OutCubic).RealTime().Then([this, onShown] {
-    movingAdPanel_ = false;
-    if (onShown) onShown();
-  });
+  tween::MoveY(card_.panel, kShownY, kSlideSeconds)
+      .With(Ease::OutCubic)
+      .RealTime()
+      .Then([this, onShown = std::move(onShown)] {
+        movingAdPanel_ = false;
+        if (onShown) onShown();
+      });
 }
 
 void RewardedAdPopupHandler::ShowOffer() {

@@ -37,7 +37,6 @@ class RewardedAdPopupHandler final : public Component {
 
   /// From the start of the slide in to the end of the slide out.
   bool ShowingAdPanel() const { return showingAdPanel_; }
-  bool MovingAdPanel() const { return movingAdPanel_; }
 
  private:
   void AdBtnPressed();

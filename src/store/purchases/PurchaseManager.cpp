@@ -84,7 +84,8 @@ void PurchaseManager::BuyProductID(const std::string& id) {
 void PurchaseManager::RestorePurchases(Callback<void(bool)> done) {
   // The service answers in order, so a start that works comes in time for the restore.
   TryInit();
-  service_.RestoreTransactions(Guarded(*this, [this, done](bool success) { done(success && initialized_); }));
+  service_.RestoreTransactions(
+      Guarded(*this, [this, done = std::move(done)](bool success) { done(success && initialized_); }));
 }
 
 void PurchaseManager::ProcessPurchase(const Product& product) {

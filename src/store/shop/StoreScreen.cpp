@@ -84,6 +84,7 @@ std::vector<StoreMoreInfoBtn*> FillBadges(Object& page) {
   Object& grid = page.AddChild("Grid", {}, {kWidth, kRows * (kTileHeight + kGap) + kGap});
   page.Add<ScrollView>().SetContent(grid);
   std::vector<StoreMoreInfoBtn*> tiles;
+  tiles.reserve(std::size(kSoldBadges));
   for (int index = 0; const StoreItemCode code : kSoldBadges)
     tiles.push_back(&AddGridCard(grid, index++, 0, kTileHeight).Add<StoreMoreInfoBtn>(code));
   return tiles;

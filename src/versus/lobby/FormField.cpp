@@ -19,7 +19,7 @@ Graphic& AddBackground(Object& field) {
 
 }  // namespace
 
-FormField::FormField(std::string placeholder)
+FormField::FormField(const std::string& placeholder)
     : border_(AddBackground(GetObject())), input_(GetObject().Add<TextField>(type::kBody.size)) {
   input_.SetMaxLength(kMaxLength);
   Skin(input_.TextLabel(), palette::kText);
@@ -63,9 +63,8 @@ FormField& FormField::OnSubmit(std::function<void()> action) {
 }
 
 FormField& AddFormField(Object& parent, std::string name, Vec2 position, float width,
-                        std::string placeholder) {
-  return parent.AddChild(std::move(name), position, {width, FormField::kHeight})
-      .Add<FormField>(std::move(placeholder));
+                        const std::string& placeholder) {
+  return parent.AddChild(std::move(name), position, {width, FormField::kHeight}).Add<FormField>(placeholder);
 }
 
 }  // namespace tavomi

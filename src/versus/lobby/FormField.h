@@ -16,7 +16,7 @@ class FormField final : public Component {
  public:
   static constexpr float kHeight = 116;
 
-  explicit FormField(std::string placeholder);
+  explicit FormField(const std::string& placeholder);
 
   std::string Text() const;
   /// Without the white space around it.
@@ -35,6 +35,6 @@ class FormField final : public Component {
 };
 
 FormField& AddFormField(Object& parent, std::string name, Vec2 position, float width,
-                        std::string placeholder);
+                        const std::string& placeholder);
 
 }  // namespace tavomi

@@ -43,7 +43,7 @@ void PhraseAnimationController::AnimateOut() {
 
 void PhraseAnimationController::Select(std::string text, Paint paint, float width) {
   AnimateOut();
-  After(kRestyleCall, 0.6f, [=, this] {
+  After(kRestyleCall, 0.6f, [=, this, text = std::move(text)] {
     Restyle(text, paint, width);
     SlideIn(0);
   });

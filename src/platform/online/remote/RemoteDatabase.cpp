@@ -48,7 +48,7 @@ Connection::Handler ReadingSnapshot(const std::string& path, ServiceAnswer<DbSna
 std::vector<DbSnapshot> ChildrenOnlyIn(const std::string& path, const DbValue& value, const DbValue& other) {
   std::vector<DbSnapshot> children;
   for (const auto& [key, child] : value.Children()) {
-    if (!other[key].Exists()) children.push_back({path + '/' + key, child});
+    if (!other[key].Exists()) children.push_back({std::string(path).append(1, '/').append(key), child});
   }
   return children;
 }
@@ -96,8 +96,8 @@ void RemoteDatabase::RunTransaction(const std::string& path, Transaction change,
                       });
 }
 
-void RemoteDatabase::TrySwap(const std::string& path, const Json& current, Transaction change,
-                             ServiceAnswer<DbSnapshot> done) {
+void RemoteDatabase::TrySwap(const std::string& path, const Json& current, const Transaction& change,
+                             const ServiceAnswer<DbSnapshot>& done) {
   const Connection::Handler finish = ReadingSnapshot(path, done);
   const std::optional<DbValue> wanted = change(FromJson(current));
   if (!wanted) return finish(ServiceError::None, current);

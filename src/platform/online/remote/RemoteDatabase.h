@@ -39,8 +39,8 @@ class RemoteDatabase final : public Database {
     bool resubscribed = false;
   };
 
-  void TrySwap(const std::string& path, const Json& current, Transaction change,
-               ServiceAnswer<DbSnapshot> done);
+  void TrySwap(const std::string& path, const Json& current, const Transaction& change,
+               const ServiceAnswer<DbSnapshot>& done);
   void Subscribe(std::int64_t id);
   void OnEvent(const std::string& name, const Json& event);
   void OnConnectedChanged(bool connected);
