@@ -102,6 +102,20 @@ TEST_F(SceneTest, AComponentMayDestroyItsObjectWhileItIsCreated) {
   EXPECT_EQ(World::Get().Find("a"), nullptr);
 }
 
+TEST_F(SceneTest, LookupsFindTheFirstActiveObjectByNameOrTagInHierarchyOrder) {
+  Object& root = Object::Create("root");
+  Object& hidden = root.AddChild("title");
+  hidden.tag = "Title";
+  hidden.SetActive(false);
+  Object& shown = root.AddChild("row").AddChild("title");
+  shown.tag = "Title";
+  root.AddChild("title").tag = "Title";
+  engine.Frame();
+  EXPECT_EQ(World::Get().Find("title"), &shown);
+  EXPECT_EQ(World::Get().FindWithTag("Title"), &shown);
+  EXPECT_EQ(World::Get().FindWithTag("title"), nullptr) << "tags are not names";
+}
+
 TEST_F(SceneTest, AnchorsPivotsAndTurnedParentsPlaceAChild) {
   Object& panel = Object::Create("root").AddChild("panel", {10, 0}, {200, 100});
   panel.rotation = 90;

@@ -30,6 +30,7 @@ int selectedController::IndexOf(const Object& rowLetter) const {
 
 Object& selectedController::AddLetter() {
   Object& letter = row_.AddChild("", {}, kLetterBox);
+  letter.tag = "selected";
   letter.Add<Collider>(Shape::Box(kLetterBox), /*trigger=*/true);
   letter.Add<Label>("", kLetterSize, kWhite, kFontHeavy).NoWrap();
   return letter;

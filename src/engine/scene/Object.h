@@ -30,6 +30,7 @@ class Object final : public Tracked {
   void KeepAcrossScenes();
 
   std::string name;
+  std::string tag;
   int layer = 0;
 
   // Placement.

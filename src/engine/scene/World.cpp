@@ -7,6 +7,7 @@ namespace tavomi {
 World& World::Get() { return Global<World>(); }
 
 Object* World::Find(std::string_view name) const { return FindActive(&Object::name, name); }
+Object* World::FindWithTag(std::string_view tag) const { return FindActive(&Object::tag, tag); }
 
 Object* World::FindActive(std::string Object::*field, std::string_view value) const {
   for (const auto& root : roots_) {

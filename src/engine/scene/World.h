@@ -13,8 +13,9 @@ class World {
 
   std::span<const std::unique_ptr<Object>> Roots() const { return roots_; }
 
-  /// The first active object with that name, in hierarchy order.
+  /// The first active object with that name or tag, in hierarchy order.
   Object* Find(std::string_view name) const;
+  Object* FindWithTag(std::string_view tag) const;
 
   /// Every `T` there is, inactive ones too.
   template <class T>

@@ -58,6 +58,7 @@ persistentTitle& persistentTitle::Ensure() {
   Object& canvas = Canvas::Create("TitleCanvas", Canvas::kDefaultOrder - 1);
   canvas.KeepAcrossScenes();
   Object& row = canvas.AddChild("Title", {}, {6 * kTilePitch, kTileSize.y + 40});
+  row.tag = "Title";
   Global<Kept>().title = canvas.Add<persistentTitle>(row);
   row.Add<TitleTouch>();
   AudioManager::PlaySingle(kWelcome);
