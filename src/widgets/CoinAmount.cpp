@@ -12,18 +12,6 @@ std::string CoinText(std::int64_t coins) {
 
 CoinAmount::CoinAmount(Label& label, int coins) : label_(label) { Show(coins); }
 
-void CoinAmount::Set(int coins) {
-  count_.Cancel();
-  Show(coins);
-}
-
-Tween CoinAmount::CountTo(int coins, float seconds) {
-  count_.Cancel();
-  return count_ = tween::Value(GetObject(), 0, 1, seconds, [this, from = shown_, coins](float progress) {
-           Show(RoundToInt(Lerp<double>(from, coins, progress)));
-         });
-}
-
 void CoinAmount::Show(int coins) {
   shown_ = coins;
   label_.text = CoinText(coins);

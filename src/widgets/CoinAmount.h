@@ -13,16 +13,13 @@ class CoinAmount final : public Component {
   CoinAmount(Label& label, int coins);
 
   int Shown() const { return shown_; }
-  /// Ends a running count.
-  void Set(int coins);
-  Tween CountTo(int coins, float seconds);
+  void Set(int coins) { Show(coins); }
 
  private:
   void Show(int coins);
 
   Label& label_;
   int shown_ = 0;
-  Tween count_;
 };
 
 CoinAmount& AddCoinAmount(Object& parent, Vec2 position, Vec2 size, int coins,

@@ -35,8 +35,6 @@ class AboutDrag : public Component {
 
   explicit AboutDrag(Object& dragPanel);
 
-  float Height() const { return Ypos; }
-
  private:
   void StopFling();
   void Begin(float pointerY);

@@ -36,7 +36,7 @@ ColumnLayout LayoutWith(Section open, bool servicesRow) {
                       .privacy = -2 * kPitch,
                       .panel = {}};
   // The rows below the open one keep their distances to each other.
-  const auto pushFrom = [&column](float& first, float to) {
+  const auto pushFrom = [](float& first, float to) {
     const float by = to - first;
     first = to;
     return by;

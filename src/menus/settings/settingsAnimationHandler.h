@@ -22,7 +22,6 @@ class settingsAnimationHandler : public Component {
 
   /// Opens, closes or switches to that section. A switch closes first and opens 0.25 s later.
   void handleSettingsAnimation(Section button);
-  Section OpenSection() const { return open_; }
 
   /// The title's and the back key's way out: closes the reset popup if it is out, and otherwise leaves.
   PageExit Return();
