@@ -129,6 +129,8 @@ Json Roamer::Look() {
   return look;
 }
 
+void Roamer::Wait(double seconds) { Step(seconds); }
+
 void Roamer::Step(double seconds) {
   const Json answer = Send(fmt::format("step {:.4f}", seconds));
   report_.seconds += seconds;
@@ -207,7 +209,7 @@ void Roamer::Act(const Json& look) {
 }
 
 void Roamer::ActInMatch(const Json& look) {
-  const Json& tiles = look["tiles"];
+  const Json tiles = look.value("tiles", Json::array());
   const Json& controls = look["controls"];
   const int roll = random_.Int(0, 100);
   if (!look.value("word", std::string()).empty() && roll < 25) {
@@ -345,27 +347,43 @@ void Roamer::SampleMemory() {
   }
 }
 
-RoamReport Roamer::Roam() {
-  double nextHome = kHomeEvery, nextSample = 0;
-  while (report_.seconds < options_.seconds) {
-    const Json look = Look();
-    Watch(look);
-    Act(look);
-    Step(random_.Int(0, 5) == 0 ? random_.Float(0.5, 3) : random_.Float(0, 0.4));
-    if (++report_.actions % 50 == 0) CheckReports();
-    if (report_.seconds >= nextHome) {
-      GoHome();
-      nextHome = report_.seconds + kHomeEvery;
-    }
-    if (report_.seconds >= nextSample) {
-      SampleMemory();
-      nextSample = report_.seconds + 60;
-    }
+void Roamer::Turn() {
+  const Json look = Look();
+  Watch(look);
+  Act(look);
+  Step(random_.Int(0, 5) == 0 ? random_.Float(0.5, 3) : random_.Float(0, 0.4));
+  if (++report_.actions % 50 == 0) CheckReports();
+  if (report_.seconds >= nextHome_) {
+    GoHome();
+    nextHome_ = report_.seconds + kHomeEvery;
   }
+  if (report_.seconds >= nextSample_) {
+    SampleMemory();
+    nextSample_ = report_.seconds + 60;
+  }
+}
+
+RoamReport Roamer::Finish() {
   GoHome();
   CheckReports();
   SampleMemory();
   return report_;
+}
+
+RoamReport Roamer::Roam() {
+  while (report_.seconds < options_.seconds) Turn();
+  return Finish();
+}
+
+void Roamer::Meet(const std::string& variation, const std::string& name) {
+  Send(fmt::format("meet {} {}", variation, name));
+  nextHome_ = report_.seconds + kHomeEvery;
+}
+
+bool Roamer::InMatch() {
+  const Json look = Look();
+  Watch(look);
+  return look["scene"] == "singleplayerGame";
 }
 
 RoamReport Roamer::PlayMatches(int count) {
@@ -375,11 +393,18 @@ RoamReport Roamer::PlayMatches(int count) {
     Send(std::string("match ") + kind);
     report_.kinds.insert(kind);
     // A few moves, then a full board ends it.
-    for (int move = 0; move < 20; ++move) {
+    bool playing = true;
+    for (int move = 0; move < 20 && playing; ++move) {
       const Json look = Look();
       Watch(look);
-      ActInMatch(look);
+      // A tap on the pause menu's quit or restart may have ended it already.
+      playing = look["scene"] == "singleplayerGame" && !look.value("over", false);
+      if (playing) ActInMatch(look);
       Step(random_.Float(0, 0.4));
+    }
+    if (!playing) {
+      GoHome();
+      continue;
     }
     const bool laid =
         Send("lay abcdef abcdef abcdef abcdef abcdef abcdef abcdef abcdef abcdef abcdef abcdef abcdef",

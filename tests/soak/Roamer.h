@@ -64,6 +64,16 @@ class Roamer {
   /// Plays whole matches back to back by the menu, sampling memory after each.
   RoamReport PlayMatches(int count);
 
+  // Roaming in turns with another player, after meeting in a versus match.
+  void Meet(const std::string& variation, const std::string& name);
+  bool InMatch();
+  void Wait(double seconds);
+  /// One touch or gesture, and the time after it.
+  void Turn();
+  /// Back to the main menu, and the last checks.
+  RoamReport Finish();
+  double Seconds() const { return report_.seconds; }
+
  private:
   void Start();
   void Restart();
@@ -99,6 +109,7 @@ class Roamer {
   std::string signature_;
   double changedAt_ = 0;
   bool wasOver_ = false;
+  double nextHome_ = 150, nextSample_ = 0;
   std::size_t missingSeen_ = 0;
 
   std::atomic<bool> hung_ = false;

@@ -69,6 +69,41 @@ TEST(SoakTest, RoamsEveryScene) { RoamAll(false); }
 
 TEST(SoakTest, RoamsEverySceneWithAServer) { RoamAll(true); }
 
+// Two players on one server meet in a versus match of each kind, and go on roaming from there.
+TEST(SoakTest, RoamsVersusMatches) {
+  const double seconds = Setting("TAVOMI_SOAK_SECONDS", 40);
+  const char* variations[] = {"plain", "bets", "badges", "both"};
+  ServerProcess server;
+  for (const std::uint64_t seed : Seeds({4, 5})) {
+    SCOPED_TRACE(fmt::format("seed {}", seed));
+    const std::string variation = variations[seed % std::size(variations)];
+    Roamer ann(
+        {.seed = seed, .seconds = seconds, .server = server.Url(), .commandLog = CommandLog(seed, true)});
+    Roamer bob({.seed = seed + 1000000,
+                .seconds = seconds,
+                .server = server.Url(),
+                .commandLog = CommandLog(seed + 1000000, true)});
+    try {
+      bob.Meet(variation, fmt::format("Bob{}", seed));
+      bob.Wait(2);
+      ann.Meet(variation, fmt::format("Ann{}", seed));
+      for (double waited = 0; !(ann.InMatch() && bob.InMatch()); waited += 0.1) {
+        ASSERT_LT(waited, 60) << "the two never met";
+        ann.Wait(0.1);
+        bob.Wait(0.1);
+      }
+      while (ann.Seconds() < seconds) {
+        ann.Turn();
+        bob.Turn();
+      }
+      Describe(seed, ann.Finish());
+      Describe(seed + 1000000, bob.Finish());
+    } catch (const std::exception& fault) {
+      ADD_FAILURE() << fault.what();
+    }
+  }
+}
+
 // Memory that grows with each match shows only over many; the figures are printed for the record.
 TEST(SoakTest, MemoryStaysFlatOverManyMatches) {
   const int matches = static_cast<int>(Setting("TAVOMI_SOAK_MATCHES", 15));
