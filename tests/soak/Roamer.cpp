@@ -83,7 +83,6 @@ void Roamer::Start() {
   if (options_.veteran) arguments.push_back("--veteran");
   driver_ = std::make_unique<Process>((BuildDir() / "tavomi-drive").string(), arguments);
   watchedPid_ = driver_->Pid();
-  if (log_.is_open()) log_ << "# restart\n";
 }
 
 void Roamer::Restart() {
@@ -91,6 +90,7 @@ void Roamer::Restart() {
   if (code != 0) Fail(fmt::format("the game quit with exit code {}", code));
   ++report_.restarts;
   missingSeen_ = 0;
+  if (log_.is_open()) log_ << "# restart\n";
   Start();
 }
 
@@ -414,8 +414,9 @@ RoamReport Roamer::PlayMatches(int count) {
       if (report_.seconds - start > 180) Fail("a full board did not end the match");
       // A challenge keeps its own board, which letters dropped into every column fill.
       for (int column = 0; !laid && column < 8; ++column) Send(fmt::format("drop plain {} e", column), true);
+      // Past the last-chance offer, and out of a pause that a tap on the board's buttons opened.
       for (const Json& control : look["controls"]) {
-        if (control["name"] != "DismissOffer") continue;
+        if (control["name"] != "DismissOffer" && control["name"] != "Resume") continue;
         const auto [cx, cy] = Centre(control);
         Send(fmt::format("tap {:.0f} {:.0f}", cx, cy));
       }
