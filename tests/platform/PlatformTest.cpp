@@ -63,7 +63,7 @@ TEST_F(PlatformTest, AFolderThatCannotBeWrittenIsRefusedWithWhatToDo) {
   files::WriteAtomically(place.Path() / "file", "");
   std::filesystem::create_directory(place.Path() / "blocked");
   std::filesystem::create_directory(place.Path() / "blocked" / "lock");
-  for (const std::filesystem::path folder : {place.Path() / "file" / "tavomi", place.Path() / "blocked"}) {
+  for (const std::filesystem::path& folder : {place.Path() / "file" / "tavomi", place.Path() / "blocked"}) {
     EXPECT_THAT(
         [&] { DataFolderLock{folder}; },
         ThrowsMessage<std::runtime_error>(

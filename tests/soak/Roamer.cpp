@@ -239,6 +239,17 @@ void Roamer::ActInMatch(const Json& look) {
   }
 }
 
+void Roamer::PlayMove(const Json& look) {
+  // Only the board and the send button, so that no panel holds up the end of the match.
+  std::vector<Json> targets = look.value("tiles", Json::array());
+  for (const Json& control : look["controls"]) {
+    if (control["name"] == "Send") targets.push_back(control);
+  }
+  if (targets.empty()) return;
+  const auto [x, y] = Centre(targets[random_.Int(0, static_cast<int>(targets.size()))]);
+  Send(fmt::format("tap {:.0f} {:.0f}", x, y));
+}
+
 void Roamer::Watch(const Json& look) {
   const std::string scene = look["scene"];
   report_.scenes.insert(scene);
@@ -399,7 +410,7 @@ RoamReport Roamer::PlayMatches(int count) {
       Watch(look);
       // A tap on the pause menu's quit or restart may have ended it already.
       playing = look["scene"] == "singleplayerGame" && !look.value("over", false);
-      if (playing) ActInMatch(look);
+      if (playing) PlayMove(look);
       Step(random_.Float(0, 0.4));
     }
     if (!playing) {

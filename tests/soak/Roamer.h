@@ -86,6 +86,7 @@ class Roamer {
 
   void Act(const Json& look);
   void ActInMatch(const Json& look);
+  void PlayMove(const Json& look);
   void Drag(double fromX, double fromY, double toX, double toY, int frames);
   void Watch(const Json& look);
   /// Makes its way back to the main menu, as a player would, or fails.
