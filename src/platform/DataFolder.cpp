@@ -12,11 +12,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path LockFileIn(const fs::path& folder) {
+/// Says what the player can do about a folder that cannot be used.
+[[noreturn]] void Refuse(const fs::path& folder, const std::error_code& error) {
+  throw std::runtime_error("Cannot write to the data folder " + folder.string() + " (" + error.message() +
+                           "), where progress is kept. Make it writable, or give another with --data-dir.");
+}
+
+FileDescriptor OpenLock(const fs::path& folder) {
   std::error_code error;
   fs::create_directories(folder, error);
-  if (error) throw std::system_error(error, "Cannot make the data folder " + folder.string());
-  return folder / "lock";
+  if (error) Refuse(folder, error);
+  try {
+    return FileDescriptor(folder / "lock", O_RDWR | O_CREAT);
+  } catch (const std::system_error& failure) {
+    Refuse(folder, failure.code());
+  }
 }
 
 }  // namespace
@@ -31,7 +41,7 @@ fs::path DefaultDataDir() {
   return fs::path(home) / ".local/share/tavomi";
 }
 
-DataFolderLock::DataFolderLock(const fs::path& folder) : file_(LockFileIn(folder), O_RDWR | O_CREAT) {
+DataFolderLock::DataFolderLock(const fs::path& folder) : file_(OpenLock(folder)) {
   // Any other failure means a file system without locks, which is no reason not to play.
   if (flock(file_.Get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
     throw std::runtime_error("Tavomi is already running on the data folder " + folder.string() +

@@ -112,6 +112,17 @@ TEST(DriverTest, AnswersMistakesAndGoesOn) {
   player.Step(1);
 }
 
+TEST(DriverTest, AMatchAskedForOnceTheGameHasQuitIsRefused) {
+  Player player({.veteran = true, .ownProcess = true});
+  player.WaitFor("Play");
+  player.Step(1.5f);
+  player.Back();
+  player.Step(0.5f);
+  ASSERT_EQ(player.Look()["quit"], true);
+  EXPECT_EQ(player.Try("match norepeat")["error"], "the match did not start");
+  EXPECT_EQ(player.Try("look")["ok"], true);
+}
+
 TEST(DriverTest, PlayersShareTheirTimeAndKeepTheirDataOverARestart) {
   Player here, there({.ownProcess = true});
   here.PlayAlongside(there);

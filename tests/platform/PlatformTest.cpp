@@ -57,6 +57,20 @@ TEST_F(PlatformTest, ASecondCopyOnTheSameFolderIsRefused) {
       ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("already running"), HasSubstr(dataDir.Path()))));
 }
 
+TEST_F(PlatformTest, AFolderThatCannotBeWrittenIsRefusedWithWhatToDo) {
+  // Root may write anywhere, so the folder is blocked by what lies where its files go.
+  const test::TempDir place;
+  files::WriteAtomically(place.Path() / "file", "");
+  std::filesystem::create_directory(place.Path() / "blocked");
+  std::filesystem::create_directory(place.Path() / "blocked" / "lock");
+  for (const std::filesystem::path& folder : {place.Path() / "file" / "tavomi", place.Path() / "blocked"}) {
+    EXPECT_THAT(
+        [&] { DataFolderLock{folder}; },
+        ThrowsMessage<std::runtime_error>(
+            AllOf(HasSubstr("Cannot write to the data folder " + folder.string()), HasSubstr("--data-dir"))));
+  }
+}
+
 TEST_F(PlatformTest, SettingsChangeOnlyWhatTheyNameAndTheCommandLineHoldsOverThem) {
   files::WriteAtomically(File("settings.json"),
                          R"({"server": "https://a.test/", "products": {"BADGE_QUAD": "q"}})");

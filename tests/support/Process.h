@@ -24,6 +24,8 @@ class Process {
   int Finish();
   /// As `Finish`, after asking it to terminate.
   int Terminate();
+  /// Zero once it has been waited for.
+  int Pid() const { return id_; }
 
  private:
   int id_ = 0;

@@ -66,6 +66,12 @@ void Match(Driver& driver, Arguments& arguments, Json&) {
   MatchMode::Current().ChooseSolo(name == "classic" ? GameModeKind::Classic : GameModeKind::Zen, challenge);
   Scenes::Get().Load("singleplayerGame");
   driver.RunFrames(1);
+  // Of two loads asked for in one frame the last wins, and the menu may have asked for one of its own.
+  RunUntil(driver, [] {
+    if (gameConstructor::Current()) return true;
+    Scenes::Get().Load("singleplayerGame");
+    return false;
+  });
 
   const Ref<gameConstructor> game = gameConstructor::Current();
   game->start.StartGame();

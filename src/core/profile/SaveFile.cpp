@@ -53,6 +53,9 @@ void SaveFile::SaveData() {
     files::WriteAtomically(SavePath(), BdataToArray());
   } catch (const std::system_error& error) {
     crash::Notify(error.what());
+    // The last save stays whole, and the next one that succeeds writes everything since.
+    log::Error("Progress could not be saved, and is lost if the game ends before a save succeeds: {}",
+               error.what());
   }
 }
 
