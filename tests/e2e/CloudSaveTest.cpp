@@ -235,7 +235,10 @@ TEST_F(CloudSaveTest, ALaterConflictOfTheSameCheckIsSettledByTheLaterVersion) {
 
 TEST_F(CloudSaveTest, ThePickerLoadsTheSavedGameOrDeletesIt) {
   CommitElsewhere(OpenElsewhere(), BytesOf(kFurther));
-  Cloud().ShowSaveUI();
+  device->Step(6);  // Until the menu has come in.
+  device->Tap("Settings");
+  device->Tap("accountsBtn");
+  device->Tap("SavedGamesBtn");
   device->Tap("SavedGame1");
   device->Step(1);
   EXPECT_EQ(Data().profile.TsGames, kFurther.TsGames);

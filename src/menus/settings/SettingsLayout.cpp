@@ -19,7 +19,7 @@ float PanelHeight(Section section, bool servicesRow) {
     case Section::Theme: return 340;
     case Section::Tiles: return 420;
     case Section::Audio: return 250;
-    case Section::Accounts: return servicesRow ? 300 : 170;
+    case Section::Accounts: return servicesRow ? 420 : 170;
     case Section::Privacy: return 180;
     case Section::None: break;
   }

@@ -8,6 +8,7 @@
 #include "menus/services/TitlescreenServicesLogin.h"
 #include "menus/settings/ResetPopup.h"
 #include "menus/settings/ThemeTiles.h"
+#include "online/MultiplayerController.h"
 #include "online/services/GameServicesLink.h"
 #include "platform/Platform.h"
 #include "platform/Prefs.h"
@@ -127,10 +128,14 @@ void settingsAnimationHandler::BuildColumn(Object& column) {
                  AudioManager::MuteMusic);
 
   Object& accounts = AddPanelHolder(column, "AccountsHolder", Section::Accounts);
-  AddLabel(accounts, {0, services_ ? 80.f : 0.f}, {kWidth - 80, 110}, GetText("SettingsAccountsDesc"),
+  AddLabel(accounts, {0, services_ ? 140.f : 0.f}, {kWidth - 80, 110}, GetText("SettingsAccountsDesc"),
            type::kQuiet.Sized(36));
   // Without game services the section keeps only its description.
-  if (services_) AddServicesLoginButton(accounts, {0, -65}, kWidth - 80);
+  if (services_) {
+    AddServicesLoginButton(accounts, {0, 15}, kWidth - 80);
+    AddButton(accounts, "SavedGamesBtn", {0, -130}, {kWidth - 80, 100}, GetText("SettingsSavedGames"))
+        .OnClick([this] { OnSavedGamesPressed(); });
+  }
 
   Object& privacy = AddPanelHolder(column, "PrivacyHolder", Section::Privacy);
   Button& consent = AddButton(privacy, "PrivacyConsentBtn", {-205, 0}, {390, 130},
@@ -314,6 +319,15 @@ void settingsAnimationHandler::AnimOut() {
 void settingsAnimationHandler::SettingsPopOut() { popup_->AndroidBack(); }
 
 // Privacy.
+
+void settingsAnimationHandler::OnSavedGamesPressed() {
+  AudioManager::AudioTouch();
+  GameServicesLink& services = GameServicesLink::Instance();
+  if (services.IsAuthenticated()) return MultiplayerController::Instance().cloud.ShowSaveUI();
+  services.SocialSignIn({*this, [](bool signedIn) {
+                           if (signedIn) MultiplayerController::Instance().cloud.ShowSaveUI();
+                         }});
+}
 
 void settingsAnimationHandler::OnPrivacyBtnPressed() {
   AudioManager::AudioTouch();

@@ -28,6 +28,7 @@ class settingsAnimationHandler : public Component {
   void AnimOut();
   void SettingsPopOut();
 
+  void OnSavedGamesPressed();
   void OnPrivacyBtnPressed();
   void OnStorageBtnPressed();
   void DismissNoConnectionPanel();
