@@ -195,15 +195,8 @@ TEST_F(FriendsTest, AFrozenServerFailsEachStepAfterEightSecondsAndTheNextTryWork
     const bool joining = operation == JoinFriendRoom;
     if (joining) Invited();
     game.Told();
-    if (answers == 0) server.Freeze();
-    joining ? game.Answer(true) : FriendMatch().CreateNewRoomFromBtn(bob.id);
-    if (answers > 0) {
-      Platform::Get().online.CatchUp();
-      server.Freeze();
-    }
-    game.Pass(7.9f);
-    ASSERT_EQ(Backend().operation.CurOperation(), operation);
-    game.Pass(0.2f);
+    FreezeAfter(answers, [&] { joining ? game.Answer(true) : FriendMatch().CreateNewRoomFromBtn(bob.id); });
+    WaitOutTheTimeoutOf(operation);
     EXPECT_EQ(game.Told(), Texts{"invitation failed"});
     server.Thaw();
     EXPECT_EQ(Told(), Texts{});

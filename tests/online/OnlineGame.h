@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "core/DataControl.h"
 #include "engine/scene/Scenes.h"
 #include "online/BackendFriendMatch.h"
@@ -128,6 +130,22 @@ struct OnlineTest : testing::Test {
   Texts AwaitTold();
   /// Kills the server and starts it again, and waits for both players to be back.
   void RestartServer();
+
+  /// Runs `start`, and freezes the server once it has answered that many of the requests, or before any.
+  void FreezeAfter(int answers, const std::function<void()>& start) {
+    if (answers == 0) server.Freeze();
+    start();
+    if (answers > 0) {
+      Platform::Get().online.CatchUp();
+      server.Freeze();
+    }
+  }
+  /// Waits out the eight seconds that `operation` is given, and just past them.
+  void WaitOutTheTimeoutOf(OperationType operation) {
+    game.Pass(7.9f);
+    ASSERT_EQ(Backend().operation.CurOperation(), operation);
+    game.Pass(0.2f);
+  }
 
   ServerProcess server;
   OnlineGame game{server.Url()};

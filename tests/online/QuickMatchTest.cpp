@@ -91,16 +91,11 @@ TEST_F(QuickMatchTest, AFrozenServerFailsTheSearchAfterEightSecondsAndALaterOneW
                                                         {JoinRoom, true, 3}}) {
     SCOPED_TRACE(NameOf(operation));
     if (operation == GetHostId) bob.Host(Plain);
-    if (answers == 0) server.Freeze();
-    Versus().StartMatchMaking(Plain);
-    for (int i = 1; i < answers; ++i) game.Exchange();
-    if (answers > 0) {
-      Platform::Get().online.CatchUp();
-      server.Freeze();
-    }
-    game.Pass(7.9f);
-    ASSERT_EQ(Backend().operation.CurOperation(), operation);
-    game.Pass(0.2f);
+    FreezeAfter(answers, [&] {
+      Versus().StartMatchMaking(Plain);
+      for (int i = 1; i < answers; ++i) game.Exchange();
+    });
+    WaitOutTheTimeoutOf(operation);
     EXPECT_EQ(game.Told(), Texts{"failed"});
     server.Thaw();
     EXPECT_EQ(Told(), Texts{});
