@@ -1,37 +1,26 @@
 #pragma once
 
-#include <array>
-
-#include "engine/anim/Tween.h"
-#include "menus/settings/SettingsLayout.h"
+#include "engine/scene/Object.h"
+#include "menus/settings/SettingsAccordion.h"
+#include "menus/settings/SettingsServices.h"
 
 namespace tavomi {
 
-class Dimmer;
 class SettingsPopupBlocker;
-class tilesSettingHandler;
 struct PageExit;
 
-/// The settings screen: a column of buttons whose sections open like an accordion, one at a time, pushing
-/// the rows below them down. Also the privacy actions and the way out.
+/// The settings screen: a column of buttons whose sections open like an accordion, the rows flying in at the
+/// start and out on the way out.
 class settingsAnimationHandler : public Component {
  public:
   static settingsAnimationHandler& Create();
 
   settingsAnimationHandler();
 
-  /// Opens, closes or switches to that section. A switch closes first and opens 0.25 s later.
-  void handleSettingsAnimation(Section button);
-
   /// The title's and the back key's way out: closes the reset popup if it is out, and otherwise leaves.
   PageExit Return();
   void AnimOut();
   void SettingsPopOut();
-
-  void OnSavedGamesPressed();
-  void OnPrivacyBtnPressed();
-  void OnStorageBtnPressed();
-  void DismissNoConnectionPanel();
 
   void OnFirstFrame() override;
 
@@ -42,41 +31,19 @@ class settingsAnimationHandler : public Component {
     float delay = 0;
     float restX = 0;
   };
-  struct Panel {
-    Object* holder = nullptr;
-    /// Where it waits, behind its button.
-    float closedY = 0;
-  };
 
   void BuildColumn(Object& column);
   Object& AddSectionButton(Object& column, const char* name, Section section, float y);
-  Object& AddPanelHolder(Object& column, const char* name, Section section);
-  void BuildNoConnectionPanel(Object& canvas);
-
-  void Open(Section section);
-  void Close(Section section);
-  Routine OpenAfterSwitch();
-  void MoveRows(const ColumnLayout& layout);
-  void FlyIn(const Row& row);
-  void FlyOut(const Row& row);
-
-  Object& canvas_;
-  SettingsPopupBlocker* popup_ = nullptr;
-  tilesSettingHandler* carousel_ = nullptr;
-  // The rows, in the order in which they fly in.
-  Row themeButton, tilesButton, audioButton, vibrationBtn, accountsBtn, privacyBtn, ResetBtn;
-  std::array<Panel, 6> panels_{};
-  Object* PrivacyConsentBtn = nullptr;
-  Object* externalStorageBtn = nullptr;
-  Dimmer* PrivacySettingsErrorBackPanel = nullptr;
-  Object* NoConnectionPanel = nullptr;
+  static void FlyIn(const Row& row);
+  static void FlyOut(const Row& row);
 
   /// Whether the accounts section holds the game services' button.
-  const bool services_;
-  Section open_ = Section::None;
-  Section btnPressed = Section::None;
-  bool sameBtnPressed = false;
-  RoutineRun switching_;
+  const bool servicesRow_;
+  SettingsAccordion accordion_;
+  SettingsServices services_;
+  SettingsPopupBlocker* popup_ = nullptr;
+  // The rows, in the order in which they fly in.
+  Row themeButton, tilesButton, audioButton, vibrationBtn, accountsBtn, privacyBtn, ResetBtn;
 };
 
 }  // namespace tavomi
