@@ -4,6 +4,7 @@
 #include "e2e/Player.h"
 #include "engine/scene/World.h"
 #include "engine/text/Label.h"
+#include "menus/scores/ScoreFigures.h"
 #include "menus/scores/ScoresHandler.h"
 
 namespace tavomi::test {
