@@ -51,9 +51,7 @@ settingsAnimationHandler::settingsAnimationHandler()
   services_.AddNoConnectionPanel(canvas);
   popup_ = &SettingsPopupBlocker::Create(canvas);
 
-  for (const Row* row :
-       {&themeButton, &tilesButton, &audioButton, &vibrationBtn, &accountsBtn, &privacyBtn, &ResetBtn})
-    row->object->position.x = kOffLeft;
+  for (const Row* row : InFlyInOrder()) row->object->position.x = kOffLeft;
 }
 
 void settingsAnimationHandler::BuildColumn(Object& column) {
@@ -135,9 +133,7 @@ Object& settingsAnimationHandler::AddSectionButton(Object& column, const char* n
 }
 
 void settingsAnimationHandler::OnFirstFrame() {
-  for (const Row* row :
-       {&themeButton, &tilesButton, &audioButton, &vibrationBtn, &accountsBtn, &privacyBtn, &ResetBtn})
-    FlyIn(*row);
+  for (const Row* row : InFlyInOrder()) FlyIn(*row);
 }
 
 void settingsAnimationHandler::FlyIn(const Row& row) {

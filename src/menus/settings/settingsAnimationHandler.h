@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/scene/Object.h"
 #include "menus/settings/SettingsAccordion.h"
 #include "menus/settings/SettingsServices.h"
@@ -32,6 +34,9 @@ class settingsAnimationHandler : public Component {
     float restX = 0;
   };
 
+  std::array<const Row*, 7> InFlyInOrder() const {
+    return {&themeButton, &tilesButton, &audioButton, &vibrationBtn, &accountsBtn, &privacyBtn, &ResetBtn};
+  }
   void BuildColumn(Object& column);
   Object& AddSectionButton(Object& column, const char* name, Section section, float y);
   static void FlyIn(const Row& row);
@@ -42,7 +47,6 @@ class settingsAnimationHandler : public Component {
   SettingsAccordion accordion_;
   SettingsServices services_;
   SettingsPopupBlocker* popup_ = nullptr;
-  // The rows, in the order in which they fly in.
   Row themeButton, tilesButton, audioButton, vibrationBtn, accountsBtn, privacyBtn, ResetBtn;
 };
 
