@@ -10,7 +10,6 @@
 #include "core/text/FontSwap.h"
 #include "engine/draw/Canvas.h"
 #include "engine/input/Input.h"
-#include "engine/scene/World.h"
 #include "store/daily/DailyRewardManager.h"
 #include "widgets/TierCoin.h"
 #include "widgets/Widgets.h"
@@ -81,8 +80,6 @@ CloudSelect& CloudSelect::Create() {
   canvas.KeepAcrossScenes();
   return canvas.Add<CloudSelect>();
 }
-
-bool CloudSelect::CloudCanvasOut() { return !World::Get().FindAll<CloudSelect>().empty(); }
 
 CloudSelect::CloudSelect()
     : dimmer_(AddDimmer(GetObject())),
