@@ -18,7 +18,8 @@
 namespace tavomi {
 namespace {
 
-constexpr Vec2 kBannerPlace{0, -830};
+/// Over the typing zone of the match beneath, which would otherwise show under its edge.
+constexpr Vec2 kBannerPlace{0, -858};
 constexpr float kBannerGoneY = -1400;
 constexpr float kPopSeconds = 0.13f;
 

@@ -10,7 +10,6 @@
 #include "core/text/FontSwap.h"
 #include "engine/draw/Canvas.h"
 #include "engine/input/Input.h"
-#include "engine/scene/World.h"
 #include "store/daily/DailyRewardManager.h"
 #include "widgets/TierCoin.h"
 #include "widgets/Widgets.h"
@@ -24,9 +23,10 @@ constexpr int kOrder = 700;
 constexpr float kShownY = -172, kHiddenY = -1950;
 constexpr float kSlideSeconds = 0.4f, kGoneSeconds = 0.5f;
 
-constexpr Vec2 kPanelSize{980, 1100};
-constexpr Vec2 kCardSize{420, 540};
-constexpr float kCardX = 228, kCardY = -40;
+/// Low enough for its title to clear the main menu's phrase banner on the shortest screen.
+constexpr Vec2 kPanelSize{980, 940};
+constexpr Vec2 kCardSize{420, 480};
+constexpr float kCardX = 228, kCardY = -20;
 constexpr float kCoinDiameter = 180;
 
 float CanvasMatch() {
@@ -82,17 +82,15 @@ CloudSelect& CloudSelect::Create() {
   return canvas.Add<CloudSelect>();
 }
 
-bool CloudSelect::CloudCanvasOut() { return !World::Get().FindAll<CloudSelect>().empty(); }
-
 CloudSelect::CloudSelect()
     : dimmer_(AddDimmer(GetObject())),
       Panel(AddPanel(GetObject(), "CloudSelect", {0, kHiddenY}, kPanelSize)) {
   dimmer_.Show();
-  AddTitlePill(Panel, GetText("CloudTitle"), palette::kBlue, 640);
-  AddLabel(Panel, {0, 385}, {880, 160}, GetText("CloudDesc"), type::kBody.Sized(42));
+  AddTitlePill(Panel, GetText("CloudTitle"), palette::kBlue, 800);
+  AddLabel(Panel, {0, 317}, {900, 150}, GetText("CloudDesc"), type::kBody.Sized(38));
   side1_ = AddSide(CloudSave::Side1, -kCardX);
   side2_ = AddSide(CloudSave::Side2, kCardX);
-  AddButton(Panel, "CloudClose", {0, -435}, {560, 140}, GetText("CloudCloseBtn")).OnClick([this] {
+  AddButton(Panel, "CloudClose", {0, -360}, {560, 140}, GetText("CloudCloseBtn")).OnClick([this] {
     SaveSelected(CloudSave::Closed);
   });
 
@@ -109,9 +107,9 @@ CloudSelect::Side CloudSelect::AddSide(int code, float x) {
   Button& card = AddButton(Panel, fmt::format("CloudSide{}", code), {x, kCardY}, kCardSize, "");
   card.OnClick([this, code] { SaveSelected(code); });
   Object& face = card.Face();
-  return {.coin = &AddTierCoin(face, {0, 150}, kCoinDiameter, 1),
-          .date = &AddLabel(face, {0, -35}, {380, 130}, "", type::kBody.Sized(40)),
-          .coins = &AddLabel(face, {0, -180}, {380, 80}, "", type::kValue)};
+  return {.coin = &AddTierCoin(face, {0, 130}, kCoinDiameter, 1),
+          .date = &AddLabel(face, {0, -45}, {380, 130}, "", type::kBody.Sized(40)),
+          .coins = &AddLabel(face, {0, -170}, {380, 80}, "", type::kValue)};
 }
 
 void CloudSelect::SetCloudSelectPanel(const CloudSide& side1, const CloudSide& side2,

@@ -14,6 +14,7 @@ class TierCoin;
 
 /// The panel on which the player chooses between two profiles: this device's and the cloud copy, or two
 /// versions of the copy. It lies over any scene, lasts across scene loads and goes once a choice is made.
+/// While it is out it holds the title and the back key, and its dimmer covers the menu beneath.
 /// The driver knows its controls as "CloudSide1", "CloudSide2" and "CloudClose".
 class CloudSelect final : public Component {
  public:
@@ -21,9 +22,6 @@ class CloudSelect final : public Component {
   static void ConnectTo(CloudSave& cloud);
   /// Makes one over the active scene.
   static CloudSelect& Create();
-  /// A panel is on screen, which keeps the title, the menus and the back key from acting.
-  static bool CloudCanvasOut();
-
   CloudSelect();
 
   void SetCloudSelectPanel(const CloudSide& side1, const CloudSide& side2, std::function<void(int)> a);

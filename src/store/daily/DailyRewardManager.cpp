@@ -23,7 +23,12 @@ constexpr AdPlacement kPlacement = AdPlacement::RewardedVideoDailyReward;
 constexpr int kAdViewSource = 6;
 
 constexpr float kShownY = -160, kHiddenY = -1900;
-constexpr float kCardPitch = 303, kCardY = -20;
+/// Its title clears the main menu's phrase banner on the shortest screen, while its lower edge, which
+/// reaches further below its place than its top does above, covers the row of small buttons on the
+/// tallest.
+constexpr Vec2 kPanelSize{980, 958};
+constexpr float kPanelPivotY = 1 - 458 / kPanelSize.y;
+constexpr float kCardPitch = 303, kCardY = -58;
 constexpr float kTapLockSeconds = 0.3f, kFlipDelay = 0.1f;
 constexpr std::string_view kLock = "UnlockUI", kDrumming = "StartDrumming";
 
@@ -62,13 +67,14 @@ bool DailyRewardManager::dailyOut() { return Instance() && Instance()->panel_.Is
 
 DailyRewardManager::DailyRewardManager()
     : dimmer_(AddDimmer(GetObject())),
-      panel_(AddPanel(GetObject(), "Popup", {}, {980, 1120})),
+      panel_(AddPanel(GetObject(), "Popup", {}, kPanelSize)),
       popup_(panel_, kShownY, kHiddenY),
-      balance_(panel_.AddChild("Balance", {0, 390}).Add<DailyBalance>()),
+      balance_(panel_.AddChild("Balance", {0, 316}).Add<DailyBalance>()),
       drumRoll_(GetObject().Add<AudioSource>(kDrumRoll).SetLoop(true).SetVolume(kDrumStartVolume)) {
+  panel_.pivot.y = kPanelPivotY;
   AddTitlePill(panel_, GetText("DailyPanelTitle"), palette::kViolet, 800);
-  AddLabel(panel_, {0, 255}, {880, 110}, GetText("DailyPanelHint"), type::kQuiet.Sized(40));
-  AddButton(panel_, "CloseDaily", {0, -400}, {560, 150}, GetText("StoreClose")).OnClick([this] {
+  AddLabel(panel_, {0, 202}, {880, 80}, GetText("DailyPanelHint"), type::kQuiet.Sized(40));
+  AddButton(panel_, "CloseDaily", {0, -365}, {560, 150}, GetText("StoreClose")).OnClick([this] {
     BottomBtnPress();
   });
   for (int place = -1; DailyCard * &card : cards_) {
