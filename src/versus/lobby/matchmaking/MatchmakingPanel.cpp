@@ -109,7 +109,7 @@ void MatchmakingPanel::DelayedHandshake() {
   progress_.waitingForFriend = false;
   After(kHandshake, kHandshakeDelay, [this] {
     progress_.sentHandshake = true;
-    MultiplayerController::Instance().SendHandshake();
+    MultiplayerController::Instance().outbox.SendHandshake();
   });
 }
 
