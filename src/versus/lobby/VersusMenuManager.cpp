@@ -11,8 +11,6 @@ namespace {
 
 constexpr float kExitSeconds = 0.5f;
 
-bool SignedIn() { return BackendManager::Instance().account.SignedIn(); }
-
 }  // namespace
 
 VersusMenuManager& VersusMenuManager::Create() { return CreateScreen().Add<VersusMenuManager>(); }
@@ -80,7 +78,8 @@ void VersusMenuManager::BtnSelected(LobbyButton btn) {
     case LobbyButton::Badges: menu.StepBadges(); break;
     case LobbyButton::QuickMatch: starter.QuickmatchPressed(); break;
     case LobbyButton::FriendMatch:
-      SignedIn() ? friends.ShowFriendsPanel(true) : account.AskForLogin(AfterLogin::FriendsPanel);
+      BackendManager::Instance().account.SignedIn() ? friends.ShowFriendsPanel(true)
+                                                    : account.AskForLogin(AfterLogin::FriendsPanel);
       break;
     case LobbyButton::Accept: matchmaking.AcceptPressed(); break;
     case LobbyButton::Cancel: matchmaking.CancelPressed(); break;
