@@ -106,7 +106,7 @@ void MultiplayerController::OnRoomConnected(bool success) {
   LogStep(Event::Vs_Matchmaking_Finished, success ? ActionType::Success : ActionType::Failed);
 }
 
-// Sending.
+// The player's side of the steps that need both players.
 
 void MultiplayerController::AcceptMatch(Written written) {
   iAcceptMatch_ = true;
@@ -126,7 +126,7 @@ void MultiplayerController::IwantRematch() {
   CheckRematch();
 }
 
-// The steps that need both players.
+// Taking a step once both have said it.
 
 void MultiplayerController::CheckAccepted() {
   if (!iAcceptMatch_ || !opAcceptMatch_) return;
