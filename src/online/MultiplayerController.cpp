@@ -26,17 +26,6 @@ void LoadMatch() {
   Scenes::Get().Load(static_cast<int>(SceneIndex::Match));
 }
 
-template <class Message>
-void Send(const Message& what, MultiplayerController::Written written = {}) {
-  Backend().room.SendMessage(message::Encode(what), std::move(written));
-}
-
-SubscriptionKind MySubscription() {
-  const Purchases& purchases = Data().purchases;
-  if (purchases.userHasUnlimitedSubscription) return SubscriptionKind::Unlimited;
-  return purchases.userHasActiveSubscription ? SubscriptionKind::Monthly : SubscriptionKind::None;
-}
-
 bool BelongsToScene(const message::Any& received) {
   if (std::holds_alternative<message::Incompatible>(received)) return true;
   if (std::holds_alternative<Handshake>(received)) return InLobby() || RoomIsInBackground();
@@ -71,9 +60,8 @@ void MultiplayerController::BeginRoom(bool isInvitation) {
 
 void MultiplayerController::StartMatchMaking(std::vector<GameVariation> modes) {
   BeginRoom(/*isInvitation=*/false);
-  matchModes_ = std::move(modes);
-  modeIndex_ = 0;
-  gameVariation = matchModes_.at(0);
+  search_ = VariationQueue(std::move(modes));
+  gameVariation = search_.First();
   Backend().quickMatch.NewGame(gameVariation);
 }
 
@@ -84,11 +72,11 @@ void MultiplayerController::StartMatchMaking(GameVariation mode) {
 }
 
 void MultiplayerController::SearchWithNewMode() {
-  if (modeIndex_ + 1 < matchModes_.size()) {
-    gameVariation = matchModes_[++modeIndex_];
+  if (const std::optional<GameVariation> next = search_.Next()) {
+    gameVariation = *next;
     Backend().quickMatch.SearchGame(gameVariation);
   } else {
-    gameVariation = matchModes_.at(0);
+    gameVariation = search_.First();
     Backend().quickMatch.CreateNewRoom(gameVariation);
   }
 }
@@ -118,57 +106,27 @@ void MultiplayerController::OnRoomConnected(bool success) {
   LogStep(Event::Vs_Matchmaking_Finished, success ? ActionType::Success : ActionType::Failed);
 }
 
-// Sending.
-
-void MultiplayerController::SendHandshake() const {
-  DataControl& data = Data();
-  Send(Handshake{.tier = data.progress.GetTier(),
-                 .coins = data.profile.TotalScore,
-                 .crowns = data.profile.Crowns,
-                 .crowned = data.profile.TmLost,
-                 .lives = data.profile.VersusLives,
-                 .name = Backend().account.myDisplayname,
-                 .lang = data.langVal,
-                 .userNumber = Backend().record.myUserNumber,
-                 .chicken = data.UserIsChicken(/*ignoreTempChicken=*/false),
-                 .subscription = MySubscription()});
-}
+// The player's side of the steps that need both players.
 
 void MultiplayerController::AcceptMatch(Written written) {
   iAcceptMatch_ = true;
-  Send(message::Accept{}, std::move(written));
+  outbox.SendAccept(std::move(written));
   CheckAccepted();
 }
 
 void MultiplayerController::SendReadyMessage(int coins, std::vector<BadgeId> badges, Written written) {
   IamReady = true;
-  Send(message::Ready{coins, std::move(badges)}, std::move(written));
+  outbox.SendReady(coins, std::move(badges), std::move(written));
   CheckReady();
 }
 
-void MultiplayerController::SendBetMessage(int amount, BetState state, Written written) const {
-  Send(message::Bet{amount, state}, std::move(written));
-}
-
-void MultiplayerController::SendMyUpdate(std::vector<TavomiTile> changed, int score, Written written) const {
-  Send(message::BoardUpdate{std::move(changed), score}, std::move(written));
-}
-
-void MultiplayerController::SendSummons(std::vector<NetSummonKind> kinds) const {
-  Send(message::Summons{std::move(kinds)});
-}
-
-void MultiplayerController::SendBadgeUsedMessage(BadgeId badge) const { Send(message::BadgeUsed{badge}); }
-void MultiplayerController::SendLostMessage(int myScore) const { Send(message::Lost{myScore}); }
-void MultiplayerController::SendWinnerScore(int myScore) const { Send(message::Winner{myScore}); }
-
 void MultiplayerController::IwantRematch() {
   if (std::exchange(IRematch, true)) return;
-  Send(message::Rematch{});
+  outbox.SendRematch();
   CheckRematch();
 }
 
-// The steps that need both players.
+// Taking a step once both have said it.
 
 void MultiplayerController::CheckAccepted() {
   if (!iAcceptMatch_ || !opAcceptMatch_) return;
@@ -185,7 +143,7 @@ void MultiplayerController::CheckReady() {
   if (!GameReadyToStart()) return;
   if (!InVersusScene()) return LeaveGame(false);
   if (HasBets(gameVariation)) {
-    events.CallBetPanel.Emit(MaxOpCoins, gameVariation);
+    events.CallBetPanel.Emit(opponent.MaxOpCoins, gameVariation);
   } else {
     events.DoneSelectingVersusBadges.Emit(!HasBadges(gameVariation));
   }
@@ -210,11 +168,11 @@ void MultiplayerController::OnRealTimeMessageReceived(const DbValue& data) {
 }
 
 void MultiplayerController::Receive(const Handshake& handshake) {
-  opponent = handshake;
+  opponent.card = handshake;
   Backend().friends.currentOpponentUserNum = static_cast<int>(handshake.userNumber);
   Backend().friends.CheckIfCurrentOpponentIsInFriendsList();
   if (InLobby()) {
-    Lobby()->GetOpHandshake(opponent);
+    Lobby()->GetOpHandshake(opponent.card);
   } else {
     LobbyFlags::Get().gotOpHandshakeInOtherScene = true;
   }
@@ -222,7 +180,7 @@ void MultiplayerController::Receive(const Handshake& handshake) {
 }
 
 void MultiplayerController::RetrieveOphandshakeDataAfterSceneLoad() const {
-  Lobby()->GetOpHandshake(opponent);
+  Lobby()->GetOpHandshake(opponent.card);
 }
 
 void MultiplayerController::Receive(message::Incompatible) {
@@ -237,9 +195,7 @@ void MultiplayerController::Receive(message::Accept) {
 
 void MultiplayerController::Receive(const message::Ready& ready) {
   if (std::exchange(OpponentReady, true)) return;
-  MaxOpCoins = ready.coins;
-  opBadges = ready.badges;
-  curOpScore = 0;
+  opponent.GetReady(ready);
   CheckReady();
 }
 
@@ -248,12 +204,12 @@ void MultiplayerController::Receive(const message::Summons& summons) const {
 }
 
 void MultiplayerController::Receive(const message::BoardUpdate& update) {
-  curOpScore = update.score.value_or(curOpScore);
+  opponent.Update(update);
   events.RecieveTiles.Emit(update.changed);
 }
 
 void MultiplayerController::Receive(message::Lost lost) {
-  if (opponent.subscription == SubscriptionKind::None && opponent.lives > 0) --opponent.lives;
+  opponent.Lost();
   events.WonMpGame.Emit(lost.score);
 }
 
@@ -281,7 +237,7 @@ void MultiplayerController::AbandonMatch(bool fromBtn) {
     LobbyFlags::Get().WarnOpLeft = true;
     LoadLobby();
   } else if (OpLeft) {
-    match->GameOver() ? events.MpGameoverOpLeft.Emit() : events.WonMpGame.Emit(curOpScore);
+    match->GameOver() ? events.MpGameoverOpLeft.Emit() : events.WonMpGame.Emit(opponent.curOpScore);
   }
 }
 
@@ -320,7 +276,7 @@ void MultiplayerController::ConnectionLost(bool iDisconnected) {
     }
   } else {
     OpLeft = true;
-    if (match->OnMidGame()) events.WonMpGame.Emit(curOpScore);
+    if (match->OnMidGame()) events.WonMpGame.Emit(opponent.curOpScore);
   }
   DisconnectMeFromRoom(/*destroyRoom=*/!iDisconnected);
 }

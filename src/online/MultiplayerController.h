@@ -6,20 +6,22 @@
 #include "engine/base/Port.h"
 #include "online/cloud/CloudSave.h"
 #include "online/ports/VersusMatch.h"
+#include "online/versus/VariationQueue.h"
+#include "online/versus/VersusOpponent.h"
+#include "online/versus/VersusOutbox.h"
 
 namespace tavomi {
 
 /// The match scene is active, with a versus match in it.
 bool InVersusScene();
 
-/// One room's versus matches, from the search to the last rematch, for the life of the process. It sends the
-/// player's messages, and hands the opponent's to the lobby and to the listeners of `events`.
-///
-/// A `written` callback runs when the server has the message, and never when the write is lost: whoever
-/// passes one keeps a watchdog that ends in `ConnectionLost`.
+/// Steers one room's versus matches, from the search to the last rematch, for the life of the process: it
+/// keeps the steps that need both players, hands the opponent's messages to the lobby and to the listeners of
+/// `events`, and leaves the room. What the player says goes out through `outbox`; what the opponent has
+/// said is kept in `opponent`.
 class MultiplayerController : public Tracked {
  public:
-  using Written = Callback<void()>;
+  using Written = VersusOutbox::Written;
 
   static MultiplayerController& Instance();
   MultiplayerController();
@@ -28,7 +30,6 @@ class MultiplayerController : public Tracked {
   /// Searches the variations in that order, and opens a room of the first when nobody is waiting.
   void StartMatchMaking(std::vector<GameVariation> modes);
   void StartMatchMaking(GameVariation mode);
-  void SendHandshake() const;
   void RetrieveOphandshakeDataAfterSceneLoad() const;
   /// The match scene is loaded when both have accepted.
   void AcceptMatch(Written written);
@@ -36,12 +37,6 @@ class MultiplayerController : public Tracked {
   // The match scene.
   /// With the coins that are left to bet. When both are ready, `events` tells what comes next.
   void SendReadyMessage(int coins, std::vector<BadgeId> badges, Written written = {});
-  void SendBetMessage(int amount, BetState state, Written written = {}) const;
-  void SendMyUpdate(std::vector<TavomiTile> changed, int score, Written written) const;
-  void SendSummons(std::vector<NetSummonKind> kinds) const;
-  void SendBadgeUsedMessage(BadgeId badge) const;
-  void SendLostMessage(int myScore) const;
-  void SendWinnerScore(int myScore) const;
   /// The match scene is loaded anew when both want it.
   void IwantRematch();
   /// Done at every scene load.
@@ -72,6 +67,8 @@ class MultiplayerController : public Tracked {
 
   Port<VersusMatch> match;
   VersusEvents events;
+  VersusOutbox outbox;
+  VersusOpponent opponent;
   /// The copy of the profile that the game services keep: `cloud.CheckCloudSave()` after each sign-in.
   CloudSave cloud;
 
@@ -82,12 +79,6 @@ class MultiplayerController : public Tracked {
   bool IamReady = false, OpponentReady = false;
   bool IRematch = false, OpRematch = false;
   bool OpLeft = false;
-
-  /// From the last handshake, less the lives lost since.
-  Handshake opponent;
-  int MaxOpCoins = 0;
-  std::vector<BadgeId> opBadges;
-  int curOpScore = 0;
 
  private:
   void BeginRoom(bool isInvitation);
@@ -110,8 +101,7 @@ class MultiplayerController : public Tracked {
   void Receive(message::Incompatible);
   void Receive(message::Unknown) const {}
 
-  std::vector<GameVariation> matchModes_;
-  std::size_t modeIndex_ = 0;
+  VariationQueue search_;
   bool roomWasErased_ = false;
   bool leavingMatch_ = false;
   bool iAcceptMatch_ = false, opAcceptMatch_ = false;

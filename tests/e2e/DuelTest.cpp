@@ -234,7 +234,7 @@ TEST_F(DuelTest, BadgesAreChosenAgainstTheClockAndShownToTheOpponent) {
   bob.Tap("Card5");
   ann.Tap("LoadoutDone");
   WaitForPlay(45);
-  EXPECT_THAT(MultiplayerController::Instance().opBadges, testing::ElementsAre(BadgeId::Tank));
+  EXPECT_THAT(MultiplayerController::Instance().opponent.opBadges, testing::ElementsAre(BadgeId::Tank));
 
   bob.Tap("BadgeSlot1");
   bob.Step(2);
@@ -264,7 +264,8 @@ TEST_F(DuelTest, TheStepperStopsAtThePoorerPurseAndTimeUpTakesTheLowerOffer) {
   EXPECT_TRUE(Reads(bob, "20"));
   Offer(ann, 0);
   Offer(bob, 3);
-  for (const int lie : {-5, 25}) MultiplayerController::Instance().SendBetMessage(lie, BetState::Offer);
+  for (const int lie : {-5, 25})
+    MultiplayerController::Instance().outbox.SendBetMessage(lie, BetState::Offer);
 
   bob.WaitForText(GetText("BetTimeUpBtn"), 60);
   WaitForPlay();
@@ -279,7 +280,7 @@ TEST_F(DuelTest, ACancelUndoesAnAgreementAndCannotPutOffTheStart) {
   ann.Tap("BetCancel");
   bob.WaitForText("Bet cancelled");
   for (int second = 0; second < 12; ++second) {
-    MultiplayerController::Instance().SendBetMessage(0, BetState::Cancelled);
+    MultiplayerController::Instance().outbox.SendBetMessage(0, BetState::Cancelled);
     ann.Step(1);
   }
   WaitForPlay(1);
@@ -289,7 +290,7 @@ TEST_F(DuelTest, ACancelUndoesAnAgreementAndCannotPutOffTheStart) {
 
 TEST_F(DuelTest, UnequalAssertionsSettleOnTheLower) {
   PlayForTen();
-  MultiplayerController::Instance().SendBetMessage(5, BetState::Assertion);
+  MultiplayerController::Instance().outbox.SendBetMessage(5, BetState::Assertion);
   Lose(bob);
   EXPECT_EQ(StandingOf(ann).coins, kCoins + 5);
   EXPECT_EQ(StandingOf(bob).coins, kCoins - 5);

@@ -20,7 +20,7 @@ class ResultTest : public MatchFixture {
   /// As the versus rules end a match, with 230 points against 150.
   void EndVersus(bool won, int bet) {
     gameConstructor& game = StartVersus();
-    MultiplayerController::Instance().opponent = {.lives = 2, .name = "Marguerite"};
+    MultiplayerController::Instance().opponent.card = {.lives = 2, .name = "Marguerite"};
     LostHandler& result = LostHandler::Of(game);
     game.stats.score = 230;
     game.ending.End([&] {

@@ -165,7 +165,7 @@ Texts PlayThrough(const std::string& url, const std::string& name, const std::fu
   game.Settle();
   waiting();
   await("connected");
-  Versus().SendHandshake();
+  Versus().outbox.SendHandshake();
   await("card");
   Versus().AcceptMatch({});
   await("match");
@@ -173,13 +173,13 @@ Texts PlayThrough(const std::string& url, const std::string& name, const std::fu
   await("start");
   game.started = game.over = true;
   if (Backend().room.MySeat()->slot == Slot::Host) {
-    Versus().SendSummons({NetSummonKind::Ice});
-    Versus().SendLostMessage(12);
+    Versus().outbox.SendSummons({NetSummonKind::Ice});
+    Versus().outbox.SendLostMessage(12);
     await("winner");
     Versus().LeaveGame(true);
   } else {
     await("won");
-    Versus().SendWinnerScore(34);
+    Versus().outbox.SendWinnerScore(34);
     await("no rematch");
   }
   game.Settle();

@@ -36,14 +36,14 @@ TEST_F(VersusTest, TheHandshakeAndTheMessagesHaveTheirFixedForm) {
   Meet();
   Data().profile.TotalScore = 70;
   Data().purchases.userHasUnlimitedSubscription = true;
-  Versus().SendHandshake();
+  Versus().outbox.SendHandshake();
   EXPECT_EQ(Mailbox(),
             DbValue::List({"H", "3", 0, 70, 0, 0, 3, "Ann", 0, Backend().record.myUserNumber, "n", "2"}));
   Versus().SendReadyMessage(15, {BadgeId::FirstAid, BadgeId::Shield});
   EXPECT_EQ(Mailbox(), DbValue::List({"R", 15, "3,9,"}));
-  Versus().SendMyUpdate({{"я", 0, OpTileStat::Normal}, {"0", 71, OpTileStat::Empty}}, 8, {});
+  Versus().outbox.SendMyUpdate({{"я", 0, OpTileStat::Normal}, {"0", 71, OpTileStat::Empty}}, 8, {});
   EXPECT_EQ(Mailbox(), DbValue::List({"U", 2, "я,0,1,0,71,0,", "8"}));
-  Versus().SendBetMessage(0, BetState::Cancelled);
+  Versus().outbox.SendBetMessage(0, BetState::Cancelled);
   EXPECT_EQ(Mailbox(), DbValue::List({"B", 0, -1}));
 }
 
@@ -55,7 +55,7 @@ TEST_F(VersusTest, AReadyRightBehindTheAcceptOrTheRematchWaitsForTheNewScene) {
     bob.Say({"R", 25, "3,x,9,"});
     EXPECT_EQ(Told(), Texts{"match"});
     EXPECT_TRUE(MatchMode::Current().IsMultiplayer);
-    EXPECT_THAT(Versus().opBadges, testing::ElementsAre(BadgeId::FirstAid, BadgeId::Shield));
+    EXPECT_THAT(Versus().opponent.opBadges, testing::ElementsAre(BadgeId::FirstAid, BadgeId::Shield));
     Versus().SendReadyMessage(10, {});
     EXPECT_EQ(Told(), Texts{"bet up to 25"});
     Versus().IwantRematch();
@@ -78,7 +78,7 @@ TEST_F(VersusTest, EqualMessagesAllArriveAndALossCostsTheOpponentALife) {
   bob.Say({"S", 1, 6});
   bob.Say({"L", "55"});
   EXPECT_EQ(Told(), (Texts{"trap 1", "trap 6", "trap 1", "trap 6", "won against 55"}));
-  EXPECT_EQ(Versus().opponent.lives, 2);
+  EXPECT_EQ(Versus().opponent.card.lives, 2);
 }
 
 TEST_F(VersusTest, AnOpponentWhoseGameDiesLoses) {
@@ -105,7 +105,7 @@ TEST_F(VersusTest, QuittingIsPaidForOnce) {
 TEST_F(VersusTest, ALostConnectionCostsTheStakeButIsNoLoss) {
   Play();
   server.Kill();
-  Versus().SendMyUpdate({}, 0, {game, [] { ADD_FAILURE(); }});
+  Versus().outbox.SendMyUpdate({}, 0, {game, [] { ADD_FAILURE(); }});
   Versus().ConnectionLost(true);
   game.Pass(8.1f);
   EXPECT_EQ(Data().curScene, SceneIndex::VersusLobby);
@@ -175,7 +175,7 @@ TEST_F(VersusTest, AHostilePeerGainsNothing) {
   bob.Set(bob.seat.MailboxPath(), "L");
   bob.Say({"U", 6, "a,72,1,b,-1,1,c,3,9,a very long letter,2,1,e,71,8,"});
   EXPECT_EQ(Told(), Texts{"1 cells"});
-  EXPECT_EQ(Versus().curOpScore, 40);
+  EXPECT_EQ(Versus().opponent.curOpScore, 40);
   EXPECT_EQ(bob.OtherSlot(), ann);
 }
 
@@ -183,7 +183,7 @@ TEST_F(VersusTest, AHostileCardIsTamed) {
   Meet();
   bob.Say({"H", "3", 99, 0, 0, 0, 99, "<size=900>x\n" + std::string(3000, 'y'), 42, std::int64_t{1} << 40});
   game.Settle();
-  const Handshake& card = Versus().opponent;
+  const Handshake& card = Versus().opponent.card;
   EXPECT_EQ(markup::Parse(card.name, 40).size(), 25u);
   EXPECT_EQ(card, (Handshake{.tier = 12, .lives = 3, .name = card.name}));
 }

@@ -18,7 +18,7 @@ class Matchmaker final : public Component, public VersusLobby {
   }
 
   bool Matching() const override { return true; }
-  void DelayedHandshake() override { MultiplayerController::Instance().SendHandshake(); }
+  void DelayedHandshake() override { MultiplayerController::Instance().outbox.SendHandshake(); }
   void GetOpHandshake(const Handshake&) override {
     After(0.5f, [] { MultiplayerController::Instance().AcceptMatch({}); });
   }

@@ -43,7 +43,8 @@ void BadgeBehavior::RunEffect() const {
 
 void BadgeBehavior::Spend() {
   Charge();
-  if (badges_.game.mode.IsMultiplayer) MultiplayerController::Instance().SendBadgeUsedMessage(slot_.Badge());
+  if (badges_.game.mode.IsMultiplayer)
+    MultiplayerController::Instance().outbox.SendBadgeUsedMessage(slot_.Badge());
 }
 
 void BadgeBehavior::Charge() {

@@ -96,7 +96,7 @@ void badgeDoneButtonScript::OnCountdownStarted() {
 }
 
 void badgeDoneButtonScript::ShowOpponent() const {
-  manager_.bar.PutOpBadges(MultiplayerController::Instance().opBadges);
+  manager_.bar.PutOpBadges(MultiplayerController::Instance().opponent.opBadges);
   if (bet_ != 0) ShowBet(manager_.game.hud.top, bet_);
   PeekIn.Emit();
 }

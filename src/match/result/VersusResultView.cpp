@@ -20,7 +20,7 @@ MultiplayerController& Versus() { return MultiplayerController::Instance(); }
 
 FriendList& Friends() { return BackendManager::Instance().friends; }
 
-bool OpponentCanPlayOn() { return !Versus().OpLeft && Versus().opponent.lives > 0; }
+bool OpponentCanPlayOn() { return !Versus().OpLeft && Versus().opponent.card.lives > 0; }
 
 ResultPanel::Heading HeadingFor(bool won) {
   if (won) {
@@ -53,12 +53,12 @@ VersusResultView::VersusResultView(gameConstructor& game, ResultPanel& panel, bo
       bet_(bet),
       score_(game.stats.score),
       me_(AddSide(-kColumnX, GetText("BetMe"), won)),
-      opponent_(AddSide(kColumnX, Versus().opponent.name, !won)),
+      opponent_(AddSide(kColumnX, Versus().opponent.card.name, !won)),
       loot_(BuildExtras()) {
   me_.score.text = GroupedNumber(score_);
   AddLives(me_.column, Data().profile.VersusLives, Data().purchases.HasSubscription());
-  AddLives(opponent_.column, Versus().opponent.lives,
-           Versus().opponent.subscription != SubscriptionKind::None);
+  AddLives(opponent_.column, Versus().opponent.card.lives,
+           Versus().opponent.card.subscription != SubscriptionKind::None);
   AddLabel(panel.pages.Default, {0, me_.column.position.y}, {110, 80}, "VS",
            type::kValue.In(palette::kQuietText));
   BuildRematch();

@@ -169,7 +169,7 @@ void FriendListLayoutController::InviteButtonPressed() {
   if (friendsSelected_.size() != 1 || !BackendManager::Instance().account.SignedIn()) return;
   AudioManager::AudioTouch();
   friendToSendInvitation_ = friendsSelected_.front();
-  lobby_.TryCreateFriendRoom();
+  lobby_.starter.TryCreateFriendRoom();
 }
 
 void FriendListLayoutController::InviteFriendToPlay() {

@@ -118,7 +118,7 @@ void InvitationBarScript::ButtonPressed(bool accept) {
 void InvitationBarScript::Challenge() {
   timeout_.Cancel();
   if (VersusMenuManager* lobby = VersusMenuManager::Instance()) {
-    lobby->CreateRoomFromInvitationBar(friendOnline_->friendId);
+    lobby->starter.CreateRoomFromInvitationBar(friendOnline_->friendId);
     return HideBar(true);
   }
   content_ = Content::Challenge;
@@ -154,7 +154,7 @@ void InvitationBarScript::FriendJoinedBackgroundRoom(bool success) {
 void InvitationBarScript::GoToLobby() {
   HideBar(true);
   if (VersusMenuManager* lobby = VersusMenuManager::Instance())
-    return lobby->ShowStatusPanelForBackgroundRoom();
+    return lobby->starter.ShowStatusPanelForBackgroundRoom();
   LobbyFlags::Get().invitationInBackgroundAccepted = true;
   Scenes::Get().Load(static_cast<int>(SceneIndex::VersusLobby));
 }

@@ -17,7 +17,7 @@ class FriendsPanelContents {
 
   virtual void FriendsPanelHidden() {}
   virtual void FriendPresenceChanged(const FriendReference& /*changed*/) {}
-  /// `TryCreateFriendRoom` has found nothing against the invitation.
+  /// `MatchStarter::TryCreateFriendRoom` has found nothing against the invitation.
   virtual void InviteFriendToPlay() {}
   virtual void FriendAddedAtHandshake() {}
   virtual void UserLogout() {}

@@ -1,25 +1,15 @@
 #include "versus/lobby/VersusMenuManager.h"
 
-#include "core/DataControl.h"
 #include "core/audio/AudioManager.h"
-#include "engine/base/Log.h"
 #include "engine/time/Time.h"
-#include "online/BackendFriendMatch.h"
 #include "online/BackendManager.h"
-#include "online/MultiplayerController.h"
 #include "widgets/Widgets.h"
 #include "widgets/title/MenuPage.h"
 
 namespace tavomi {
 namespace {
 
-/// What the last scene has left to do waits until the buttons have come in.
-constexpr float kEntranceSeconds = 0.5f;
 constexpr float kExitSeconds = 0.5f;
-constexpr float kQuickmatchLockSeconds = 0.4f;
-
-bool SignedIn() { return BackendManager::Instance().account.SignedIn(); }
-bool BarIsChallenging() { return BackendFriendMatch::Instance().CreatingRoomWhileOnBackgroundRoom(); }
 
 }  // namespace
 
@@ -70,9 +60,9 @@ void VersusMenuManager::TakeOverFromLastScene() {
   }
 
   if (std::exchange(flags.friendMatchAfterSceneLoad, false)) {
-    TryJoinFriendRoom();
+    starter.TryJoinFriendRoom();
   } else if (std::exchange(flags.invitationInBackgroundAccepted, false)) {
-    ShowStatusPanelForBackgroundRoom();
+    starter.ShowStatusPanelForBackgroundRoom();
   }
 }
 
@@ -86,9 +76,10 @@ void VersusMenuManager::BtnSelected(LobbyButton btn) {
   switch (btn) {
     case LobbyButton::Bets: menu.StepBets(); break;
     case LobbyButton::Badges: menu.StepBadges(); break;
-    case LobbyButton::QuickMatch: QuickmatchPressed(); break;
+    case LobbyButton::QuickMatch: starter.QuickmatchPressed(); break;
     case LobbyButton::FriendMatch:
-      SignedIn() ? friends.ShowFriendsPanel(true) : account.AskForLogin(AfterLogin::FriendsPanel);
+      BackendManager::Instance().account.SignedIn() ? friends.ShowFriendsPanel(true)
+                                                    : account.AskForLogin(AfterLogin::FriendsPanel);
       break;
     case LobbyButton::Accept: matchmaking.AcceptPressed(); break;
     case LobbyButton::Cancel: matchmaking.CancelPressed(); break;
@@ -96,73 +87,7 @@ void VersusMenuManager::BtnSelected(LobbyButton btn) {
   AudioManager::AudioTouch(/*OnlyIfNoOtherAFX=*/true);
 }
 
-// Quick matches.
-
-void VersusMenuManager::QuickmatchPressed() {
-  CanInteract = false;
-  CanInteractAgain(kQuickmatchLockSeconds);
-  if (!LobbyFlags::Get().canSearchAgain) return;
-  SignedIn() ? QuickmatchIfAlive() : account.AskForLogin(AfterLogin::Quickmatch);
-}
-
-void VersusMenuManager::QuickmatchIfAlive() {
-  Data().UserHasLives() ? StartQuickmatchSearch() : subscription.WarnUserNoLives();
-}
-
-void VersusMenuManager::StartQuickmatchSearch() {
-  if (LobbyFlags::Get().IsMatchmaking) return;
-  if (BarIsChallenging()) return log::Debug("No quick match while a friend is being challenged");
-  const VariationSearch search = menu.Search();
-  matchmaking.OpenForQuickmatch();
-  MultiplayerController& controller = MultiplayerController::Instance();
-  search.list.empty() ? controller.StartMatchMaking(search.primary)
-                      : controller.StartMatchMaking(search.list);
-}
-
-// Friend matches.
-
-bool VersusMenuManager::MayPlayFriend() {
-  if (!SignedIn()) {
-    account.login.ShowTavomiLoginPanel(false);
-  } else if (!Data().UserHasLives()) {
-    subscription.WarnUserNoLives();
-  }
-  return SignedIn() && Data().UserHasLives();
-}
-
-bool VersusMenuManager::BeginFriendRoom() {
-  if (Matching() || !MayPlayFriend() || BarIsChallenging()) return false;
-  MultiplayerController::Instance().cancellingMatch = false;
-  matchmaking.CallFriendsCo(/*waitingForFriend=*/true);
-  return true;
-}
-
-void VersusMenuManager::TryCreateFriendRoom() {
-  if (BeginFriendRoom()) friends.contents->InviteFriendToPlay();
-}
-
-void VersusMenuManager::CreateRoomFromInvitationBar(const std::string& friendId) {
-  if (BeginFriendRoom()) BackendFriendMatch::Instance().CreateNewRoomFromBtn(friendId);
-}
-
-void VersusMenuManager::TryJoinFriendRoom() {
-  if (!MayPlayFriend()) return;
-  matchmaking.CallFriendsCo(/*waitingForFriend=*/false);
-  BackendFriendMatch::Instance().JoinFriendRoom();
-}
-
-void VersusMenuManager::ShowStatusPanelForBackgroundRoom() {
-  matchmaking.CallFriendsCo(/*waitingForFriend=*/false);
-  MultiplayerController& controller = MultiplayerController::Instance();
-  controller.OnRoomConnected(true);
-  if (std::exchange(LobbyFlags::Get().gotOpHandshakeInOtherScene, false)) {
-    controller.RetrieveOphandshakeDataAfterSceneLoad();
-  }
-}
-
-void VersusMenuManager::ShowMatchPanelForBackgroundRoomOnSceneLoad() {
-  matchmaking.CallFriendsCo(/*waitingForFriend=*/true, kEntranceSeconds);
-}
+// What the online services tell.
 
 bool VersusMenuManager::FriendPresenceChangedWhileOnFriendPanel(const FriendReference& changed) {
   if (!matchmaking.AddingFriendAtHandshake()) friends.contents->FriendPresenceChanged(changed);

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <string>
-
 #include "online/ports/VersusLobby.h"
 #include "versus/lobby/FriendsDrawer.h"
 #include "versus/lobby/LobbyMenu.h"
 #include "versus/lobby/LobbyScreen.h"
+#include "versus/lobby/MatchStarter.h"
 #include "versus/lobby/MultiplayerButtons.h"
 #include "versus/lobby/account/AccountPanel.h"
 #include "versus/lobby/lives/LivesDisplay.h"
@@ -14,9 +13,13 @@
 
 namespace tavomi {
 
-/// The versus lobby, the scene "multiplayerSelect". It owns the panels, and starts quick and friend matches.
+/// The versus lobby, the scene "multiplayerSelect": it owns the panels, takes over what the last scene has
+/// left, hands the buttons on and closes the topmost panel. `starter` starts the matches.
 class VersusMenuManager final : public LobbyScreen, public VersusLobby {
  public:
+  /// What the last scene has left to do waits until the buttons have come in.
+  static constexpr float kEntranceSeconds = 0.5f;
+
   /// Builds the scene.
   static VersusMenuManager& Create();
   /// Null in other scenes.
@@ -25,14 +28,6 @@ class VersusMenuManager final : public LobbyScreen, public VersusLobby {
   VersusMenuManager();
 
   void BtnSelected(LobbyButton btn);
-  /// Searches, or says that there is no life to play with.
-  void QuickmatchIfAlive();
-
-  /// The friends panel's invite button. When all is well it ends in the list's `InviteFriendToPlay`.
-  void TryCreateFriendRoom();
-  void CreateRoomFromInvitationBar(const std::string& friendId);
-  /// A friend has accepted a challenge that was sent from the invitation bar.
-  void ShowStatusPanelForBackgroundRoom();
 
   /// A tap on a dimming layer.
   void InputBlockerTouched();
@@ -43,8 +38,10 @@ class VersusMenuManager final : public LobbyScreen, public VersusLobby {
   void ShowAddCurOpponentAsFriendButton() override { matchmaking.ShowAddCurOpponentAsFriendButton(); }
   void MatchmakingFailed(bool /*fromInvitation*/) override { matchmaking.MatchmakingFailed(); }
   void CancelMatchConfirm() override { matchmaking.CancelMatchConfirm(); }
-  void TryJoinFriendRoom() override;
-  void ShowMatchPanelForBackgroundRoomOnSceneLoad() override;
+  void TryJoinFriendRoom() override { starter.TryJoinFriendRoom(); }
+  void ShowMatchPanelForBackgroundRoomOnSceneLoad() override {
+    starter.ShowMatchPanelForBackgroundRoomOnSceneLoad();
+  }
   bool FriendPresenceChangedWhileOnFriendPanel(const FriendReference& changed) override;
   void LogoutConfirmed() override { account.LogoutConfirmed(); }
   void SwappedSignForLog() override { account.SwappedSignForLog(); }
@@ -58,14 +55,10 @@ class VersusMenuManager final : public LobbyScreen, public VersusLobby {
   FriendsDrawer friends{*this};
   SubscriptionPanel subscription{*this};
   MatchmakingPanel matchmaking{*this};
+  MatchStarter starter{*this};
 
  private:
   void TakeOverFromLastScene();
-  void QuickmatchPressed();
-  void StartQuickmatchSearch();
-  /// Opens the panel that says why not.
-  bool MayPlayFriend();
-  bool BeginFriendRoom();
 
   bool TitleVisible() const;
   /// Closes the topmost panel, if there is one.

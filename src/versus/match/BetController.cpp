@@ -62,7 +62,7 @@ void BetController::CallBetPanel(int opCoins, GameVariation mode) {
     After(0.1f, AudioManager::PopupIn);
   }
 
-  const Handshake& opponent = Room().opponent;
+  const Handshake& opponent = Room().opponent.card;
   panel_ = BetPanel::Create(game_.hud.canvas, {GetText("BetMe"), Data().progress.GetTier(), myCoins},
                             {opponent.name, opponent.tier, opCoins}, timeLeft_);
   ConnectControls();
@@ -123,7 +123,7 @@ void BetController::Step(int delta) {
 
 void BetController::SyncBets() {
   if (std::exchange(lastBetSent_, myCurrentBet_) != myCurrentBet_)
-    Room().SendBetMessage(myCurrentBet_, BetState::Changing);
+    Room().outbox.SendBetMessage(myCurrentBet_, BetState::Changing);
 }
 
 void BetController::SetBetButton() {
@@ -140,7 +140,7 @@ void BetController::SetBetButton() {
 void BetController::CancelBet() {
   if (!CanCancel() || IsPending(kOfferTimeout)) return;
   AudioManager::AudioTouch();
-  Room().SendBetMessage(0, BetState::Cancelled);
+  Room().outbox.SendBetMessage(0, BetState::Cancelled);
   Cancelled();
 }
 
@@ -175,7 +175,7 @@ void BetController::OpChangingBet(int amount) {
 void BetController::BetAssertion(int amount) {
   if (amount == agreedBet_) return;
   agreedBet_ = std::min(agreedBet_, amount);
-  Room().SendBetMessage(agreedBet_, BetState::Assertion);
+  Room().outbox.SendBetMessage(agreedBet_, BetState::Assertion);
 }
 
 // Deciding.
@@ -234,7 +234,7 @@ void BetController::SendWatched(int amount, BetState state, std::string_view tim
     log::Warning("{}", complaint);
     Room().ConnectionLost(/*iDisconnected=*/true);
   });
-  Room().SendBetMessage(amount, state, {*this, [this, timeout] { Cancel(timeout); }});
+  Room().outbox.SendBetMessage(amount, state, {*this, [this, timeout] { Cancel(timeout); }});
 }
 
 }  // namespace tavomi

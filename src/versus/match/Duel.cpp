@@ -70,7 +70,7 @@ void Duel::OnFrame() {
 void Duel::SendSummons(std::span<const SummonKind> kinds) {
   std::vector<NetSummonKind> codes;
   for (const SummonKind kind : kinds) codes.push_back(NetKindOf(kind));
-  Room().SendSummons(std::move(codes));
+  Room().outbox.SendSummons(std::move(codes));
 }
 
 void Duel::LeaveForBackground() {
@@ -83,7 +83,7 @@ void Duel::LostMpGame() {
   Record(/*won=*/false);
   // The winner's answer, which saves again, may never come.
   Data().SaveData();
-  Room().SendLostMessage(game_.stats.score);
+  Room().outbox.SendLostMessage(game_.stats.score);
   LostHandler::Of(game_).AnimMpLost(/*isWinner=*/false);
   crash::LeaveBreadcrumb("Lost versus match");
 }
@@ -103,7 +103,7 @@ void Duel::WonMpGame(int oppScore) {
     LostHandler& result = LostHandler::Of(game_);
     result.MpOpScore(oppScore);
     result.AnimMpLost(/*isWinner=*/true);
-    Room().SendWinnerScore(game_.stats.score);
+    Room().outbox.SendWinnerScore(game_.stats.score);
   });
   crash::LeaveBreadcrumb("Won versus match");
 }

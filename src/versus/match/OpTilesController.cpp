@@ -42,8 +42,8 @@ void OpTilesController::SendTilesToOp() {
     WatchOwnLine();
   };
   WatchOwnLine();
-  MultiplayerController::Instance().SendMyUpdate(sent_.ChangedSince(earlier), game_.stats.score,
-                                                 {*this, acknowledged});
+  MultiplayerController::Instance().outbox.SendMyUpdate(sent_.ChangedSince(earlier), game_.stats.score,
+                                                        {*this, acknowledged});
 }
 
 void OpTilesController::RecieveTiles(std::span<const TavomiTile> changed) {

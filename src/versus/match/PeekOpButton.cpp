@@ -23,7 +23,7 @@ constexpr float kRowY = 668;
 Object& AddNameTag(Object& stage) {
   Object& tag = AddBox(stage, {-270, kRowY}, {480, 84}, palette::kViolet, kFullyRound).GetObject();
   AddIcon(tag, {-186, 0}, 48, icons::kPerson, palette::kOnAccent);
-  AddLabel(tag, {30, 0}, {360, 80}, MultiplayerController::Instance().opponent.name,
+  AddLabel(tag, {30, 0}, {360, 80}, MultiplayerController::Instance().opponent.card.name,
            type::kValue.Sized(42).In(palette::kOnAccent).Left());
   return tag;
 }
@@ -67,7 +67,7 @@ void PeekOpButton::Peek(bool on) {
 }
 
 void PeekOpButton::ShowScore() const {
-  game_.hud.score.UpdateScoreNoAnim(peeking_ ? MultiplayerController::Instance().curOpScore
+  game_.hud.score.UpdateScoreNoAnim(peeking_ ? MultiplayerController::Instance().opponent.curOpScore
                                              : game_.stats.score);
 }
 

@@ -94,7 +94,7 @@ void AccountPanel::OnSignedIn() {
   if (request_ == Request::SignUp)
     return login.Hide([this] { confirm.ShowConfirmMailAfterAccountCreation(); });
   login.Hide();
-  if (action == AfterLogin::Quickmatch) lobby_.QuickmatchIfAlive();
+  if (action == AfterLogin::Quickmatch) lobby_.starter.QuickmatchIfAlive();
   if (action == AfterLogin::FriendsPanel) lobby_.friends.ShowFriendsPanel(/*overrideInteract=*/true);
 }
 

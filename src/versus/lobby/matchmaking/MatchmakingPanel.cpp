@@ -1,60 +1,24 @@
 #include "versus/lobby/matchmaking/MatchmakingPanel.h"
 
 #include "core/analytics/AnalyticsManager.h"
-#include "engine/draw/Clipper.h"
+#include "core/text/LangManager.h"
 #include "online/BackendFriendMatch.h"
 #include "online/BackendManager.h"
 #include "online/MultiplayerController.h"
 #include "versus/lobby/VersusMenuManager.h"
-#include "versus/lobby/matchmaking/SearchWaves.h"
-#include "versus/lobby/matchmaking/WaitingDots.h"
-#include "widgets/Widgets.h"
 
 namespace tavomi {
 namespace {
 
-constexpr float kSmallHeight = 600, kBigHeight = 940, kResizeSeconds = 0.2f;
-constexpr Vec2 kStatusSize{840, 220};
-constexpr float kStatusY = 75, kStatusSlideSeconds = 0.1f;
-constexpr float kButtonsY = 125, kButtonHeight = 150;
-
 constexpr float kHandshakeDelay = 0.5f;
 constexpr float kAcceptTimeoutSeconds = 10;
 constexpr float kAcceptLockSeconds = 0.4f;
-constexpr float kPulsePeriod = 2;
 
-constexpr char kSlideIn[] = "SlideIn", kHandshake[] = "DelayedHandshakeCo",
-               kAcceptTimeout[] = "SendAcceptMsjTimeout", kPulse[] = "AnimMatchBtn";
-
-Label& AddStatus(Object& panel) {
-  Object& slot = panel.AddChild("Status", {0, kStatusY}, kStatusSize);
-  slot.Add<Clipper>();
-  return AddLabel(slot, {}, kStatusSize, "", type::kValue);
-}
-
-Button& AtBottom(Button& button, VersusMenuManager& lobby, LobbyButton code) {
-  button.GetObject().Anchor({0.5f, 0});
-  return MultiplayerButtons::Bind(button, lobby, code);
-}
+constexpr char kHandshake[] = "DelayedHandshakeCo", kAcceptTimeout[] = "SendAcceptMsjTimeout";
 
 }  // namespace
 
-MatchmakingPanel::MatchmakingPanel(VersusMenuManager& lobby)
-    : lobby_(lobby),
-      popup_(lobby, AddPanel(lobby.canvas, "StatusPop", {0, -60}, {LobbyScreen::kPanelWidth, kSmallHeight}),
-             {.in = Ease::OutQuad, .out = Ease::OutQuad, .coversPanels = true}),
-      title_(AddTitlePill(popup_.panel, GetText("MenuBtnVersus"), palette::kBlue, 680)),
-      status_(AddStatus(popup_.panel)),
-      waves_(AddSearchWaves(popup_.panel, {0, kStatusY})),
-      dots_(AddWaitingDots(popup_.panel, {0, -40})),
-      card_(popup_.panel),
-      mainButton_(AtBottom(AddButton(popup_.panel, "StatusPopBtn", {90, kButtonsY}, {670, kButtonHeight}, ""),
-                           lobby, LobbyButton::Accept)),
-      addOpponent_(lobby, popup_.panel) {
-  AtBottom(AddIconButton(popup_.panel, "CancelMatch", {-350, kButtonsY}, Vec2(kButtonHeight), icons::kClose,
-                         palette::kRed),
-           lobby, LobbyButton::Cancel);
-}
+MatchmakingPanel::MatchmakingPanel(VersusMenuManager& lobby) : lobby_(lobby), view_(lobby) {}
 
 bool MatchmakingPanel::Matching() const { return LobbyFlags::Get().IsMatchmaking || progress_.handShaking; }
 
@@ -62,13 +26,13 @@ bool MatchmakingPanel::Matching() const { return LobbyFlags::Get().IsMatchmaking
 
 void MatchmakingPanel::OpenForQuickmatch() {
   Open({}, TextKey("QuickMatchTitle"), 0);
-  SetStatus("");
+  view_.SetStatus("");
 }
 
 void MatchmakingPanel::CallFriendsCo(bool waitingForFriend, float delay) {
   lobby_.friends.HideFriendsPanel(/*overrideInteract=*/true);
   Open({.onFriendmatch = true, .waitingForFriend = waitingForFriend}, TextKey("FriendMatchTitle"), delay);
-  SetStatus(GetText("FriendMatchSearching"));
+  view_.SetStatus(GetText("FriendMatchSearching"));
 }
 
 void MatchmakingPanel::Open(Progress progress, std::string_view titleKey, float delay) {
@@ -76,17 +40,11 @@ void MatchmakingPanel::Open(Progress progress, std::string_view titleKey, float 
   LobbyFlags::Get().IsMatchmaking = true;
   LobbyFlags::Get().canSearchAgain = false;
   CancelCalls();
-  card_.Hide();
-  addOpponent_.Reset();
-  title_.text = GetText(titleKey);
-  SetButton(TextKey("VsWaitBtn"), /*ready=*/false);
-  SetSmallMatchPanel(true, /*noAnim=*/true);
-  waves_.SetActive(!progress.onFriendmatch);
-  dots_.SetActive(progress.onFriendmatch);
+  view_.Reset(titleKey, progress.onFriendmatch);
 
   lobby_.account.settings.Hide();
   lobby_.CanInteract = false;
-  delay > 0 ? After(kSlideIn, delay, [this] { popup_.SlideIn(); }) : popup_.SlideIn();
+  view_.SlideIn(delay);
 }
 
 void MatchmakingPanel::OpLeftEarly(EarlyEnd end) {
@@ -97,8 +55,8 @@ void MatchmakingPanel::OpLeftEarly(EarlyEnd end) {
     case EarlyEnd::ILeft: ShowEnd(TextKey("IRanAway"), TextKey("YesCaps")); break;
     case EarlyEnd::ConnectionLost: ShowEnd(TextKey("MatchFailedDesc"), TextKey("Ok")); break;
   }
-  popup_.SlideIn();
-  StartPulse();
+  view_.SlideIn();
+  view_.StartPulse();
 }
 
 // The handshake.
@@ -109,29 +67,17 @@ void MatchmakingPanel::DelayedHandshake() {
   progress_.waitingForFriend = false;
   After(kHandshake, kHandshakeDelay, [this] {
     progress_.sentHandshake = true;
-    MultiplayerController::Instance().SendHandshake();
+    MultiplayerController::Instance().outbox.SendHandshake();
   });
 }
 
 void MatchmakingPanel::GetOpHandshake(const Handshake& opponent) {
   if (!Matching() || progress_.cancelling || std::exchange(progress_.gotHandshake, true)) return;
-  SetButton(TextKey("VsBattleBtn"), /*ready=*/true);
-  waves_.SetActive(false);
-  dots_.SetActive(false);
-  card_.Show(opponent);
-  SetSmallMatchPanel(false);
-
-  const std::string text = opponent.name + "\n<sprite=0> <size=58> " + GroupedNumber(opponent.coins);
-  tween::MoveY(status_.GetObject(), -kStatusSize.y, kStatusSlideSeconds)
-      .With(Ease::InQuad)
-      .Then([this, text] {
-        status_.text = text;
-        tween::MoveY(status_.GetObject(), 0, kStatusSlideSeconds).With(Ease::OutQuad);
-      });
+  view_.ShowCard(opponent);
 }
 
 void MatchmakingPanel::ShowAddCurOpponentAsFriendButton() {
-  if (progress_.handShaking && progress_.onFriendmatch) addOpponent_.Show();
+  if (progress_.handShaking && progress_.onFriendmatch) view_.ShowAddOpponent();
 }
 
 void MatchmakingPanel::AcceptPressed() {
@@ -141,7 +87,7 @@ void MatchmakingPanel::AcceptPressed() {
 
   lobby_.CanInteract = false;
   lobby_.CanInteractAgain(kAcceptLockSeconds);
-  SetButton(TextKey("WaitingMatch"), /*ready=*/false);
+  view_.SetButton(TextKey("WaitingMatch"), /*ready=*/false);
   After(kAcceptTimeout, kAcceptTimeoutSeconds, [this] {
     // The failure first, or the room's own answer would blame the opponent.
     MatchmakingFailed();
@@ -156,9 +102,7 @@ void MatchmakingPanel::AcceptPressed() {
 void MatchmakingPanel::CancelPressed() {
   if (progress_.failed) return HideMatchmakingPanel();
   if (progress_.cancelling || !Matching()) return;
-  SetStatus(GetText("CancellingMatch"));
-  waves_.SetActive(false);
-  dots_.SetActive(true);
+  view_.ShowCancelling();
   lobby_.CanInteract = false;
   progress_.cancelling = true;
   LeaveRoom();
@@ -166,7 +110,7 @@ void MatchmakingPanel::CancelPressed() {
 
 void MatchmakingPanel::OnPause(bool paused) {
   if (!Matching()) return;
-  if (!paused) return card_.Hide();
+  if (!paused) return view_.HideCard();
   if (!std::exchange(progress_.cancelling, true)) LeaveRoom();
 }
 
@@ -188,7 +132,7 @@ void MatchmakingPanel::CancelMatchConfirm() {
   if (!progress_.cancelling) {
     ShowEnd(progress_.waitingForFriend ? TextKey("InvitationRejectedTxt") : TextKey("OpRanAway"),
             TextKey("Ok"));
-    return StartPulse();
+    return view_.StartPulse();
   }
   using enum Taxonomy::MatchType;
   AnalyticsManager::LogEvent(Event::Vs_Matchmaking_Finished,
@@ -204,53 +148,18 @@ void MatchmakingPanel::EndMatching() {
   MultiplayerController::Instance().cancellingMatch = false;
   Cancel(kHandshake);
   Cancel(kAcceptTimeout);
-  waves_.SetActive(false);
-  dots_.SetActive(false);
-  card_.Hide();
-  addOpponent_.Reset();
+  view_.ClearSearch();
 }
 
 void MatchmakingPanel::ShowEnd(std::string_view statusKey, std::string_view buttonKey) {
   progress_.failed = true;
   lobby_.CanInteract = true;
-  SetStatus(GetText(statusKey));
-  SetButton(buttonKey, /*ready=*/true);
-  SetSmallMatchPanel(true);
+  view_.ShowEnd(statusKey, buttonKey);
 }
 
 void MatchmakingPanel::HideMatchmakingPanel() {
   CancelCalls();
-  popup_.SlideOut();
-}
-
-// The look.
-
-void MatchmakingPanel::SetStatus(std::string text) {
-  tween::Cancel(status_.GetObject());
-  status_.GetObject().position.y = 0;
-  status_.text = std::move(text);
-}
-
-void MatchmakingPanel::SetButton(std::string_view key, bool ready) {
-  mainButton_.SetText(GetText(key)).SetPaint(ready ? Paint(palette::kGreen) : palette::kRaised);
-}
-
-void MatchmakingPanel::SetSmallMatchPanel(bool small, bool noAnim) {
-  const Vec2 size(LobbyScreen::kPanelWidth, small ? kSmallHeight : kBigHeight);
-  height_.Cancel();
-  if (noAnim) {
-    popup_.panel.size = size;
-  } else {
-    height_ = tween::Resize(popup_.panel, size, kResizeSeconds).With(Ease::InCubic);
-  }
-}
-
-void MatchmakingPanel::StartPulse() {
-  Every(kPulse, kPulsePeriod, kPulsePeriod, [&caption = mainButton_.Caption().GetObject()] {
-    tween::Scale(caption, 1.2f, 0.25f).With(Ease::InOutQuart).Then([&caption] {
-      tween::Scale(caption, 1, 0.3f).With(Ease::InOutQuart);
-    });
-  });
+  view_.SlideOut();
 }
 
 }  // namespace tavomi

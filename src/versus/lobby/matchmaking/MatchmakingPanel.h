@@ -2,18 +2,15 @@
 
 #include <string_view>
 
-#include "versus/lobby/LobbyPopup.h"
-#include "versus/lobby/matchmaking/AddOpponentButton.h"
-#include "versus/lobby/matchmaking/OpponentCard.h"
+#include "versus/lobby/matchmaking/MatchmakingView.h"
 
 namespace tavomi {
 
-class Button;
-class Label;
 class VersusMenuManager;
 
-/// The popup that carries a match from the search, over the opponent's card, to the moment both have
-/// accepted, and that says why when it does not come about.
+/// Carries a match from the search, over the opponent's card, to the moment both have accepted, and says why
+/// when it does not come about: what the player's presses and the room's news do on the way.
+/// `MatchmakingView` shows it.
 class MatchmakingPanel : private Actor {
  public:
   enum class EarlyEnd { OpponentLeft, ILeft, ConnectionLost };
@@ -27,9 +24,9 @@ class MatchmakingPanel : private Actor {
   /// Says why the last match was cut short.
   void OpLeftEarly(EarlyEnd end);
 
-  bool IsUp() const { return popup_.IsUp() || Matching(); }
+  bool IsUp() const { return view_.IsUp() || Matching(); }
   bool Matching() const;
-  bool AddingFriendAtHandshake() const { return addOpponent_.IsAdding(); }
+  bool AddingFriendAtHandshake() const { return view_.AddingOpponent(); }
 
   void AcceptPressed();
   void CancelPressed();
@@ -55,22 +52,9 @@ class MatchmakingPanel : private Actor {
   void ShowEnd(std::string_view statusKey, std::string_view buttonKey);
   void HideMatchmakingPanel();
 
-  void SetStatus(std::string text);
-  void SetButton(std::string_view key, bool ready);
-  void SetSmallMatchPanel(bool small, bool noAnim = false);
-  void StartPulse();
-
   VersusMenuManager& lobby_;
-  LobbyPopup popup_;
-  Label& title_;
-  Label& status_;
-  Object& waves_;
-  Object& dots_;
-  OpponentCard card_;
-  Button& mainButton_;
-  AddOpponentButton addOpponent_;
+  MatchmakingView view_;
   Progress progress_;
-  Tween height_;
 };
 
 }  // namespace tavomi
