@@ -13,6 +13,8 @@ for file in bin/tavomi bin/tavomi-server share/applications/tavomi.desktop share
   share/icons/hicolor/256x256/apps/tavomi.png; do
   [[ -s $prefix/$file ]] || fail "nothing installed as $file"
 done
+# With the prefix ~/.local, share/tavomi is the player's data folder.
+[[ ! -e $prefix/share/tavomi ]] || fail "something was installed into the data folder share/tavomi"
 grep -qx "Exec=\"$root/a prefix/bin/tavomi\"" "$prefix/share/applications/tavomi.desktop" ||
   fail "the desktop entry does not start the installed game"
 if command -v desktop-file-validate >/dev/null; then
