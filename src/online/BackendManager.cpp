@@ -2,6 +2,7 @@
 
 #include "core/DataControl.h"
 #include "engine/base/Global.h"
+#include "engine/base/Log.h"
 #include "online/BackendFriendMatch.h"
 
 namespace tavomi {
@@ -32,6 +33,7 @@ void BackendManager::ListenToPlayerData() {
   DataControl& data = Data();
   data.network.RefreshDue.Connect(*this, [this] { connection.TryRefreshConnection(); });
   data.network.LostRoomConnectionExpired.Connect(*this, [this] { connection.lostRoomConnection = false; });
+  data.words.GetAssetFromStorage = {*this, [](std::string_view asset) { GetAssetFromStorage(asset); }};
   data.suggestions.UploadWanted.Connect(
       *this, [this](const Suggestions::Words& words) { suggestions.WriteSuggestionsToDatabase(words); });
   data.results.VersusCountChanged.Connect(
@@ -46,6 +48,12 @@ void BackendManager::ListenToPlayerData() {
       BackendFriendMatch::Instance().OnVersusMenuLoaded();
     }
   });
+}
+
+// The dictionaries come with the game and the server keeps no files, so a download always fails.
+void BackendManager::GetAssetFromStorage(std::string_view assetName) {
+  log::Info("The server has no word list \"{}\" to send", assetName);
+  Data().words.WordListDownloaded(false);
 }
 
 }  // namespace tavomi

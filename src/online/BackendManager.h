@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "online/ConnectionWatch.h"
 #include "online/SuggestionUpload.h"
 #include "online/account/AccountSession.h"
@@ -43,6 +45,7 @@ class BackendManager : public Tracked {
  private:
   void Start();
   void ListenToPlayerData();
+  static void GetAssetFromStorage(std::string_view assetName);
 
   bool started_ = false;
   Tracked callers_;

@@ -60,10 +60,6 @@ void Cancel(const Tracked& target) {
   }
 }
 
-void CancelAll() {
-  for (const auto& tween : Global<Tweens>().running) tween->Expire();
-}
-
 bool IsRunning(const Tracked& target) {
   return std::ranges::any_of(Global<Tweens>().running, [&](const auto& tween) {
     return tween->target == target.Life() && !tween->Over();
@@ -85,18 +81,6 @@ Tween Value(const Tracked& target, float from, float to, float seconds, std::fun
   return Progress(target, seconds, {}, [=, set = std::move(set)](float t) { set(Lerp(from, to, t)); });
 }
 
-Tween MoveLocal(Object& object, Vec2 to, float seconds) {
-  return Property(
-      object, [&] { return object.LocalPosition(); }, [&](Vec2 p) { object.SetLocalPosition(p); }, to,
-      seconds);
-}
-
-Tween MoveWorld(Object& object, Vec2 to, float seconds) {
-  return Property(
-      object, [&] { return object.WorldPosition(); }, [&](Vec2 p) { object.SetWorldPosition(p); }, to,
-      seconds);
-}
-
 Tween Move(Object& object, Vec2 to, float seconds) { return Field(object, object.position, to, seconds); }
 Tween MoveX(Object& object, float to, float seconds) { return Field(object, object.position.x, to, seconds); }
 Tween MoveY(Object& object, float to, float seconds) { return Field(object, object.position.y, to, seconds); }
@@ -105,7 +89,6 @@ Tween ScaleX(Object& object, float to, float seconds) { return Field(object, obj
 Tween ScaleY(Object& object, float to, float seconds) { return Field(object, object.scale.y, to, seconds); }
 Tween Resize(Object& object, Vec2 to, float seconds) { return Field(object, object.size, to, seconds); }
 Tween Rotate(Object& object, float to, float seconds) { return Field(object, object.rotation, to, seconds); }
-Tween TurnX(Object& object, float to, float seconds) { return Field(object, object.turn.x, to, seconds); }
 Tween TurnY(Object& object, float to, float seconds) { return Field(object, object.turn.y, to, seconds); }
 Tween Fade(Object& object, float to, float seconds) { return Field(object, object.alpha, to, seconds); }
 Tween Scale(Object& object, float to, float seconds) { return Scale(object, Vec2(to), seconds); }

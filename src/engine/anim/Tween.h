@@ -49,7 +49,6 @@ namespace tween {
 
 /// Cancels every tween whose target is `target`.
 void Cancel(const Tracked& target);
-void CancelAll();
 bool IsRunning(const Tracked& target);
 
 /// Gives `apply` the eased progress, after one call of `begin`. All other tweens are made of this.
@@ -78,8 +77,6 @@ Tween Field(const Tracked& target, T& field, std::type_identity_t<T> to, float s
 Tween Move(Object& object, Vec2 to, float seconds);
 Tween MoveX(Object& object, float to, float seconds);
 Tween MoveY(Object& object, float to, float seconds);
-Tween MoveLocal(Object& object, Vec2 to, float seconds);
-Tween MoveWorld(Object& object, Vec2 to, float seconds);
 Tween Scale(Object& object, Vec2 to, float seconds);
 Tween Scale(Object& object, float to, float seconds);
 Tween ScaleX(Object& object, float to, float seconds);
@@ -87,7 +84,6 @@ Tween ScaleY(Object& object, float to, float seconds);
 Tween Resize(Object& object, Vec2 to, float seconds);
 /// Straight from the present number of degrees to `to`, so 0 to 720 turns twice.
 Tween Rotate(Object& object, float to, float seconds);
-Tween TurnX(Object& object, float to, float seconds);
 Tween TurnY(Object& object, float to, float seconds);
 /// The object's `alpha`, which covers its descendants.
 Tween Fade(Object& object, float to, float seconds);

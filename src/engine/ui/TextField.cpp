@@ -94,14 +94,12 @@ void TextField::Take(const Keystroke& keystroke) {
     return Submitted.Emit();
   }
 
-  const std::size_t lengthBefore = edited_.Characters().size();
   if (const auto* typed = std::get_if<std::string>(&keystroke)) {
     edited_.Insert(*typed);
   } else {
     edited_.Press(std::get<EditKey>(keystroke));
   }
   Refresh();
-  if (edited_.Characters().size() != lengthBefore) Changed.Emit();
 }
 
 void TextField::FocusNext() {

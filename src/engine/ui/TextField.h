@@ -36,8 +36,6 @@ class TextField : public Component {
   void Unfocus();
 
   Signal<> FocusGained, FocusLost;
-  /// The player has changed the text.
-  Signal<> Changed;
   /// Enter was pressed; comes after `FocusLost`.
   Signal<> Submitted;
 
