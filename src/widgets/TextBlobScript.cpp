@@ -38,7 +38,7 @@ constexpr Layout kLayouts[] = {
     {{-372, 240}, {372, -185}, {755, 238}, TextKey("BlobTxtBadgeTuto")},
     {{-234, -790}, {0, 200}, {600, 260}, TextKey("BlobTxtSlots")},
     {{-102, -611}, {15, -150}, {400, 185}, TextKey("BlobTxtLogout")},
-    {{0, -120}, {0, 200}, {800, 270}, TextKey("BlobTxtBet")},
+    {{0, -120}, {0, 160}, {880, 180}, TextKey("BlobTxtBet")},
     {{-375, -804}, {188, 158}, {610, 190}, TextKey("BadgeTutoBlobTxt")},
     {{0, -237}, {0, 148}, {780, 188}, TextKey("IceTutoBlobTxt"), 70},
     {{0, 145}, {0, 148}, {780, 188}, TextKey("BigTutoBlobTxt"), 205},

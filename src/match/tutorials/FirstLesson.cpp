@@ -10,7 +10,7 @@ namespace tavomi {
 namespace {
 
 constexpr float kFirstHeight = 220;
-constexpr float kLaterHeight = 470;
+constexpr float kLaterHeight = 375;
 /// A word on a board of no more tiles than this brings another line.
 constexpr int kFewTiles = 14;
 
