@@ -22,6 +22,7 @@
 #include "versus/friends/InvitationBarScript.h"
 #include "widgets/AndroidBackBtn.h"
 #include "widgets/Icons.h"
+#include "widgets/SaveNotice.h"
 
 namespace tavomi {
 namespace {
@@ -89,6 +90,7 @@ Game::Game(const Options& options)
   CloudSelect::ConnectTo(MultiplayerController::Instance().cloud);
   SavedGamesPicker::ConnectTo(platform.online.GetGameServices());
   AndroidBackBtn::Start();
+  SaveNotice::Start();
   Scenes::Get().Load(0);
 }
 
