@@ -55,6 +55,7 @@ const Typeface& Typeface::Of(Font font) {
 
 std::vector<std::filesystem::path> Typeface::Files() {
   std::vector<std::filesystem::path> files;
+  files.reserve(kFiles.size());
   for (const char* name : kFiles) files.push_back(std::filesystem::path("fonts") / name);
   return files;
 }
