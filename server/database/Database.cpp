@@ -87,7 +87,8 @@ void Database::SetOnDisconnect(const Request& request) {
            !access_.MayWrite(Locate(old.first), old.second.user, old.second.value);
   });
   Require(values.size() < kMaxDisconnectValues, kOverLimit);
-  values[location.path] = {request.Account(), value};
+  // The path is free now, so the value is made in place and never assigned over another.
+  values.emplace(location.path, DisconnectValue{request.Account(), value});
 }
 
 void Database::CancelOnDisconnect(const Request& request) {

@@ -1,12 +1,17 @@
 #include "app/Game.h"
 
+#include <unistd.h>
+
 #include <stdexcept>
+#include <system_error>
+#include <vector>
 
 #include "app/SceneList.h"
 #include "core/DataControl.h"
 #include "engine/draw/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/Markup.h"
+#include "engine/text/Typeface.h"
 #include "menus/cloud/CloudSelect.h"
 #include "menus/cloud/SavedGamesPicker.h"
 #include "menus/services/GameServicesScreens.h"
@@ -17,13 +22,43 @@
 #include "versus/friends/InvitationBarScript.h"
 #include "widgets/AndroidBackBtn.h"
 #include "widgets/Icons.h"
+#include "widgets/SaveNotice.h"
 
 namespace tavomi {
 namespace {
 
+/// The files without which no text can be shown or no word checked, in any language.
+std::vector<std::filesystem::path> RequiredAssets() {
+  std::vector<std::filesystem::path> files = Typeface::Files();
+  for (const LanguageInfo& language : kLanguages) {
+    for (const std::string_view file : {language.textFile, language.dictionaryFile, language.commonWordsFile})
+      files.emplace_back(file);
+  }
+  return files;
+}
+
+/// Why the file cannot be read; empty if it can.
+std::string Unreadable(const std::filesystem::path& file) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(file, error);
+  if (!std::filesystem::exists(status)) return error ? error.message() : "there is no such file";
+  if (!std::filesystem::is_regular_file(status)) return "it is not a file";
+  if (access(file.c_str(), R_OK) != 0) return std::generic_category().message(errno);
+  return {};
+}
+
+/// Refuses to start without them, rather than show keys for texts or accept no word. Pictures and sounds may
+/// be missing: each is logged, and the game goes on without it.
 const std::filesystem::path& RequireAssets(const std::filesystem::path& folder) {
   if (!std::filesystem::is_directory(folder)) {
     throw std::runtime_error("The game's assets are missing: there is no folder " + folder.string());
+  }
+  for (const std::filesystem::path& name : RequiredAssets()) {
+    const std::filesystem::path file = folder / name;
+    if (const std::string reason = Unreadable(file); !reason.empty()) {
+      throw std::runtime_error("The game's assets are incomplete: cannot read " + file.string() + " (" +
+                               reason + "). Install the game again.");
+    }
   }
   return folder;
 }
@@ -55,6 +90,7 @@ Game::Game(const Options& options)
   CloudSelect::ConnectTo(MultiplayerController::Instance().cloud);
   SavedGamesPicker::ConnectTo(platform.online.GetGameServices());
   AndroidBackBtn::Start();
+  SaveNotice::Start();
   Scenes::Get().Load(0);
 }
 

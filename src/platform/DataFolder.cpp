@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <stdexcept>
@@ -22,6 +23,8 @@ FileDescriptor OpenLock(const fs::path& folder) {
   std::error_code error;
   fs::create_directories(folder, error);
   if (error) Refuse(folder, error);
+  // A lock kept from before would open in a folder made read-only since, where no save can replace its file.
+  if (access(folder.c_str(), W_OK | X_OK) != 0) Refuse(folder, {errno, std::generic_category()});
   try {
     return FileDescriptor(folder / "lock", O_RDWR | O_CREAT);
   } catch (const std::system_error& failure) {

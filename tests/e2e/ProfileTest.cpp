@@ -1,9 +1,33 @@
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include "e2e/Player.h"
+#include "platform/Files.h"
 
 namespace tavomi::test {
 namespace {
+
+/// While it lasts, no file of this process grows past `bytes`: a write there fails as on a full disk.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) : signal_(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &old_);
+    const rlimit limit{bytes, old_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, signal_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit old_{};
+  void (*signal_)(int);
+};
 
 TEST(ProfileTest, AVeteransProgressSurvivesARestart) {
   Player player({.veteran = true});
@@ -20,6 +44,30 @@ TEST(ProfileTest, AVeteransProgressSurvivesARestart) {
   EXPECT_EQ(profile["TsBest"], "año nuevo");
   EXPECT_EQ(player.Do("prefs")["prefs"]["VsTuto"], 3);
   EXPECT_THAT(player.Do("reports")["reports"], testing::IsEmpty());
+}
+
+TEST(ProfileTest, ASaveOnAFullDiskKeepsTheLastOneWholeAndTellsThePlayer) {
+  Player player({.veteran = true});
+  player.WaitFor("Play");
+  const std::filesystem::path save = player.DataDir() / "TavomiData.dat";
+  const std::string before = files::ReadText(save);
+  {
+    const FileSizeLimit full(100);
+    player.Do("set TotalScore 777");
+    player.WaitFor("SaveNotice");
+    EXPECT_TRUE(player.Sees("could not be saved"));
+    EXPECT_EQ(files::ReadText(save), before);
+    EXPECT_FALSE(std::filesystem::exists(save.string() + ".tmp"));
+
+    player.Tap("Settings");  // The game goes on.
+    player.WaitForScene("settings");
+    EXPECT_TRUE(player.CanTap("SaveNotice"));
+  }
+  player.Do("set TotalScore 778");
+  player.Step(0.5f);
+  EXPECT_FALSE(player.CanTap("SaveNotice")) << "A save that succeeds takes the notice away";
+  player.Restart();
+  EXPECT_EQ(player.Do("profile")["profile"]["TotalScore"], 778);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/Game.h"
 #include "core/DataControl.h"
 #include "core/text/LangManager.h"
 #include "e2e/Player.h"
@@ -8,6 +9,39 @@
 
 namespace tavomi::test {
 namespace {
+
+namespace fs = std::filesystem;
+
+/// The built assets as links, but for `left` out, or a folder in its place.
+void LinkAssets(const fs::path& to, const fs::path& left, bool folderInstead) {
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(AssetsDir())) {
+    const fs::path name = fs::relative(entry.path(), AssetsDir());
+    if (entry.is_directory())
+      fs::create_directories(to / name);
+    else if (name != left)
+      fs::create_symlink(entry.path(), to / name);
+  }
+  if (folderInstead) fs::create_directory(to / left);
+}
+
+TEST(StartUp, AMissingFontTextOrWordListStopsTheGameNamingTheFile) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"fonts/Manrope-Bold.ttf", "No such file"},
+      {"GermanLang.txt", "No such file"},
+      {"WordsRu.bin", "No such file"},
+      {"ItCommon.txt", "not a file"},
+  };
+  for (const auto& [file, reason] : cases) {
+    const TempDir assets, data;
+    LinkAssets(assets.Path(), file, std::string_view(reason) == "not a file");
+    EXPECT_THAT([&] { Game({.platform = {.dataDir = data.Path(), .assetsDir = assets.Path()}}); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    testing::AllOf(testing::HasSubstr("cannot read " + (assets.Path() / file).string()),
+                                   testing::HasSubstr(reason), testing::HasSubstr("Install the game again"))))
+        << file;
+    EXPECT_TRUE(fs::is_empty(data.Path())) << "Nothing is written before the assets are found whole";
+  }
+}
 
 TEST(StartUp, TheGameOpensWithMusicInTheDevicesLanguage) {
   Player player({.locale = "es_MX.UTF-8"});

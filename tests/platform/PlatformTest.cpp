@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <nlohmann/json.hpp>
 
 #include "platform/Files.h"
@@ -69,6 +72,31 @@ TEST_F(PlatformTest, AFolderThatCannotBeWrittenIsRefusedWithWhatToDo) {
         ThrowsMessage<std::runtime_error>(
             AllOf(HasSubstr("Cannot write to the data folder " + folder.string()), HasSubstr("--data-dir"))));
   }
+}
+
+TEST_F(PlatformTest, AFolderMadeReadOnlySinceTheLastGameIsRefused) {
+  using std::filesystem::perms;
+  const test::TempDir place;
+  const std::filesystem::path folder = place.Path() / "tavomi";
+  DataFolderLock{folder};
+  std::filesystem::permissions(folder / "lock", perms::all);
+  std::filesystem::permissions(place.Path(), perms::owner_all | perms::others_exec);
+  std::filesystem::permissions(
+      folder, perms::owner_read | perms::owner_exec | perms::others_read | perms::others_exec);
+  // Root may write anywhere, so it plays someone else.
+  EXPECT_EXIT(
+      {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) std::_Exit(2);
+        try {
+          DataFolderLock{folder};
+        } catch (const std::runtime_error& refusal) {
+          std::fputs(refusal.what(), stderr);
+          std::_Exit(0);
+        }
+        std::_Exit(1);
+      },
+      testing::ExitedWithCode(0), "Cannot write to the data folder .*Permission denied");
+  std::filesystem::permissions(folder, perms::owner_all);
 }
 
 TEST_F(PlatformTest, SettingsChangeOnlyWhatTheyNameAndTheCommandLineHoldsOverThem) {

@@ -1,5 +1,7 @@
 #include "board/flow/MatchStart.h"
 
+#include <fmt/format.h>
+
 #include "board/gameConstructor.h"
 #include "core/DataControl.h"
 #include "core/PrefKeys.h"

@@ -1,5 +1,7 @@
 #include "core/profile/Migrations.h"
 
+#include <fmt/format.h>
+
 #include "core/DataControl.h"
 #include "core/PrefKeys.h"
 #include "platform/Platform.h"

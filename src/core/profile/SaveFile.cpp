@@ -56,7 +56,10 @@ void SaveFile::SaveData() {
     // The last save stays whole, and the next one that succeeds writes everything since.
     log::Error("Progress could not be saved, and is lost if the game ends before a save succeeds: {}",
                error.what());
+    Saved.Emit(false);
+    return;
   }
+  Saved.Emit(true);
 }
 
 void SaveFile::WipeDataWeb() {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/profile/TavomiData.h"
+#include "engine/base/Signal.h"
 
 namespace tavomi {
 
@@ -23,6 +24,8 @@ class SaveFile {
   bool LoadData();
   /// Whenever the process ends, the file holds the old or the new profile, whole.
   void SaveData();
+  /// After each save: whether it reached the disk. A failure keeps the last save as it was.
+  Signal<bool> Saved;
 
   /// A fresh profile, saved. What was bought with money stays.
   void WipeDataWeb();

@@ -1,5 +1,7 @@
 #include "engine/physics/Contacts.h"
 
+#include <algorithm>
+
 namespace tavomi {
 
 bool Contacts::ShouldCollide(b2Fixture* a, b2Fixture* b) { return Fixture::Of(*a).Meets(Fixture::Of(*b)); }
@@ -41,7 +43,8 @@ void Contacts::Deliver(b2World& world) {
     if (contact->IsTouching()) Note(*contact->GetFixtureA(), *contact->GetFixtureB());
   }
   std::ranges::sort(touches_, {}, &Touch::key);
-  touches_.erase(std::ranges::unique(touches_, {}, &Touch::key).begin(), touches_.end());
+  const auto sameKey = [](const Touch& a, const Touch& b) { return a.key == b.key; };
+  touches_.erase(std::unique(touches_.begin(), touches_.end(), sameKey), touches_.end());
 
   for (const Touch& touch : touches_) {
     const bool begins = !std::ranges::binary_search(earlier_, touch.key, {}, &Touch::key);

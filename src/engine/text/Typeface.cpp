@@ -49,8 +49,15 @@ bool Font::Has(char32_t character) const { return Typeface::Of(*this).Has(charac
 const Typeface& Typeface::Of(Font font) {
   const auto index = static_cast<std::size_t>(font.weight);
   auto& face = Global<Typefaces>()[index];
-  if (!face) face = std::make_unique<Typeface>(Engine::Get().AssetsDir() / "fonts" / kFiles[index]);
+  if (!face) face = std::make_unique<Typeface>(Engine::Get().AssetsDir() / Files()[index]);
   return *face;
+}
+
+std::vector<std::filesystem::path> Typeface::Files() {
+  std::vector<std::filesystem::path> files;
+  files.reserve(kFiles.size());
+  for (const char* name : kFiles) files.push_back(std::filesystem::path("fonts") / name);
+  return files;
 }
 
 Typeface::Typeface(const std::filesystem::path& file) : handles_(std::make_unique<Handles>()) {

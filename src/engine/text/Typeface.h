@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/draw/Atlas.h"
 #include "engine/text/Font.h"
@@ -14,6 +15,8 @@ class Typeface {
  public:
   /// Read on first use. Throws std::runtime_error when the assets lack the file.
   static const Typeface& Of(Font font);
+  /// The font files, within the assets.
+  static std::vector<std::filesystem::path> Files();
 
   explicit Typeface(const std::filesystem::path& file);
   ~Typeface();

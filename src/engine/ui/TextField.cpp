@@ -1,5 +1,7 @@
 #include "engine/ui/TextField.h"
 
+#include <algorithm>
+
 #include "engine/base/Global.h"
 #include "engine/base/Utf8.h"
 #include "engine/draw/Camera.h"
@@ -104,7 +106,7 @@ void TextField::Take(const Keystroke& keystroke) {
 
 void TextField::FocusNext() {
   std::vector<TextField*> fields = World::Get().FindAll<TextField>();
-  std::ranges::rotate(fields, std::ranges::find(fields, this));
+  std::rotate(fields.begin(), std::ranges::find(fields, this), fields.end());
   const auto next = std::find_if(fields.begin() + 1, fields.end(), [](const TextField* field) {
     const Object& object = field->GetObject();
     const Vec2 middle = object.WorldTransform().Point(object.LocalRect().Centre());

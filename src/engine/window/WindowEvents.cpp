@@ -2,8 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <memory>
-#include <ranges>
 
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
@@ -95,7 +95,7 @@ void WindowEvents::HandleFinger(const SDL_TouchFingerEvent& event) {
 
   if (event.type == SDL_FINGERDOWN) {
     int id = kMouseId + 1;
-    while (std::ranges::count(fingerIds_ | std::views::values, id) > 0) ++id;
+    while (std::ranges::any_of(fingerIds_, [id](const auto& entry) { return entry.second == id; })) ++id;
     return input.Press(fingerIds_.try_emplace(event.fingerId, id).first->second, position);
   }
   const auto finger = fingerIds_.find(event.fingerId);

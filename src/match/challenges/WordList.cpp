@@ -1,5 +1,7 @@
 #include "match/challenges/WordList.h"
 
+#include <algorithm>
+
 #include "core/words/CommonWords.h"
 #include "engine/base/Random.h"
 #include "engine/base/Utf8.h"

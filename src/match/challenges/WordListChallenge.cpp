@@ -1,5 +1,7 @@
 #include "match/challenges/WordListChallenge.h"
 
+#include <fmt/format.h>
+
 #include "board/gameConstructor.h"
 #include "core/PrefKeys.h"
 #include "platform/Prefs.h"

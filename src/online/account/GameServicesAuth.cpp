@@ -4,8 +4,8 @@
 
 namespace tavomi {
 
-void GetAuthForBackend(std::function<void(const std::string& code)> done) {
-  GameServicesLink::Instance().GetAuthForBackend(std::move(done));
+void GetAuthForBackend(const std::function<void(const std::string& code)>& done) {
+  GameServicesLink::Instance().GetAuthForBackend(done);
 }
 
 }  // namespace tavomi

@@ -1,0 +1,10 @@
+#pragma once
+
+/// The bar that rises at the foot of any screen when progress could not be saved, as on a full disk. It goes
+/// once a save succeeds, when tapped, or after a while; the next failure brings it back.
+namespace tavomi::SaveNotice {
+
+/// Begins to listen to the save file. Later calls do nothing.
+void Start();
+
+}  // namespace tavomi::SaveNotice
