@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "BusiestMatch.h"
 #include "drive/Driver.h"
 #include "engine/draw/DrawList.h"
 #include "support/Folders.h"
@@ -20,29 +21,35 @@ drive::Options VeteranIn(const test::TempDir& dir) {
           .veteran = true};
 }
 
-/// A frame of a board that is full to the top, with a long word formed, before the draw calls.
-void FullBoardFrame(benchmark::State& state) {
+/// A frame of the busiest match (BusiestMatch.h), before the draw calls. What the player thinks is not timed,
+/// but what the game makes of the touches and the traps that it drops is. The first seconds are drawn and not
+/// timed, so that the atlas holds what the match shows; 6000 frames follow, 100 s of play.
+void BusiestMatchFrame(benchmark::State& state) {
+  constexpr int kWarmUpFrames = 20 * kFramesPerSecond;
   const test::TempDir dir;
   drive::Driver driver(VeteranIn(dir));
-  driver.Execute("match zen");
-  driver.Execute("hold on");
-  driver.Execute("lay starling wordplay keyboard mountain chestnut daylight umbrella vineyard pavement");
-  for (int column = 0; column < 8; ++column)
-    driver.Execute("tap " + std::to_string(83 + 131 * column) + " 1517");
-
+  bench::BusiestMatch match(driver);
   DrawList list;
+  for (int frame = 0; frame < kWarmUpFrames; ++frame) {
+    match.Play();
+    driver.RunFrames(1);
+    list.Build();
+  }
+
   std::vector<double> micros;
   for (auto _ : state) {
+    match.Play();
     const auto start = std::chrono::steady_clock::now();
     driver.RunFrames(1);
     list.Build();
     micros.push_back(
         std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
   }
+  if (match.Over()) state.SkipWithError("the match ended");
   std::ranges::sort(micros);
   state.counters["p99_us"] = micros[micros.size() * 99 / 100];
 }
-BENCHMARK(FullBoardFrame)->Unit(benchmark::kMicrosecond)->Iterations(6000);
+BENCHMARK(BusiestMatchFrame)->Unit(benchmark::kMicrosecond)->Iterations(6000);
 
 /// The first minute of a match, without drawing.
 void UndrawnMatch(benchmark::State& state) {

@@ -1,5 +1,6 @@
-// Plays the busiest match in a real 540 x 960 window, and prints how many frames a second it showed and how
-// much memory the process holds. With --empty, the same of a window that shows nothing. Needs a display.
+// Plays the busiest match (BusiestMatch.h) in a real 540 x 960 window, and prints how many frames a second it
+// showed and how much memory the process holds. With --empty, the same of a window that shows nothing. Needs
+// a display.
 #include <SDL.h>
 #include <fmt/core.h>
 
@@ -9,6 +10,7 @@
 #include <string_view>
 #include <utility>
 
+#include "BusiestMatch.h"
 #include "drive/Driver.h"
 #include "engine/Engine.h"
 #include "engine/scene/Object.h"
@@ -18,7 +20,8 @@
 namespace tavomi {
 namespace {
 
-constexpr double kWarmUpSeconds = 1, kMeasuredSeconds = 10;
+/// The warm-up lets the atlas take in what the busy match shows.
+constexpr double kWarmUpSeconds = 5, kMeasuredSeconds = 10;
 
 /// Counts the frames after the warm-up, and ends the run.
 class FrameCounter : public Component {
@@ -44,6 +47,16 @@ class FrameCounter : public Component {
   std::chrono::steady_clock::time_point begun_ = std::chrono::steady_clock::now(), start_, last_;
   int frames_ = -1, late_ = 0;
   double seconds_ = 0;
+};
+
+/// Plays the player's part before each frame.
+class Player : public Component {
+ public:
+  explicit Player(bench::BusiestMatch& match) : match_(match) {}
+  void OnFrame() override { match_.Play(); }
+
+ private:
+  bench::BusiestMatch& match_;
 };
 
 double ResidentMegabytes() {
@@ -81,17 +94,16 @@ int main(int argc, char** argv) {
     Play(engine);
     return 0;
   }
-  // The board of match_bench's full frame: full to the top, with a long word formed.
   const test::TempDir dir;
   drive::Driver driver({.dataDir = dir.Path(),
                         .assetsDir = test::AssetsDir(),
                         .size = {540, 960},
                         .locale = "en",
                         .veteran = true});
-  driver.Execute("match zen");
-  driver.Execute("hold on");
-  driver.Execute("lay starling wordplay keyboard mountain chestnut daylight umbrella vineyard pavement");
-  for (int column = 0; column < 8; ++column)
-    driver.Execute(fmt::format("tap {} 758", (83 + 131 * column) / 2));
+  bench::BusiestMatch match(driver);
+  Object::Create("Player").Add<Player>(match);
   Play(driver.game.engine);
+  if (!match.Over()) return 0;
+  fmt::print(stderr, "the match ended\n");
+  return 1;
 }

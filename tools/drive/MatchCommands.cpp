@@ -1,6 +1,10 @@
+#include <fmt/format.h>
+
+#include "badges/MatchBadges.h"
 #include "board/gameConstructor.h"
 #include "board/tiles/KillSequence.h"
 #include "core/DataControl.h"
+#include "core/badges/Catalogue.h"
 #include "drive/Commands.h"
 #include "drive/Points.h"
 #include "engine/base/Utf8.h"
@@ -56,10 +60,22 @@ bool TilesCanBeTapped(const gameConstructor& game) {
                              &touchController::collided);
 }
 
+/// A badge by the name of its picture, as in "good-boy".
+BadgeId BadgeNamed(std::string_view name) {
+  const auto found = std::ranges::find_if(kAllBadges, [name](BadgeId badge) {
+    return BadgePictureName(badge).substr(BadgePictureName(badge).find('/') + 1) == name;
+  });
+  if (found == kAllBadges.end()) throw std::runtime_error(fmt::format("no badge is named \"{}\"", name));
+  return *found;
+}
+
 void Match(Driver& driver, Arguments& arguments, Json&) {
   const std::string name = arguments.Word();
   const ChallengeType challenge = Lookup(kMatches, name);
-  arguments.End();
+  std::vector<BadgeId> loadout;
+  while (!arguments.Empty()) loadout.push_back(BadgeNamed(arguments.Word()));
+  if (std::ssize(loadout) > BadgeBar::kSlots) throw std::runtime_error("the bar has six slots");
+  if (!loadout.empty() && name != "classic") throw std::runtime_error("only a classic match has badges");
 
   driver.RunFrames(1);
   RunUntil(driver, [] { return !Data().words.IsBusy(); });
@@ -74,6 +90,11 @@ void Match(Driver& driver, Arguments& arguments, Json&) {
   });
 
   const Ref<gameConstructor> game = gameConstructor::Current();
+  // As the loadout would leave the bar, but without its rule of one badge of a family.
+  for (int slot = 1; slot <= std::ssize(loadout); ++slot) {
+    const BadgeId badge = loadout[slot - 1];
+    game->GetObject().Get<MatchBadges>()->bar.Slot(slot).look.checkBadgeName(badge, GetBadgePrice(badge));
+  }
   game->start.StartGame();
   RunUntil(driver, [&] { return game && TilesCanBeTapped(*game); });
 }
@@ -163,7 +184,7 @@ void LookAtMatch(Json& answer) {
 }
 
 Commands MatchCommands() {
-  return {{"match classic|zen|says|dictation|wordlist|norepeat|bombs", Match},
+  return {{"match classic|zen|says|dictation|wordlist|norepeat|bombs [BADGE...]", Match},
           {"lay ROW...", Lay},
           {"drop plain|ice|ghost|spy|stone|magnet|bomb COLUMN LETTER", Drop},
           {"hold on|off", Hold}};
