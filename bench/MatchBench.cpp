@@ -22,15 +22,16 @@ drive::Options VeteranIn(const test::TempDir& dir) {
 }
 
 /// A frame of the busiest match (BusiestMatch.h), before the draw calls. What the player thinks is not timed,
-/// but what the game makes of the touches and the traps that it drops is. The first seconds are drawn and not
-/// timed, so that the atlas holds what the match shows; 6000 frames follow, 100 s of play.
+/// but what the game makes of the touches and the traps that it drops is. The argument is the seconds drawn
+/// and not timed first: after 20 the atlas holds what the match shows; with 0 each picture and glyph is
+/// rasterised in the frame that first shows it at its size. 6000 frames follow, 100 s of play.
 void BusiestMatchFrame(benchmark::State& state) {
-  constexpr int kWarmUpFrames = 20 * kFramesPerSecond;
+  const int warmUpFrames = static_cast<int>(state.range(0)) * kFramesPerSecond;
   const test::TempDir dir;
   drive::Driver driver(VeteranIn(dir));
   bench::BusiestMatch match(driver);
   DrawList list;
-  for (int frame = 0; frame < kWarmUpFrames; ++frame) {
+  for (int frame = 0; frame < warmUpFrames; ++frame) {
     match.Play();
     driver.RunFrames(1);
     list.Build();
@@ -49,7 +50,7 @@ void BusiestMatchFrame(benchmark::State& state) {
   std::ranges::sort(micros);
   state.counters["p99_us"] = micros[micros.size() * 99 / 100];
 }
-BENCHMARK(BusiestMatchFrame)->Unit(benchmark::kMicrosecond)->Iterations(6000);
+BENCHMARK(BusiestMatchFrame)->Arg(20)->Arg(0)->Unit(benchmark::kMicrosecond)->Iterations(6000);
 
 /// The first minute of a match, without drawing.
 void UndrawnMatch(benchmark::State& state) {
