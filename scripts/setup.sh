@@ -1,13 +1,14 @@
 # Shared by ./play and ./check, which source it from the project's root.
 
-# Installs whatever scripts/packages.txt lists and this machine lacks.
+# Installs whatever the list (scripts/packages.txt unless given) names and this machine lacks.
 install_packages() {
+  local list=${1:-scripts/packages.txt}
   if ! command -v dpkg-query >/dev/null; then
-    echo "This is not Debian: install the equivalents of scripts/packages.txt yourself." >&2
+    echo "This is not Debian: install the equivalents of $list yourself." >&2
     return
   fi
   local wanted installed missing sudo=()
-  wanted=$(grep -vE '^(#|$)' scripts/packages.txt | sort -u)
+  wanted=$(grep -vE '^(#|$)' "$list" | sort -u)
   installed=$(dpkg-query -W -f '${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p' | sort -u)
   mapfile -t missing < <(comm -23 <(echo "$wanted") <(echo "$installed"))
   ((${#missing[@]})) || return 0
