@@ -21,7 +21,7 @@ bool GameTakes(std::string_view address) {
 std::string AddressOf(const Request& request) {
   std::string address = utf8::ToLower(request.Text("email"));
   address.erase(address.find_last_not_of(' ') + 1).erase(0, address.find_first_not_of(' '));
-  Require(IsMailAddress(address) && GameTakes(address), kInvalid);
+  Require(IsMailAddress(address), kInvalid);
   return address;
 }
 
@@ -45,7 +45,9 @@ Accounts::Accounts(Routes& routes, Sql& sql, Tokens& tokens, RateLimiter& signIn
 }
 
 Deferred Accounts::SignUp(const Request& request) {
+  // Only new accounts: one made before the rule must still sign in and reset its password.
   const std::string address = AddressOf(request);
+  Require(GameTakes(address), kInvalid);
   const std::string& password = request.Text("password");
   signIns_.Spend(request.session.address);
   const auto requireUnused = [this, address] {

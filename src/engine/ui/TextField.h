@@ -20,7 +20,6 @@ class TextField : public Component {
   explicit TextField(float textSize, Color textColor = kWhite, float padding = kDefaultPadding);
 
   std::string Text() const;
-  /// Does not emit `Changed`.
   void SetText(std::string_view text);
   /// In UTF-16 units.
   void SetMaxLength(int maxLength) { edited_.maxLength = maxLength; }

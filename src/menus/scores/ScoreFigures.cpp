@@ -13,10 +13,7 @@ constexpr float kCaptionWidth = 500, kCaptionX = (kCaptionWidth - kRowWidth) / 2
 constexpr float kValueWidth = 320, kValueX = (kRowWidth - kValueWidth) / 2;
 
 /// The record of the current language; none for a language that has never been played.
-const LangScoreData* CurrentScores() {
-  const TavomiData& profile = Data().profile;
-  return Data().langVal == LangCode::English ? &profile.English : profile.FindScores(Data().langVal);
-}
+const LangScoreData* CurrentScores() { return Data().profile.FindScores(Data().langVal); }
 
 const ScoredWord* BestWordOf(int bestType) {
   const LangScoreData* scores = CurrentScores();

@@ -1,11 +1,8 @@
 #include "online/cloud/CloudSave.h"
 
-#include <fmt/chrono.h>
-
-#include <chrono>
-
 #include "core/DataControl.h"
 #include "core/text/LangManager.h"
+#include "core/time/Stamps.h"
 #include "engine/base/Log.h"
 #include "platform/Platform.h"
 
@@ -52,9 +49,7 @@ bool IsAheadOfDevice(const TavomiData& record) {
 }
 
 std::string SavedAtNow() {
-  const std::chrono::sys_time<std::chrono::seconds> now{std::chrono::duration_cast<std::chrono::seconds>(
-      std::chrono::milliseconds(Platform::Get().device.UtcMilliseconds()))};
-  return fmt::format("Saved Game at {:%Y-%m-%d %H:%M:%S} UTC", now);
+  return "Saved Game at " + TimestampToDateString(Platform::Get().device.UtcMilliseconds()) + " UTC";
 }
 
 }  // namespace

@@ -209,7 +209,7 @@ void GameServicesLink::GetGlobalLeaderboard(LeaderboardsScript& lb) {
   if (CachedLeaderboard) return Deliver();
   if (FetchingLeaderboard) return;
   FetchingLeaderboard = true;
-  const LangCode boardLanguage = lang >= 1 && lang <= 6 ? language : LangCode::English;
+  const auto boardLanguage = static_cast<LangCode>(LanguageIndex(language));
   Services().LoadTopScores(
       IdOf(LeaderboardName(boardLanguage, true), true), kBoardRows,
       Guarded(*this, [this, lang](ServiceError error, const LeaderboardPage& page) {
