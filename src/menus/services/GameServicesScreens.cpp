@@ -7,22 +7,19 @@
 #include "core/text/LangManager.h"
 #include "engine/base/Random.h"
 #include "engine/base/Utf8.h"
-#include "engine/draw/Canvas.h"
 #include "engine/input/Input.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextField.h"
 #include "online/services/GameServicesLink.h"
 #include "platform/Platform.h"
+#include "store/StoreWidgets.h"
 #include "versus/lobby/FormField.h"
 #include "widgets/BadgeIcon.h"
 #include "widgets/Widgets.h"
-#include "widgets/title/TitleTouch.h"
 
 namespace tavomi {
 namespace {
 
-/// Above every scene's own screens and popups.
-constexpr int kServicesOrder = 1000;
 constexpr int kMaxNameLength = 24;
 constexpr Vec2 kRowSize{860, 170};
 
@@ -30,11 +27,8 @@ GameServices& Services() { return Platform::Get().online.GetGameServices(); }
 
 /// A sheet over the whole screen that outlives a scene load, and that the back key closes.
 Object& CreateSheet(std::string name, std::function<void(Object&)> onBack) {
-  Object& canvas = Canvas::Create(std::move(name), kServicesOrder);
-  canvas.KeepAcrossScenes();
-  TitleState::Get().Hold(canvas);
-  Input::Get().BackCapture = {canvas, [&canvas, onBack = std::move(onBack)] { onBack(canvas); }};
-  AddPanel(canvas, "Backdrop", {}, {}, palette::kBackground, 0).Stretch();
+  Object& canvas = CreateServiceCanvas(std::move(name), std::move(onBack));
+  AddBackdrop(canvas, palette::kBackground);
   return canvas;
 }
 
