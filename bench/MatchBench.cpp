@@ -31,6 +31,7 @@ void BusiestMatchFrame(benchmark::State& state) {
   drive::Driver driver(VeteranIn(dir));
   bench::BusiestMatch match(driver);
   DrawList list;
+  list.GetAtlas().RasteriseInBackground();  // as a window's list does
   for (int frame = 0; frame < warmUpFrames; ++frame) {
     match.Play();
     driver.RunFrames(1);

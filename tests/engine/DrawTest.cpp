@@ -6,6 +6,7 @@
 #include "engine/draw/Camera.h"
 #include "engine/draw/Canvas.h"
 #include "engine/draw/Clipper.h"
+#include "engine/draw/DrawList.h"
 #include "engine/draw/DrawOrder.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Renderer.h"
@@ -237,6 +238,67 @@ TEST_F(Draw, TheAtlasStaysWithinItsBudget) {
     atlas.Trim();
     EXPECT_LE(atlas.PageCount(), Atlas::kPageBudget);
   }
+}
+
+TEST_F(Draw, InTheBackgroundAPictureComesAFrameLateExceptInAScenesFirstFrame) {
+  canvas_.AddChild("Disc", {}, {100, 100}).Add<Image>("disc");
+  DrawList list;
+  list.GetAtlas().RasteriseInBackground();
+  list.Build();
+  const std::size_t disc = list.GetMesh().vertices.size();
+  EXPECT_GT(disc, 0u);
+
+  canvas_.AddChild("Flag", {}, {200, 100}).Add<Image>("flag");
+  list.Build();
+  EXPECT_EQ(list.GetMesh().vertices.size(), disc);
+  list.GetAtlas().Finish();
+  list.Build();
+  EXPECT_GT(list.GetMesh().vertices.size(), disc);
+
+  Scenes::Get().Register(0, "Next", [] {
+    Canvas::Create("Canvas", 0).AddChild("Big", {}, {500, 500}).Add<Image>("disc");
+  });
+  Scenes::Get().Load(0);
+  engine_.Frame();
+  list.Build();
+  EXPECT_GT(list.GetMesh().vertices.size(), 0u);
+}
+
+TEST_F(Draw, UntilItsRasterIsInAPictureShowsTheNearestSizeOfItsArt) {
+  Atlas atlas;
+  atlas.RasteriseInBackground();
+  const auto square = [](int side) { return [side] { return Atlas::Raster{Bitmap(side, side)}; }; };
+  const auto soon = [&](std::uint64_t size) {
+    const Atlas::Entry* entry = atlas.GetSoon({this, size}, Vec2(size), [&] { return square(int(size)); });
+    return entry ? int(entry->size.x) : 0;
+  };
+  const auto nextFrame = [&] {
+    atlas.Finish();
+    atlas.BeginFrame(false);
+  };
+
+  atlas.BeginFrame(false);
+  EXPECT_EQ(soon(10), 0);
+  nextFrame();
+  EXPECT_EQ(soon(10), 10);
+  EXPECT_EQ(soon(40), 10);
+  nextFrame();
+  EXPECT_EQ(soon(20), 40) << "the smallest that is large enough";
+  EXPECT_EQ(soon(90), 40) << "or else the largest";
+  nextFrame();
+  atlas.BeginFrame(true);
+  EXPECT_EQ(soon(30), 30);
+
+  // What was asked for before the atlas started afresh never lands on its new pages.
+  atlas.BeginFrame(false);
+  EXPECT_EQ(soon(50), 90);
+  for (std::uint64_t big = 0; atlas.PageCount() <= Atlas::kPageBudget; ++big) {
+    atlas.Get({&atlas, big}, [] { return Atlas::Raster{Bitmap(1500, 1500)}; });
+  }
+  atlas.Trim();
+  nextFrame();
+  EXPECT_TRUE(atlas.TakeUploads().empty());
+  EXPECT_EQ(soon(50), 0);
 }
 
 TEST_F(Draw, AGraphicsTweenEndsWithItsObjectsAndSurvivesItsRemoval) {

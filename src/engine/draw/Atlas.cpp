@@ -1,5 +1,10 @@
 #include "engine/draw/Atlas.h"
 
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
 namespace tavomi {
 namespace {
 
@@ -26,16 +31,148 @@ Bitmap WithMargin(const Bitmap& source) {
 
 }  // namespace
 
-void Atlas::Trim() {
-  if (PageCount() > kPageBudget) *this = {};
+/// Runs the jobs one after the other, in the order they came.
+class Atlas::Worker {
+ public:
+  struct Done {
+    Key key;
+    Padded padded;
+  };
+
+  Worker() : thread_([this] { Run(); }) {}
+
+  ~Worker() {
+    {
+      const std::scoped_lock lock(mutex_);
+      stop_ = true;
+      todo_.clear();
+    }
+    wake_.notify_one();
+    thread_.join();
+  }
+
+  void Post(Key key, Job job) {
+    {
+      const std::scoped_lock lock(mutex_);
+      todo_.push_back({key, std::move(job)});
+    }
+    wake_.notify_one();
+  }
+
+  std::vector<Done> TakeDone() {
+    const std::scoped_lock lock(mutex_);
+    return std::exchange(done_, {});
+  }
+
+  void Wait() {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return todo_.empty() && !busy_; });
+  }
+
+  /// Forgets what has not begun, and what will be finished from now on until `Drop` again.
+  void Drop() {
+    const std::scoped_lock lock(mutex_);
+    todo_.clear();
+    done_.clear();
+    dropRunning_ = busy_;
+  }
+
+ private:
+  struct Todo {
+    Key key;
+    Job job;
+  };
+
+  void Run() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+      wake_.wait(lock, [this] { return stop_ || !todo_.empty(); });
+      if (stop_) return;
+      Todo todo = std::move(todo_.front());
+      todo_.pop_front();
+      busy_ = true;
+      lock.unlock();
+      Padded padded = Pad(todo.job());
+      lock.lock();
+      if (!std::exchange(dropRunning_, false)) done_.push_back({todo.key, std::move(padded)});
+      busy_ = false;
+      idle_.notify_all();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_, idle_;
+  std::deque<Todo> todo_;
+  std::vector<Done> done_;
+  bool stop_ = false, busy_ = false, dropRunning_ = false;
+  std::thread thread_;
+};
+
+Atlas::Atlas() = default;
+Atlas::Atlas(Atlas&&) noexcept = default;
+Atlas& Atlas::operator=(Atlas&&) noexcept = default;
+Atlas::~Atlas() = default;
+
+void Atlas::RasteriseInBackground() {
+  if (!worker_) worker_ = std::make_unique<Worker>();
 }
 
-Atlas::Entry Atlas::Insert(const Raster& raster) {
-  Bitmap padded = WithMargin(raster.bitmap);
-  Shelf& shelf = ShelfFor(padded.width, padded.height);
-  const int x = std::exchange(shelf.usedWidth, shelf.usedWidth + padded.width);
-  uploads_.push_back({shelf.page, x, shelf.y, std::move(padded)});
-  return {shelf.page, {x + 1, shelf.y + 1}, {raster.bitmap.width, raster.bitmap.height}, raster.offset};
+void Atlas::BeginFrame(bool allNow) {
+  allNow_ = allNow;
+  if (!worker_) return;
+  for (Worker::Done& done : worker_->TakeDone()) {
+    pending_.erase(done.key);
+    if (!entries_.contains(done.key)) Place(done.key, std::move(done.padded));
+  }
+}
+
+void Atlas::Finish() {
+  if (!worker_) return;
+  worker_->Wait();
+}
+
+void Atlas::Trim() {
+  if (PageCount() <= kPageBudget) return;
+  if (worker_) worker_->Drop();
+  entries_.clear();
+  bySource_.clear();
+  pending_.clear();
+  shelves_.clear();
+  pageHeights_.clear();
+  uploads_.clear();
+}
+
+Atlas::Padded Atlas::Pad(const Raster& raster) {
+  return {WithMargin(raster.bitmap), {raster.bitmap.width, raster.bitmap.height}, raster.offset};
+}
+
+const Atlas::Entry& Atlas::Place(Key key, Padded padded) {
+  Shelf& shelf = ShelfFor(padded.bitmap.width, padded.bitmap.height);
+  const int x = std::exchange(shelf.usedWidth, shelf.usedWidth + padded.bitmap.width);
+  uploads_.push_back({shelf.page, x, shelf.y, std::move(padded.bitmap)});
+  const Entry& entry = entries_[key] = {shelf.page, {x + 1, shelf.y + 1}, padded.size, padded.offset};
+  bySource_.emplace(key.source, &entry);
+  return entry;
+}
+
+void Atlas::Post(Key key, Job job) { worker_->Post(key, std::move(job)); }
+
+// The smallest that is at least as large, or else the largest.
+const Atlas::Entry* Atlas::Nearest(const void* source, Vec2 pixels) const {
+  const Entry* nearest = nullptr;
+  const float wanted = std::max(pixels.x, pixels.y);
+  const auto size = [](const Entry* entry) { return std::max(entry->size.x, entry->size.y); };
+  const auto [begin, end] = bySource_.equal_range(source);
+  for (auto it = begin; it != end; ++it) {
+    const Entry* entry = it->second;
+    if (!nearest) {
+      nearest = entry;
+    } else if (size(nearest) < wanted ? size(entry) > size(nearest)
+                                      : size(entry) >= wanted && size(entry) < size(nearest)) {
+      nearest = entry;
+    }
+  }
+  return nearest;
 }
 
 Atlas::Shelf& Atlas::ShelfFor(int width, int height) {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -10,7 +13,8 @@
 
 namespace tavomi {
 
-/// Packs rasterised art and glyphs into pages, which the renderer keeps as textures.
+/// Packs rasterised art and glyphs into pages, which the renderer keeps as textures. It can rasterise
+/// pictures on a thread of its own, so that a frame never waits for a large one.
 class Atlas {
  public:
   static constexpr int kPageSize = 2048;
@@ -45,12 +49,40 @@ class Atlas {
     Bitmap bitmap;
   };
 
+  /// What makes a raster away from the frame; it must own all that it uses.
+  using Job = std::function<Raster()>;
+
+  Atlas();
+  Atlas(Atlas&&) noexcept;
+  Atlas& operator=(Atlas&&) noexcept;
+  ~Atlas();
+
   /// Calls `rasterise` for a `Raster` only when the key is new.
   template <class Rasterise>
   const Entry& Get(Key key, Rasterise rasterise) {
     const auto found = entries_.find(key);
-    return found != entries_.end() ? found->second : entries_[key] = Insert(rasterise());
+    return found != entries_.end() ? found->second : Add(key, rasterise());
   }
+
+  /// Like `Get`, but in the background once that is on, except in a frame that makes everything at once.
+  /// `makeJob` is called only when the key is new. Until its raster is in, this gives the raster of the
+  /// same source that is nearest to `pixels` in size, or null when there is none.
+  template <class MakeJob>
+  const Entry* GetSoon(Key key, Vec2 pixels, MakeJob makeJob) {
+    const auto found = entries_.find(key);
+    if (found != entries_.end()) return &found->second;
+    if (!worker_ || allNow_) return &Add(key, makeJob()());
+    if (pending_.insert(key).second) Post(key, makeJob());
+    return Nearest(key.source, pixels);
+  }
+
+  /// From now on `GetSoon` rasterises on a thread of its own.
+  void RasteriseInBackground();
+  /// Between frames, before the next one is built: takes in what the thread has finished. When `allNow`,
+  /// that frame makes every raster that it lacks at once.
+  void BeginFrame(bool allNow);
+  /// Waits until the thread has nothing left to do.
+  void Finish();
 
   /// Between frames: starts afresh once more pages than the budget are in use.
   void Trim();
@@ -68,10 +100,26 @@ class Atlas {
     int page, y, height, usedWidth;
   };
 
-  Entry Insert(const Raster& raster);
+  class Worker;
+  /// A raster with its clear margin, ready for a page.
+  struct Padded {
+    Bitmap bitmap;
+    Vec2 size{0}, offset{0};
+  };
+
+  static Padded Pad(const Raster& raster);
+  const Entry& Add(Key key, const Raster& raster) { return Place(key, Pad(raster)); }
+  const Entry& Place(Key key, Padded padded);
+  void Post(Key key, Job job);
+  const Entry* Nearest(const void* source, Vec2 pixels) const;
   Shelf& ShelfFor(int width, int height);
 
   std::unordered_map<Key, Entry, Hash> entries_;
+  /// Every entry of each source; the map's entries stay where they are.
+  std::unordered_multimap<const void*, const Entry*> bySource_;
+  std::unordered_set<Key, Hash> pending_;
+  std::unique_ptr<Worker> worker_;
+  bool allNow_ = false;
   std::vector<Shelf> shelves_;
   /// How far down each page is taken.
   std::vector<int> pageHeights_;

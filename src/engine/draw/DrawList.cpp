@@ -7,6 +7,7 @@
 #include "engine/draw/FillCutter.h"
 #include "engine/draw/Painter.h"
 #include "engine/draw/Screen.h"
+#include "engine/scene/Scenes.h"
 
 namespace tavomi {
 namespace {
@@ -16,8 +17,11 @@ constexpr float kLargeShapePixels = 24 * 24;
 
 }  // namespace
 
-void DrawList::Build() {
+void DrawList::Build(bool complete) {
   atlas_.Trim();
+  // A list's first frame counts as a scene's.
+  const int sceneLoads = Scenes::Get().Loads();
+  atlas_.BeginFrame(complete || std::exchange(sceneLoads_, sceneLoads) != sceneLoads);
   Clear(kBlack);
   const std::vector<PlacedGraphic> graphics = GraphicsInDrawOrder();
   const Affine flip{{1, 0}, {0, -1}, {0, Screen::Size().y}};

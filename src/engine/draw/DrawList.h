@@ -24,8 +24,9 @@ class DrawList {
     int firstIndex;
   };
 
-  /// Replaces the list with what the cameras show now.
-  void Build();
+  /// Replaces the list with what the cameras show now. When `complete`, or in a scene's first frame, every
+  /// picture is drawn from a raster of its own size, even one that its atlas rasterises in the background.
+  void Build(bool complete = false);
 
   Color Background() const { return background_; }
   const Mesh& GetMesh() const { return mesh_; }
@@ -46,6 +47,7 @@ class DrawList {
   bool Shows(const Rect& bounds) const;
 
   Atlas atlas_;
+  int sceneLoads_ = -1;
   Mesh mesh_;
   std::vector<Batch> batches_;
   Color background_;

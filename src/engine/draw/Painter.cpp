@@ -77,8 +77,9 @@ const Atlas::Entry* Painter::RasterOf(Sprite sprite, Vec2 size) const {
   }
   pixels *= std::min(1.f, Atlas::kMaxEntrySize / std::max(pixels.x, pixels.y));
   const int width = std::max(1, RoundToInt(pixels.x)), height = std::max(1, RoundToInt(pixels.y));
-  return &list_->GetAtlas().Get({artwork, std::uint64_t(width) << 32 | height},
-                                [&] { return Atlas::Raster{artwork->Rasterise(width, height)}; });
+  return list_->GetAtlas().GetSoon({artwork, std::uint64_t(width) << 32 | height}, pixels, [&] {
+    return [artwork = *artwork, width, height] { return Atlas::Raster{artwork.Rasterise(width, height)}; };
+  });
 }
 
 void Painter::Picture(Sprite sprite, const Rect& rect, Color color) const {

@@ -41,7 +41,8 @@ struct Renderer::Offscreen {
   SDL_Renderer* renderer = nullptr;
 };
 
-Renderer::Renderer(SDL_Renderer* target) : target_(target) {}
+// A window's frames never wait for a large picture; what it shows in the meantime is drawn from another size.
+Renderer::Renderer(SDL_Renderer* target) : target_(target) { list_.GetAtlas().RasteriseInBackground(); }
 
 Renderer::Renderer() : offscreen_(std::make_unique<Offscreen>()), target_(offscreen_->renderer) {
   if (!target_) throw std::runtime_error(fmt::format("Can't draw without a window: {}", SDL_GetError()));
@@ -51,8 +52,8 @@ Renderer::~Renderer() = default;
 
 void Renderer::TextureDeleter::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
 
-void Renderer::Draw(Vec2 topLeft) {
-  list_.Build();
+void Renderer::Draw(Vec2 topLeft, bool complete) {
+  list_.Build(complete);
   UploadAtlas();
 
   SDL_RenderSetViewport(target_, nullptr);
@@ -78,7 +79,8 @@ Bitmap Renderer::Capture() {
                                         bitmap.width, bitmap.height));
   bool captured = frame && SDL_SetRenderTarget(target_, frame.get()) == 0;
   if (captured) {
-    Draw();
+    list_.GetAtlas().Finish();
+    Draw({}, /*complete=*/true);
     captured = SDL_RenderReadPixels(target_, nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
                                     bitmap.Pitch()) == 0;
     SDL_SetRenderTarget(target_, nullptr);

@@ -21,10 +21,11 @@ class Renderer {
   ~Renderer();
 
   /// Draws a frame of `Screen::Size()` with its top left at that pixel of the window, and black bars
-  /// around it. The caller presents it.
-  void Draw(Vec2 topLeft = {});
+  /// around it. The caller presents it. `complete` as in `DrawList::Build`.
+  void Draw(Vec2 topLeft = {}, bool complete = false);
 
-  /// Draws a frame into memory, whatever the window's size. Empty, and logged, when that fails.
+  /// Draws a frame into memory, whatever the window's size, with every picture at its own size. Empty,
+  /// and logged, when that fails.
   Bitmap Capture();
 
  private:

@@ -56,6 +56,7 @@ void Scenes::LoadRequested() {
   World& world = World::Get();
   world.DestroyRoots(/*keptToo=*/false);
   active_ = index;
+  ++loads_;
   {
     const BuildScope scope;
     scenes_.at(index).build();

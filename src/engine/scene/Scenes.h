@@ -32,6 +32,8 @@ class Scenes {
   /// -1 and the empty name before the first load. While a scene is being built, it is the active one.
   int ActiveIndex() const { return active_; }
   std::string ActiveName() const;
+  /// How many scenes have been loaded since the start.
+  int Loads() const { return loads_; }
 
   /// With the new index, after the scene's `OnCreate` and `OnEnable` and before its `OnFirstFrame`.
   Signal<int> Loaded;
@@ -49,6 +51,7 @@ class Scenes {
 
   std::map<int, Scene> scenes_;
   int active_ = -1;
+  int loads_ = 0;
   std::optional<int> requested_;
   std::optional<int> held_;
 };
