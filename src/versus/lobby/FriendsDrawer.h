@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/Port.h"
-#include "versus/lobby/LobbyPopup.h"
+#include "versus/lobby/base/LobbyPopup.h"
 
 namespace tavomi {
 

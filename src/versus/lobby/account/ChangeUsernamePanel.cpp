@@ -4,10 +4,10 @@
 #include "core/audio/AudioManager.h"
 #include "engine/ui/TextField.h"
 #include "online/account/AccountSession.h"
-#include "versus/lobby/FormField.h"
 #include "versus/lobby/VersusMenuManager.h"
 #include "versus/lobby/account/AccountChecks.h"
 #include "versus/lobby/account/AccountFacts.h"
+#include "versus/lobby/base/FormField.h"
 #include "widgets/Widgets.h"
 
 namespace tavomi {

@@ -3,10 +3,10 @@
 #include "core/audio/AudioManager.h"
 #include "online/account/AccountSession.h"
 #include "store/StoreWidgets.h"
-#include "versus/lobby/FormField.h"
 #include "versus/lobby/VersusMenuManager.h"
 #include "versus/lobby/account/AccountChecks.h"
 #include "versus/lobby/account/AccountFacts.h"
+#include "versus/lobby/base/FormField.h"
 #include "widgets/Widgets.h"
 
 namespace tavomi {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/draw/Sprite.h"
-#include "versus/lobby/LobbyPopup.h"
+#include "versus/lobby/base/LobbyPopup.h"
 #include "widgets/Palette.h"
 
 namespace tavomi {

@@ -4,9 +4,9 @@
 #include "core/audio/AudioManager.h"
 #include "engine/ui/TextField.h"
 #include "store/StoreWidgets.h"
-#include "versus/lobby/FormField.h"
 #include "versus/lobby/VersusMenuManager.h"
 #include "versus/lobby/account/AccountChecks.h"
+#include "versus/lobby/base/FormField.h"
 #include "widgets/Widgets.h"
 
 namespace tavomi {

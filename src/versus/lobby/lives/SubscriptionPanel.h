@@ -4,7 +4,7 @@
 
 #include "core/StoreItemCode.h"
 #include "store/ads/AdPlacement.h"
-#include "versus/lobby/LobbyPopup.h"
+#include "versus/lobby/base/LobbyPopup.h"
 
 namespace tavomi {
 

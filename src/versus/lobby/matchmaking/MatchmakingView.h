@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "versus/lobby/LobbyPopup.h"
+#include "versus/lobby/base/LobbyPopup.h"
 #include "versus/lobby/matchmaking/AddOpponentButton.h"
 #include "versus/lobby/matchmaking/OpponentCard.h"
 
