@@ -9,7 +9,7 @@
 #include "engine/base/Utf8.h"
 #include "match/challenges/BoardBuilder.h"
 #include "match/challenges/ChallengeScore.h"
-#include "match/challenges/WordList.h"
+#include "match/challenges/base/WordList.h"
 #include "support/TestPlatform.h"
 
 namespace tavomi {

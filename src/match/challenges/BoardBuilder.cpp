@@ -4,7 +4,7 @@
 #include "core/words/CommonWords.h"
 #include "engine/base/Random.h"
 #include "engine/base/Utf8.h"
-#include "match/challenges/WordList.h"
+#include "match/challenges/base/WordList.h"
 
 namespace tavomi {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <span>
 
-#include "match/challenges/ChallengeBoard.h"
-#include "match/challenges/ChallengeTask.h"
+#include "match/challenges/base/ChallengeBoard.h"
+#include "match/challenges/base/ChallengeTask.h"
 
 namespace tavomi {
 

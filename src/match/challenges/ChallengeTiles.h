@@ -2,7 +2,7 @@
 
 #include "engine/base/Signal.h"
 #include "engine/time/Actor.h"
-#include "match/challenges/ChallengeBoard.h"
+#include "match/challenges/base/ChallengeBoard.h"
 
 namespace tavomi {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "match/challenges/Challenge.h"
-#include "match/challenges/WordList.h"
+#include "match/challenges/base/WordList.h"
 #include "match/challenges/hud/WordListPanel.h"
 
 namespace tavomi {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "menus/base/MenuLock.h"
 #include "menus/main/DailyButton.h"
-#include "menus/main/MenuLock.h"
 #include "menus/main/MenuPanels.h"
 #include "menus/main/MenuSections.h"
 

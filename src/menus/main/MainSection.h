@@ -1,6 +1,6 @@
 #pragma once
 
-#include "menus/main/MainMenuBtns.h"
+#include "menus/base/MainMenuBtns.h"
 
 namespace tavomi {
 

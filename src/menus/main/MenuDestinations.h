@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/time/Routine.h"
-#include "menus/main/MainMenuBtns.h"
+#include "menus/base/MainMenuBtns.h"
 
 namespace tavomi {
 

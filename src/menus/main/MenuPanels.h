@@ -1,7 +1,7 @@
 #pragma once
 
-#include "menus/main/MainMenuBtns.h"
-#include "menus/main/MenuLock.h"
+#include "menus/base/MainMenuBtns.h"
+#include "menus/base/MenuLock.h"
 #include "menus/panels/AboutText.h"
 #include "menus/panels/LanguageMenu.h"
 #include "menus/panels/QuitCanvasScript.h"

@@ -1,6 +1,6 @@
 #include "menus/main/MenuSection.h"
 
-#include "menus/main/MainMenuBtns.h"
+#include "menus/base/MainMenuBtns.h"
 
 namespace tavomi {
 namespace {

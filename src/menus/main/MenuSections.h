@@ -2,8 +2,8 @@
 
 #include "core/TrapType.h"
 #include "engine/time/Actor.h"
+#include "menus/base/MenuLock.h"
 #include "menus/main/MainSection.h"
-#include "menus/main/MenuLock.h"
 #include "menus/main/MenuSection.h"
 
 namespace tavomi {

@@ -5,7 +5,7 @@
 #include "core/audio/AudioManager.h"
 #include "core/text/LangManager.h"
 #include "engine/scene/Scenes.h"
-#include "menus/main/MainMenuBtns.h"
+#include "menus/base/MainMenuBtns.h"
 #include "widgets/Widgets.h"
 #include "widgets/language/Flags.h"
 #include "widgets/language/LangSelectScript.h"

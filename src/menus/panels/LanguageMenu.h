@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Language.h"
-#include "menus/main/MenuLock.h"
+#include "menus/base/MenuLock.h"
 #include "menus/panels/FadingPanel.h"
 
 namespace tavomi {

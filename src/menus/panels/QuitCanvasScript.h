@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Object.h"
-#include "menus/main/MainMenuBtns.h"
+#include "menus/base/MainMenuBtns.h"
 
 namespace tavomi {
 

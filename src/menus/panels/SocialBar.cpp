@@ -3,7 +3,7 @@
 #include "core/DataControl.h"
 #include "core/audio/AudioManager.h"
 #include "core/text/LangManager.h"
-#include "menus/main/MainMenuBtns.h"
+#include "menus/base/MainMenuBtns.h"
 #include "platform/Platform.h"
 #include "widgets/Widgets.h"
 

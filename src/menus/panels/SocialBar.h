@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/anim/Tween.h"
-#include "menus/main/MenuLock.h"
+#include "menus/base/MenuLock.h"
 
 namespace tavomi {
 

@@ -13,7 +13,7 @@
 #include "online/services/GameServicesLink.h"
 #include "platform/Platform.h"
 #include "store/StoreWidgets.h"
-#include "versus/lobby/FormField.h"
+#include "versus/lobby/base/FormField.h"
 #include "widgets/BadgeIcon.h"
 #include "widgets/Widgets.h"
 

@@ -2,11 +2,12 @@
 
 #include "versus/friends/FriendGroup.h"
 #include "versus/friends/FriendRequests.h"
-#include "versus/lobby/FriendsDrawer.h"
+#include "versus/lobby/base/FriendsDrawer.h"
 
 namespace tavomi {
 
 class Button;
+class VersusMenuManager;
 
 /// The list inside the lobby's friends panel, and what is selected in it: one friend can be invited, and any
 /// number deleted. Its object is the drawer's panel, so it loads the friends when that is shown.

@@ -2,7 +2,7 @@
 
 #include "engine/ui/TextField.h"
 #include "online/BackendManager.h"
-#include "versus/lobby/FormField.h"
+#include "versus/lobby/base/FormField.h"
 #include "widgets/Widgets.h"
 
 namespace tavomi {

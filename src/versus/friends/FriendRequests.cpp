@@ -6,7 +6,7 @@
 #include "core/audio/AudioManager.h"
 #include "core/text/LangManager.h"
 #include "online/BackendManager.h"
-#include "versus/lobby/LobbyScreen.h"
+#include "versus/lobby/base/LobbyScreen.h"
 
 namespace tavomi {
 namespace {

@@ -4,13 +4,14 @@
 #include <string_view>
 
 #include "engine/draw/Sprite.h"
-#include "versus/lobby/MultiplayerButtons.h"
 #include "versus/lobby/VersusPreference.h"
+#include "versus/lobby/base/MultiplayerButtons.h"
 
 namespace tavomi {
 
 class Image;
 class Label;
+class VersusMenuManager;
 
 /// The lobby's four main buttons: the two preferences, quick match and friend match.
 class LobbyMenu {

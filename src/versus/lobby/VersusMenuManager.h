@@ -1,12 +1,12 @@
 #pragma once
 
 #include "online/ports/VersusLobby.h"
-#include "versus/lobby/FriendsDrawer.h"
 #include "versus/lobby/LobbyMenu.h"
-#include "versus/lobby/LobbyScreen.h"
 #include "versus/lobby/MatchStarter.h"
-#include "versus/lobby/MultiplayerButtons.h"
 #include "versus/lobby/account/AccountPanel.h"
+#include "versus/lobby/base/FriendsDrawer.h"
+#include "versus/lobby/base/LobbyPanels.h"
+#include "versus/lobby/base/MultiplayerButtons.h"
 #include "versus/lobby/lives/LivesDisplay.h"
 #include "versus/lobby/lives/SubscriptionPanel.h"
 #include "versus/lobby/matchmaking/MatchmakingPanel.h"
@@ -15,7 +15,7 @@ namespace tavomi {
 
 /// The versus lobby, the scene "multiplayerSelect": it owns the panels, takes over what the last scene has
 /// left, hands the buttons on and closes the topmost panel. `starter` starts the matches.
-class VersusMenuManager final : public LobbyScreen, public VersusLobby {
+class VersusMenuManager final : public LobbyPanels, public VersusLobby {
  public:
   /// What the last scene has left to do waits until the buttons have come in.
   static constexpr float kEntranceSeconds = 0.5f;
@@ -27,10 +27,16 @@ class VersusMenuManager final : public LobbyScreen, public VersusLobby {
 
   VersusMenuManager();
 
-  void BtnSelected(LobbyButton btn);
+  AccountPanel& Account() override { return account; }
+  FriendsDrawer& Friends() override { return friends; }
+  LivesDisplay& Lives() override { return lives; }
+  SubscriptionPanel& Subscription() override { return subscription; }
+  bool MatchmakingUp() const override { return matchmaking.IsUp(); }
+  void HideAccountSettings() override { account.settings.Hide(); }
+  void QuickmatchIfAlive() override { starter.QuickmatchIfAlive(); }
 
-  /// A tap on a dimming layer.
-  void InputBlockerTouched();
+  void BtnSelected(LobbyButton btn) override;
+  void InputBlockerTouched() override;
 
   bool Matching() const override { return matchmaking.Matching(); }
   void DelayedHandshake() override { matchmaking.DelayedHandshake(); }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/anim/Tween.h"
-#include "match/challenges/ChallengeTask.h"
+#include "match/challenges/base/ChallengeTask.h"
 
 namespace tavomi {
 

@@ -4,7 +4,7 @@
 #include "core/audio/AudioManager.h"
 #include "engine/base/Utf8.h"
 #include "engine/ui/Touchable.h"
-#include "match/challenges/WordList.h"
+#include "match/challenges/base/WordList.h"
 #include "match/challenges/hud/ChallengeHud.h"
 #include "widgets/Widgets.h"
 

@@ -2,8 +2,9 @@
 
 #include "core/audio/AudioManager.h"
 #include "online/BackendManager.h"
-#include "versus/lobby/VersusMenuManager.h"
 #include "versus/lobby/account/AccountFacts.h"
+#include "versus/lobby/account/AccountPanel.h"
+#include "versus/lobby/base/LobbyPanels.h"
 #include "widgets/Widgets.h"
 
 namespace tavomi {
@@ -13,11 +14,11 @@ constexpr float kShownY = 170, kHiddenY = -130;
 
 }  // namespace
 
-AccountHeader::AccountHeader(VersusMenuManager& lobby)
+AccountHeader::AccountHeader(LobbyPanels& lobby)
     : root_(lobby.page.AddChild("AccountHeader", {0, kHiddenY}).Anchor({0.5f, 0})),
       loginButton_(AddButton(root_, "LoginButton", {}, {560, 140}, GetText("VersusLogInBtn"), palette::kAmber)
                        .SetIcon(icons::kPerson)
-                       .OnClick([&lobby] { lobby.account.ShowPlayerSettings(); })
+                       .OnClick([&lobby] { lobby.Account().ShowPlayerSettings(); })
                        .GetObject()),
       playerInfo_(AddPanel(root_, "PlayerInfoGroup", {}, {LobbyScreen::kPanelWidth, 210})),
       accountButton_(
@@ -26,9 +27,9 @@ AccountHeader::AccountHeader(VersusMenuManager& lobby)
       mail_(AddLabel(playerInfo_, {25, -6}, {590, 46}, "", type::kCaption.Left())),
       id_(AddLabel(playerInfo_, {25, -56}, {590, 50}, "",
                    type::kValue.Sized(36).In(palette::kAmberText).Left())) {
-  accountButton_.OnClick([&lobby] { lobby.account.ShowPlayerSettings(); });
+  accountButton_.OnClick([&lobby] { lobby.Account().ShowPlayerSettings(); });
   AddRoundButton(playerInfo_, "IdInfo", {390, 0}, 104, icons::kQuestion).OnClick([&lobby] {
-    lobby.account.ShowIdInfoPanel();
+    lobby.Account().ShowIdInfoPanel();
   });
 }
 

@@ -7,12 +7,12 @@ namespace tavomi {
 
 class Button;
 class Label;
-class VersusMenuManager;
+class LobbyPanels;
 
 /// At the foot of the lobby: the login button, or the player's name, address and ID.
 class AccountHeader : private Tracked {
  public:
-  explicit AccountHeader(VersusMenuManager& lobby);
+  explicit AccountHeader(LobbyPanels& lobby);
 
   /// Slides in the one that suits the account.
   void SwapLoginAndInfo();

@@ -3,8 +3,9 @@
 #include "core/analytics/AnalyticsManager.h"
 #include "core/audio/AudioManager.h"
 #include "online/BackendManager.h"
-#include "versus/lobby/VersusMenuManager.h"
 #include "versus/lobby/account/AccountFacts.h"
+#include "versus/lobby/base/FriendsDrawer.h"
+#include "versus/lobby/base/LobbyPanels.h"
 #include "widgets/Widgets.h"
 
 namespace tavomi {
@@ -17,7 +18,7 @@ AnalyticsManager::Property Provider(bool gameServices) {
 
 }  // namespace
 
-AccountPanel::AccountPanel(VersusMenuManager& lobby)
+AccountPanel::AccountPanel(LobbyPanels& lobby)
     : header(lobby),
       providers(lobby),
       login(lobby),
@@ -94,12 +95,12 @@ void AccountPanel::OnSignedIn() {
   if (request_ == Request::SignUp)
     return login.Hide([this] { confirm.ShowConfirmMailAfterAccountCreation(); });
   login.Hide();
-  if (action == AfterLogin::Quickmatch) lobby_.starter.QuickmatchIfAlive();
-  if (action == AfterLogin::FriendsPanel) lobby_.friends.ShowFriendsPanel(/*overrideInteract=*/true);
+  if (action == AfterLogin::Quickmatch) lobby_.QuickmatchIfAlive();
+  if (action == AfterLogin::FriendsPanel) lobby_.Friends().ShowFriendsPanel(/*overrideInteract=*/true);
 }
 
 void AccountPanel::OnSignInFailed() {
-  lobby_.friends.contents->UserLogout();
+  lobby_.Friends().contents->UserLogout();
   if (request_ != Request::GameServices) return;
   providers.ShowProviderLoginAnim(false);
   ShowProviderLoginErrorPanel();
@@ -108,7 +109,7 @@ void AccountPanel::OnSignInFailed() {
 // Signing out.
 
 void AccountPanel::LogoutUser() {
-  if (state_ != State::SignedIn || !lobby_.CanInteract || lobby_.matchmaking.IsUp()) return;
+  if (state_ != State::SignedIn || !lobby_.CanInteract || lobby_.MatchmakingUp()) return;
   state_ = State::SigningOut;
   AudioManager::AudioTouch();
   const bool gameServices = MyAccount().GetCurrentUserProvider() == LoginProviderCode::GameServices;
@@ -119,8 +120,8 @@ void AccountPanel::LogoutUser() {
 
 void AccountPanel::LogoutConfirmed() {
   state_ = State::SignedOut;
-  lobby_.friends.HideFriendsPanel(/*overrideInteract=*/true);
-  lobby_.friends.contents->UserLogout();
+  lobby_.Friends().HideFriendsPanel(/*overrideInteract=*/true);
+  lobby_.Friends().contents->UserLogout();
   settings.Hide();
   header.StartLoginAndInfoSwap();
 }
@@ -128,13 +129,13 @@ void AccountPanel::LogoutConfirmed() {
 // The surfaces.
 
 void AccountPanel::ShowPlayerSettings() {
-  if (!lobby_.CanInteract || lobby_.matchmaking.IsUp()) return;
+  if (!lobby_.CanInteract || lobby_.MatchmakingUp()) return;
   if (settings.IsUp()) return settings.Hide();
   MyAccount().SignedIn() ? settings.Show() : providers.ShowBackendLoginPanel();
 }
 
 void AccountPanel::ShowIdInfoPanel() {
-  if (!lobby_.CanInteract || lobby_.matchmaking.IsUp()) return;
+  if (!lobby_.CanInteract || lobby_.MatchmakingUp()) return;
   if (settings.IsUp()) return settings.Hide([this] { ShowIdInfoPanel(); });
   idInfo_.Show(GetText("IdDescPanelDesc"));
   AnalyticsManager::LogEvent(Event::Question_Mark_Info_Panel,

@@ -21,7 +21,7 @@ enum class AfterLogin { Nothing = 0, Quickmatch = 1, FriendsPanel = 2 };
 /// The account half of the lobby: it signs the player in and out, and owns the surfaces for that.
 class AccountPanel : public Tracked {
  public:
-  explicit AccountPanel(VersusMenuManager& lobby);
+  explicit AccountPanel(LobbyPanels& lobby);
 
   void Start();
 
@@ -66,7 +66,7 @@ class AccountPanel : public Tracked {
   void OnSignedIn();
   void OnSignInFailed();
 
-  VersusMenuManager& lobby_;
+  LobbyPanels& lobby_;
   NoticePanel error_, idInfo_;
   State state_ = State::SignedOut;
   Request request_ = Request::Login;

@@ -3,7 +3,8 @@
 #include "core/analytics/AnalyticsManager.h"
 #include "engine/draw/Clipper.h"
 #include "platform/Platform.h"
-#include "versus/lobby/VersusMenuManager.h"
+#include "versus/lobby/account/AccountPanel.h"
+#include "versus/lobby/base/LobbyPanels.h"
 #include "widgets/Widgets.h"
 
 namespace tavomi {
@@ -19,7 +20,7 @@ Object& AddSlider(Object& panel) {
 
 }  // namespace
 
-BackendLoginCanvas::BackendLoginCanvas(VersusMenuManager& lobby)
+BackendLoginCanvas::BackendLoginCanvas(LobbyPanels& lobby)
     : lobby_(lobby),
       popup_(lobby, AddPanel(lobby.canvas, "BackendLoginCanvas", {}, {LobbyScreen::kPanelWidth, 920}),
              {.seconds = 0.4f, .coversPanels = true}),
@@ -37,13 +38,13 @@ BackendLoginCanvas::BackendLoginCanvas(VersusMenuManager& lobby)
   AddButton(buttons_, "GameServicesLogin", {0, 88}, {830, 150}, GetText("GameServicesLoginTxt"),
             palette::kGreen)
       .SetIcon(kGameServicesIcon)
-      .OnClick([&lobby] { lobby.account.LoginWithGameServices(); })
+      .OnClick([&lobby] { lobby.Account().LoginWithGameServices(); })
       .GetObject()
       .SetActive(supported);
   AddButton(buttons_, "MailLogin", {0, supported ? -88 : 0}, {830, 150}, GetText("MailLoginBtn"),
             palette::kBlue)
       .SetIcon("lobby/envelope")
-      .OnClick([&lobby] { lobby.account.login.ShowTavomiLoginPanel(false); });
+      .OnClick([&lobby] { lobby.Account().login.ShowTavomiLoginPanel(false); });
 
   AddSpinner(waiting_, {0, 60});
   AddLabel(waiting_, {0, -70}, {830, 80}, GetText("VersusLoggingInBtn"), type::kQuiet);
@@ -68,7 +69,7 @@ void BackendLoginCanvas::ShowProviderLoginAnim(bool show, bool immediate) {
 
 void BackendLoginCanvas::Close() {
   if (!lobby_.CanInteract) return;
-  lobby_.account.ForgetActionAfterLogin();
+  lobby_.Account().ForgetActionAfterLogin();
   Hide();
 }
 

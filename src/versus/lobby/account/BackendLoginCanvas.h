@@ -1,18 +1,18 @@
 #pragma once
 
 #include "engine/draw/Sprite.h"
-#include "versus/lobby/LobbyPopup.h"
+#include "versus/lobby/base/LobbyPopup.h"
 
 namespace tavomi {
 
-class VersusMenuManager;
+class LobbyPanels;
 
 inline constexpr Sprite kGameServicesIcon = "lobby/gamepad";
 
 /// The choice between the two ways to sign in, and the wait for the game services.
 class BackendLoginCanvas {
  public:
-  explicit BackendLoginCanvas(VersusMenuManager& lobby);
+  explicit BackendLoginCanvas(LobbyPanels& lobby);
 
   void ShowBackendLoginPanel();
   /// Swaps the buttons for the spinner, or back.
@@ -23,7 +23,7 @@ class BackendLoginCanvas {
   bool IsUp() const { return popup_.IsUp(); }
 
  private:
-  VersusMenuManager& lobby_;
+  LobbyPanels& lobby_;
   LobbyPopup popup_;
   Object& slider_;
   Object& buttons_;

@@ -4,15 +4,16 @@
 #include "core/audio/AudioManager.h"
 #include "engine/ui/TextField.h"
 #include "online/account/AccountSession.h"
-#include "versus/lobby/FormField.h"
-#include "versus/lobby/VersusMenuManager.h"
 #include "versus/lobby/account/AccountChecks.h"
 #include "versus/lobby/account/AccountFacts.h"
+#include "versus/lobby/account/AccountPanel.h"
+#include "versus/lobby/base/FormField.h"
+#include "versus/lobby/base/LobbyPanels.h"
 #include "widgets/Widgets.h"
 
 namespace tavomi {
 
-ChangeUsernamePanel::ChangeUsernamePanel(VersusMenuManager& lobby)
+ChangeUsernamePanel::ChangeUsernamePanel(LobbyPanels& lobby)
     : lobby_(lobby),
       form_(
           lobby, "Rename", GetText("ChangeUsernameBtn"), [this] { Send(); }, [this] { Close(); }) {}
@@ -21,7 +22,7 @@ void ChangeUsernamePanel::OnPlayerInfoEditUsernameBtnPressed() {
   if (!lobby_.CanInteract) return;
   form_.message.text = GetText("VersusSettingsDesc");
   EmptyField();
-  lobby_.account.settings.Hide([this] { form_.popup.SlideIn(); });
+  lobby_.Account().settings.Hide([this] { form_.popup.SlideIn(); });
   lobby_.Dim(form_.popup.panel, true);
 }
 
@@ -50,7 +51,7 @@ void ChangeUsernamePanel::Send() {
 void ChangeUsernamePanel::ChangeUsernameCallback(bool success) {
   Say(success ? TextKey("StatusChangedUsername") : TextKey("StatusChangeUsernameFail"));
   if (success) {
-    lobby_.account.header.Fill();
+    lobby_.Account().header.Fill();
     EmptyField();
   }
   lobby_.CanInteract = true;
@@ -65,7 +66,7 @@ void ChangeUsernamePanel::EmptyField() {
 }
 
 void ChangeUsernamePanel::Say(std::string_view textKey) {
-  lobby_.account.messages.ShowLoginMessage(form_.message, GetText(textKey));
+  lobby_.Account().messages.ShowLoginMessage(form_.message, GetText(textKey));
 }
 
 }  // namespace tavomi

@@ -4,12 +4,12 @@
 
 namespace tavomi {
 
-class VersusMenuManager;
+class LobbyPanels;
 
 /// Changes the name that other players see. It stays up with its message until it is closed.
 class ChangeUsernamePanel : private Tracked {
  public:
-  explicit ChangeUsernamePanel(VersusMenuManager& lobby);
+  explicit ChangeUsernamePanel(LobbyPanels& lobby);
 
   /// Takes the place of the settings.
   void OnPlayerInfoEditUsernameBtnPressed();
@@ -22,7 +22,7 @@ class ChangeUsernamePanel : private Tracked {
   void EmptyField();
   void Say(std::string_view textKey);
 
-  VersusMenuManager& lobby_;
+  LobbyPanels& lobby_;
   OneFieldForm form_;
 };
 

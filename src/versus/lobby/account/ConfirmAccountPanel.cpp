@@ -3,10 +3,10 @@
 #include "core/audio/AudioManager.h"
 #include "online/account/AccountSession.h"
 #include "store/StoreWidgets.h"
-#include "versus/lobby/FormField.h"
-#include "versus/lobby/VersusMenuManager.h"
 #include "versus/lobby/account/AccountChecks.h"
 #include "versus/lobby/account/AccountFacts.h"
+#include "versus/lobby/base/FormField.h"
+#include "versus/lobby/base/LobbyPanels.h"
 #include "widgets/Widgets.h"
 
 namespace tavomi {
@@ -17,7 +17,7 @@ constexpr float kSuccessSeconds = 1;
 
 }  // namespace
 
-ConfirmAccountPanel::ConfirmAccountPanel(VersusMenuManager& lobby)
+ConfirmAccountPanel::ConfirmAccountPanel(LobbyPanels& lobby)
     : lobby_(lobby),
       popup_(lobby, AddPanel(lobby.canvas, "ConfirmAccountPanel", {}, {LobbyScreen::kPanelWidth, 1020}),
              {.coversPanels = true}),
@@ -60,7 +60,7 @@ void ConfirmAccountPanel::ShowConfirmMailAfterAccountCreation() {
 
 void ConfirmAccountPanel::ShowConfirmAccountPanel() {
   if (!lobby_.CanInteract) return;
-  lobby_.account.settings.Hide();
+  lobby_.HideAccountSettings();
   ShowConfirmMailAfterAccountCreation();
   if (MyAccount().IsUserConfirmed()) return;
   desc_.text = GetText("ConfirmAccountErrorDesc");

@@ -1,17 +1,17 @@
 #pragma once
 
-#include "versus/lobby/LobbyPopup.h"
+#include "versus/lobby/base/LobbyPopup.h"
 
 namespace tavomi {
 
 class FormField;
 class Label;
-class VersusMenuManager;
+class LobbyPanels;
 
 /// Asks the player to follow the link in the verification mail, and offers to send it again.
 class ConfirmAccountPanel : private Actor {
  public:
-  explicit ConfirmAccountPanel(VersusMenuManager& lobby);
+  explicit ConfirmAccountPanel(LobbyPanels& lobby);
 
   void ShowConfirmMailAfterAccountCreation();
   /// From the settings. For an account of an earlier run it first asks whether the link has been followed.
@@ -26,7 +26,7 @@ class ConfirmAccountPanel : private Actor {
   void ChangeEmailButtonPressed();
   void AccountMailChanged(bool success);
 
-  VersusMenuManager& lobby_;
+  LobbyPanels& lobby_;
   LobbyPopup popup_;
   Label& desc_;
   Label& mail_;

@@ -1,11 +1,11 @@
 #include "versus/lobby/account/NoticePanel.h"
 
-#include "versus/lobby/VersusMenuManager.h"
+#include "versus/lobby/base/LobbyPanels.h"
 #include "widgets/Widgets.h"
 
 namespace tavomi {
 
-NoticePanel::NoticePanel(VersusMenuManager& lobby, const std::string& name, std::string title, Paint paint,
+NoticePanel::NoticePanel(LobbyPanels& lobby, const std::string& name, std::string title, Paint paint,
                          Sprite picture)
     : lobby_(lobby),
       popup_(lobby, AddPanel(lobby.canvas, name, {}, {LobbyScreen::kPanelWidth, 840}),

@@ -3,27 +3,26 @@
 #include <string>
 
 #include "engine/draw/Sprite.h"
-#include "versus/lobby/LobbyPopup.h"
+#include "versus/lobby/base/LobbyPopup.h"
 #include "widgets/Palette.h"
 
 namespace tavomi {
 
 class Label;
-class VersusMenuManager;
+class LobbyPanels;
 
 /// A picture, a few sentences and a button that closes them. The driver knows the button as the name and
 /// "Ok".
 class NoticePanel {
  public:
-  NoticePanel(VersusMenuManager& lobby, const std::string& name, std::string title, Paint paint,
-              Sprite picture);
+  NoticePanel(LobbyPanels& lobby, const std::string& name, std::string title, Paint paint, Sprite picture);
 
   void Show(std::string text);
   void Close();
   bool IsUp() const { return popup_.IsUp(); }
 
  private:
-  VersusMenuManager& lobby_;
+  LobbyPanels& lobby_;
   LobbyPopup popup_;
   Label& text_;
 };

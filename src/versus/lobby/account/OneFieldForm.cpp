@@ -1,7 +1,7 @@
 #include "versus/lobby/account/OneFieldForm.h"
 
-#include "versus/lobby/FormField.h"
 #include "versus/lobby/account/LoginMessages.h"
+#include "versus/lobby/base/FormField.h"
 #include "widgets/Widgets.h"
 
 namespace tavomi {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "versus/lobby/LobbyPopup.h"
+#include "versus/lobby/base/LobbyPopup.h"
 
 namespace tavomi {
 

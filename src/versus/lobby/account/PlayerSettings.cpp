@@ -4,8 +4,9 @@
 #include "online/account/AccountSession.h"
 #include "platform/online/Accounts.h"
 #include "store/StoreWidgets.h"
-#include "versus/lobby/VersusMenuManager.h"
 #include "versus/lobby/account/AccountFacts.h"
+#include "versus/lobby/account/AccountPanel.h"
+#include "versus/lobby/base/LobbyPanels.h"
 #include "widgets/TierCoin.h"
 #include "widgets/Widgets.h"
 
@@ -22,7 +23,7 @@ Label& AddRow(Object& panel, float y, std::string caption, std::string value = {
 
 }  // namespace
 
-PlayerSettings::PlayerSettings(VersusMenuManager& lobby)
+PlayerSettings::PlayerSettings(LobbyPanels& lobby)
     : lobby_(lobby),
       popup_(lobby, AddPanel(lobby.canvas, "PlayerSettings", {0, -40}, {LobbyScreen::kPanelWidth, kHeight}),
              {.coversPanels = true}),
@@ -31,18 +32,18 @@ PlayerSettings::PlayerSettings(VersusMenuManager& lobby)
       mail_(AddLabel(popup_.panel, {0, 215}, {830, 60}, "", type::kQuiet)),
       id_(AddRow(popup_.panel, -10, "ID")),
       confirmLink_(AddLink(popup_.panel, "ConfirmMail", {0, 125}, 830, GetText("ConfirmMailBtn"),
-                           [&lobby] { lobby.account.confirm.ShowConfirmAccountPanel(); })) {
+                           [&lobby] { lobby.Account().confirm.ShowConfirmAccountPanel(); })) {
   Object& panel = popup_.panel;
   AddCloseButton(panel, [this] { Close(); });
   AddRow(panel, -140, GetText("PlayerSettingsLangTxt"), GetText("language"));
-  MakePressable(*id_.GetObject().Parent(), [&lobby] { lobby.account.ShowIdInfoPanel(); });
+  MakePressable(*id_.GetObject().Parent(), [&lobby] { lobby.Account().ShowIdInfoPanel(); });
   id_.GetObject().Parent()->name = "SettingsId";
   AddButton(panel, "EditUsername", {-215, -345}, {400, 150}, GetText("ChangeUsernameBtn"), palette::kBlue)
       .SetTextSize(44)
-      .OnClick([&lobby] { lobby.account.rename.OnPlayerInfoEditUsernameBtnPressed(); });
+      .OnClick([&lobby] { lobby.Account().rename.OnPlayerInfoEditUsernameBtnPressed(); });
   AddButton(panel, "Logout", {215, -345}, {400, 150}, GetText("VersusLogOutBtn"), palette::kRed)
       .SetTextSize(44)
-      .OnClick([&lobby] { lobby.account.LogoutUser(); });
+      .OnClick([&lobby] { lobby.Account().LogoutUser(); });
 }
 
 void PlayerSettings::SetPlayerSettingsInfo() {

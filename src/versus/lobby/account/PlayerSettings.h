@@ -1,17 +1,17 @@
 #pragma once
 
-#include "versus/lobby/LobbyPopup.h"
+#include "versus/lobby/base/LobbyPopup.h"
 
 namespace tavomi {
 
 class Label;
 class TierCoin;
-class VersusMenuManager;
+class LobbyPanels;
 
 /// The signed-in player's card, with the ways to rename, to confirm the address and to sign out.
 class PlayerSettings {
  public:
-  explicit PlayerSettings(VersusMenuManager& lobby);
+  explicit PlayerSettings(LobbyPanels& lobby);
 
   void Show();
   /// By the player.
@@ -23,7 +23,7 @@ class PlayerSettings {
  private:
   void SetPlayerSettingsInfo();
 
-  VersusMenuManager& lobby_;
+  LobbyPanels& lobby_;
   LobbyPopup popup_;
   TierCoin& coin_;
   Label& name_;

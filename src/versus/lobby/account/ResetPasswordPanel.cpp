@@ -5,15 +5,16 @@
 #include "core/audio/AudioManager.h"
 #include "online/account/AccountSession.h"
 #include "platform/Platform.h"
-#include "versus/lobby/FormField.h"
-#include "versus/lobby/VersusMenuManager.h"
 #include "versus/lobby/account/AccountChecks.h"
 #include "versus/lobby/account/AccountFacts.h"
+#include "versus/lobby/account/AccountPanel.h"
+#include "versus/lobby/base/FormField.h"
+#include "versus/lobby/base/LobbyPanels.h"
 #include "widgets/Widgets.h"
 
 namespace tavomi {
 
-ResetPasswordPanel::ResetPasswordPanel(VersusMenuManager& lobby)
+ResetPasswordPanel::ResetPasswordPanel(LobbyPanels& lobby)
     : lobby_(lobby),
       form_(
           lobby, "Reset", GetText("ResetPasswordTitle"), [this] { OnResetPasswordSendBtnPressed(); },
@@ -24,10 +25,10 @@ ResetPasswordPanel::ResetPasswordPanel(VersusMenuManager& lobby)
 
 void ResetPasswordPanel::ResetPasswordBtnOnLoginPanel() {
   if (!lobby_.CanInteract) return;
-  if (!Data().network.IsNetworkReachable()) return lobby_.account.ShowProviderLoginErrorPanel();
+  if (!Data().network.IsNetworkReachable()) return lobby_.Account().ShowProviderLoginErrorPanel();
   form_.message.text = GetText("ResetPasswordDesc");
   form_.send.SetText(GetText("ConfirmSendBtn"));
-  lobby_.account.login.Hide([this] { form_.popup.SlideIn(); });
+  lobby_.Account().login.Hide([this] { form_.popup.SlideIn(); });
   lobby_.Dim(form_.popup.panel, true);
 }
 
@@ -35,7 +36,7 @@ bool ResetPasswordPanel::IsUp() const { return lobby_.IsDimmedFor(form_.popup.pa
 
 void ResetPasswordPanel::Close() {
   if (!lobby_.CanInteract) return;
-  lobby_.account.ForgetActionAfterLogin();
+  lobby_.Account().ForgetActionAfterLogin();
   const bool formIsUp = form_.popup.IsUp();
   if (formIsUp) form_.popup.SlideOut();
   lobby_.Dim(form_.popup.panel, formIsUp);
@@ -44,7 +45,7 @@ void ResetPasswordPanel::Close() {
 void ResetPasswordPanel::OnResetPasswordSendBtnPressed() {
   if (!lobby_.CanInteract) return;
   AudioManager::AudioTouch();
-  if (!Data().network.IsNetworkReachable()) return lobby_.account.ShowProviderLoginErrorPanel();
+  if (!Data().network.IsNetworkReachable()) return lobby_.Account().ShowProviderLoginErrorPanel();
   const std::string mail = form_.field.Trimmed();
   if (!IsMailAddress(mail)) {
     form_.message.text = GetText("StatusMailReset");
@@ -56,7 +57,7 @@ void ResetPasswordPanel::OnResetPasswordSendBtnPressed() {
 }
 
 void ResetPasswordPanel::PasswordResetCallback(bool success) {
-  if (!success) return lobby_.account.ShowProviderLoginErrorPanel(Platform::Get().settings.supportEmail);
+  if (!success) return lobby_.Account().ShowProviderLoginErrorPanel(Platform::Get().settings.supportEmail);
   form_.message.text = GetText("StatusMailResetSent");
 }
 

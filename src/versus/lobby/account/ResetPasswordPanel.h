@@ -4,12 +4,12 @@
 
 namespace tavomi {
 
-class VersusMenuManager;
+class LobbyPanels;
 
 /// Has the server mail a link for a new password.
 class ResetPasswordPanel : private Tracked {
  public:
-  explicit ResetPasswordPanel(VersusMenuManager& lobby);
+  explicit ResetPasswordPanel(LobbyPanels& lobby);
 
   /// Takes the place of the login form.
   void ResetPasswordBtnOnLoginPanel();
@@ -21,7 +21,7 @@ class ResetPasswordPanel : private Tracked {
   void OnResetPasswordSendBtnPressed();
   void PasswordResetCallback(bool success);
 
-  VersusMenuManager& lobby_;
+  LobbyPanels& lobby_;
   OneFieldForm form_;
 };
 

@@ -4,9 +4,10 @@
 #include "core/audio/AudioManager.h"
 #include "engine/ui/TextField.h"
 #include "store/StoreWidgets.h"
-#include "versus/lobby/FormField.h"
-#include "versus/lobby/VersusMenuManager.h"
 #include "versus/lobby/account/AccountChecks.h"
+#include "versus/lobby/account/AccountPanel.h"
+#include "versus/lobby/base/FormField.h"
+#include "versus/lobby/base/LobbyPanels.h"
 #include "widgets/Widgets.h"
 
 namespace tavomi {
@@ -20,7 +21,7 @@ constexpr float RowY(int row) { return 220 - 142 * static_cast<float>(row); }
 
 }  // namespace
 
-TavomiLoginPanel::TavomiLoginPanel(VersusMenuManager& lobby)
+TavomiLoginPanel::TavomiLoginPanel(LobbyPanels& lobby)
     : lobby_(lobby),
       popup_(lobby, AddPanel(lobby.canvas, "TavomiLoginPanel", {}, {LobbyScreen::kPanelWidth, 1080}),
              {.seconds = 0.4f, .audible = false, .coversPanels = true}),
@@ -42,7 +43,7 @@ TavomiLoginPanel::TavomiLoginPanel(VersusMenuManager& lobby)
   popup_.Cover().OnClick([this] { Close(); });
 
   AddLink(login_.group, "ForgotPassword", {0, RowY(2) + 10}, kFieldWidth, GetText("ForgotPasswordBtn"),
-          [&lobby] { lobby.account.reset.ResetPasswordBtnOnLoginPanel(); });
+          [&lobby] { lobby.Account().reset.ResetPasswordBtnOnLoginPanel(); });
   AddButton(login_.group, "CreateAccount", {0, RowY(3)}, {kFieldWidth, 124}, GetText("NewAccountBtn"))
       .OnClick([this] {
         if (!lobby_.CanInteract) return;
@@ -79,7 +80,7 @@ void TavomiLoginPanel::ShowTavomiLoginPanel(bool overrideInteract) {
 void TavomiLoginPanel::Close() {
   if (!lobby_.CanInteract) return;
   if (onRegisterArea_) return SwapRegisterArea();
-  lobby_.account.ForgetActionAfterLogin();
+  lobby_.Account().ForgetActionAfterLogin();
   Hide();
 }
 
@@ -90,7 +91,7 @@ void TavomiLoginPanel::Hide(std::function<void()> then) {
 void TavomiLoginPanel::Submit() {
   if (!lobby_.CanInteract) return;
   AudioManager::AudioTouch();
-  AccountPanel& account = lobby_.account;
+  AccountPanel& account = lobby_.Account();
   if (!account.CanSignIn()) return;
 
   const std::string mail = Shown().mail.Trimmed(), password = Shown().password.Text();
@@ -107,7 +108,7 @@ void TavomiLoginPanel::Submit() {
 }
 
 void TavomiLoginPanel::ShowFault(const FormFault& fault) {
-  lobby_.account.messages.ShowLoginMessage(Shown().message, GetText(fault.textKey));
+  lobby_.Account().messages.ShowLoginMessage(Shown().message, GetText(fault.textKey));
   switch (fault.part) {
     case FormPart::Mail: return Shown().mail.ShowError(true);
     case FormPart::Name: return name_.ShowError(true);
@@ -124,7 +125,7 @@ void TavomiLoginPanel::OnAnswered(bool success) {
       secret->Input().SetText("");
   } else if (IsUp()) {
     const std::string message = onRegisterArea_ ? GetText("StatusSignInFail") : GetText("StatusLoginFail");
-    lobby_.account.messages.ShowLoginMessage(Shown().message, message);
+    lobby_.Account().messages.ShowLoginMessage(Shown().message, message);
   }
 }
 

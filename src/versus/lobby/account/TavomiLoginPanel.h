@@ -1,19 +1,19 @@
 #pragma once
 
-#include "versus/lobby/LobbyPopup.h"
+#include "versus/lobby/base/LobbyPopup.h"
 
 namespace tavomi {
 
 class Button;
 class FormField;
 class Label;
-class VersusMenuManager;
+class LobbyPanels;
 struct FormFault;
 
 /// The form of the game's own e-mail accounts, with one area to log in and one to register.
 class TavomiLoginPanel {
  public:
-  explicit TavomiLoginPanel(VersusMenuManager& lobby);
+  explicit TavomiLoginPanel(LobbyPanels& lobby);
 
   void ShowTavomiLoginPanel(bool overrideInteract);
   /// By the player. From the register area it only leads back to the login area.
@@ -38,7 +38,7 @@ class TavomiLoginPanel {
   void DrawButtons();
   Area& Shown() { return onRegisterArea_ ? register_ : login_; }
 
-  VersusMenuManager& lobby_;
+  LobbyPanels& lobby_;
   LobbyPopup popup_;
   Label& title_;
   Area login_, register_;

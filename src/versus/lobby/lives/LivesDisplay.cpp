@@ -4,7 +4,8 @@
 
 #include "core/DataControl.h"
 #include "store/purchases/PurchaseManager.h"
-#include "versus/lobby/VersusMenuManager.h"
+#include "versus/lobby/base/LobbyPanels.h"
+#include "versus/lobby/lives/SubscriptionPanel.h"
 #include "widgets/Widgets.h"
 
 namespace tavomi {
@@ -36,7 +37,7 @@ Label& AddCounter(Object& parent) {
 
 }  // namespace
 
-LivesDisplay::LivesDisplay(VersusMenuManager& lobby)
+LivesDisplay::LivesDisplay(LobbyPanels& lobby)
     : lobby_(lobby),
       root_(lobby.page.AddChild("Lives", {0, 505}, kBarSize)),
       bar_(AddBox(root_, {}, kBarSize, palette::kPanel, kFullyRound).GetObject()),
@@ -53,7 +54,7 @@ LivesDisplay::LivesDisplay(VersusMenuManager& lobby)
   popSkull_.GetObject().BringToFront();
   for (Object* part : root_.Children()) part->SetActive(false);
 
-  MakePressable(root_, [&lobby] { lobby.subscription.ShowSubscriptionPanel(); });
+  MakePressable(root_, [&lobby] { lobby.Subscription().ShowSubscriptionPanel(); });
   Data().lives.RefilledInLobby.Connect(*this, [this] { UpdateSkulls(); });
 }
 
@@ -73,7 +74,7 @@ void LivesDisplay::SetSubscriptionUI() {
   } else {
     ShowLives(seconds);
   }
-  if (LivesLeft() == 0) lobby_.subscription.WarnUserNoLives();
+  if (LivesLeft() == 0) lobby_.Subscription().WarnUserNoLives();
 }
 
 void LivesDisplay::ShowSubscription() {

@@ -11,7 +11,7 @@ namespace tavomi {
 
 class Image;
 class Label;
-class VersusMenuManager;
+class LobbyPanels;
 
 inline constexpr Sprite kSubscriptionCoin = "lobby/subscription-coin";
 inline constexpr Sprite kSubscriptionTicket = "lobby/subscription-ticket";
@@ -19,7 +19,7 @@ inline constexpr Sprite kSubscriptionTicket = "lobby/subscription-ticket";
 /// The three skulls and the countdown to the next life, or in their place a subscriber's ticket or coin.
 class LivesDisplay : private Actor {
  public:
-  explicit LivesDisplay(VersusMenuManager& lobby);
+  explicit LivesDisplay(LobbyPanels& lobby);
 
   /// It stays hidden until the store has said whether the player subscribes.
   void Start();
@@ -40,7 +40,7 @@ class LivesDisplay : private Actor {
   void DrawCountdown();
   float FillAmount() const;
 
-  VersusMenuManager& lobby_;
+  LobbyPanels& lobby_;
   Object& root_;
   Object& bar_;
   std::array<Image*, kMaxVersusLives> skulls_{};

@@ -11,7 +11,9 @@
 #include "store/ads/RewardedAdPopupHandler.h"
 #include "store/purchases/PurchaseManager.h"
 #include "store/shop/ConfirmSubscriptionScript.h"
-#include "versus/lobby/VersusMenuManager.h"
+#include "versus/lobby/account/AccountPanel.h"
+#include "versus/lobby/base/LobbyPanels.h"
+#include "versus/lobby/lives/LivesDisplay.h"
 #include "widgets/Widgets.h"
 
 namespace tavomi {
@@ -24,7 +26,7 @@ constexpr float kCloseDelay = 0.7f, kFailureLockSeconds = 0.4f, kNewLifeDelay = 
 
 }  // namespace
 
-SubscriptionPanel::SubscriptionPanel(VersusMenuManager& lobby)
+SubscriptionPanel::SubscriptionPanel(LobbyPanels& lobby)
     : lobby_(lobby),
       popup_(lobby, AddPanel(lobby.canvas, "SubscriptionPanel", {0, -30}, {LobbyScreen::kPanelWidth, 1180}),
              {.coversPanels = true}),
@@ -89,19 +91,19 @@ void SubscriptionPanel::IAPinit() {
 
 void SubscriptionPanel::ShowSubscriptionPanel() {
   if (!lobby_.CanInteract || lobby_.Matching()) return;
-  if (lobby_.account.CanSignIn()) return lobby_.account.login.ShowTavomiLoginPanel(true);
+  if (lobby_.Account().CanSignIn()) return lobby_.Account().login.ShowTavomiLoginPanel(true);
   Show(/*fromBtn=*/true);
   AnalyticsManager::LogEvent(Event::Versus_Promo_Panel_Open);
 }
 
 void SubscriptionPanel::Show(bool fromBtn) {
-  if (lobby_.matchmaking.IsUp()) return;
+  if (lobby_.MatchmakingUp()) return;
   noAdGroup_.SetActive(fromBtn);
   adBar_.SetActive(!fromBtn);
   adBarText_.text = GetText("LifeForAdTxt");
   adIcon_.StartPulse();
   SetTopping(fromBtn ? TextKey("SubscriptionPanelTitle") : TextKey("NoLivesTitle"), /*red=*/false);
-  lobby_.account.settings.Hide();
+  lobby_.HideAccountSettings();
   popup_.SlideIn();
 }
 
@@ -147,7 +149,7 @@ void SubscriptionPanel::PurchaseComplete(StoreItemCode code) {
     if (code == StoreItemCode::NONE) SetTopping(TextKey("PurchaseFailedTitle"), /*red=*/true);
     return lobby_.CanInteractAgain(kFailureLockSeconds);
   }
-  lobby_.lives.SetSubscriptionUI();
+  lobby_.Lives().SetSubscriptionUI();
   AudioManager::PlayEffect2(kPurchaseSuccess);
   confetti_.GetObject().BringToFront();
   confetti_.Play();
@@ -188,7 +190,7 @@ void SubscriptionPanel::LifeAdResult(VideoResult result) {
   Prefs::SetInt(pref::kLifeBeforeAd, -1);
   Prefs::Save();
   Data().SaveData();
-  After(kNewLifeDelay, [this] { lobby_.lives.UpdateSkulls(); });
+  After(kNewLifeDelay, [this] { lobby_.Lives().UpdateSkulls(); });
   rewardedAdsPopup_.HideAdPanel();
   HideSubscriptionPanel();
 }

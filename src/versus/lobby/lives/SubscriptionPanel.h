@@ -4,7 +4,7 @@
 
 #include "core/StoreItemCode.h"
 #include "store/ads/AdPlacement.h"
-#include "versus/lobby/LobbyPopup.h"
+#include "versus/lobby/base/LobbyPopup.h"
 
 namespace tavomi {
 
@@ -13,12 +13,12 @@ class Button;
 class Label;
 class Particles;
 class RewardedAdPopupHandler;
-class VersusMenuManager;
+class LobbyPanels;
 
 /// The popup that offers the two subscriptions and, to a player without lives, one life for an ad.
 class SubscriptionPanel : private Actor {
  public:
-  explicit SubscriptionPanel(VersusMenuManager& lobby);
+  explicit SubscriptionPanel(LobbyPanels& lobby);
 
   /// Fills in the prices, now or when the store has them.
   void Start();
@@ -46,7 +46,7 @@ class SubscriptionPanel : private Actor {
   void AdBtnPressed();
   void LifeAdResult(VideoResult result);
 
-  VersusMenuManager& lobby_;
+  LobbyPanels& lobby_;
   LobbyPopup popup_;
   Label& title_;
   Object& noAdGroup_;

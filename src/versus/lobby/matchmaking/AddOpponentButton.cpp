@@ -1,12 +1,13 @@
 #include "versus/lobby/matchmaking/AddOpponentButton.h"
 
 #include "online/BackendManager.h"
-#include "versus/lobby/VersusMenuManager.h"
+#include "versus/lobby/base/FriendsDrawer.h"
+#include "versus/lobby/base/LobbyPanels.h"
 #include "widgets/Widgets.h"
 
 namespace tavomi {
 
-AddOpponentButton::AddOpponentButton(VersusMenuManager& lobby, Object& panel)
+AddOpponentButton::AddOpponentButton(LobbyPanels& lobby, Object& panel)
     : lobby_(lobby), button_(AddButton(panel, "AddOpAsFriend", {0, -100}, {760, 124}, "")) {
   button_.GetObject().Anchor({0.5f, 0});
   button_.OnClick([this] { AddCurOpponentAsFriendButtonPressed(); });
@@ -19,7 +20,7 @@ void AddOpponentButton::Reset() {
   adding_ = false;
   button_.SetIcon(icons::kPlus).SetText(GetText("AddFriendOnHandshakeDesc")).SetPaint(palette::kBlue);
   button_.GetObject().SetActive(false);
-  lobby_.friends.AddFriendHideCandybar();
+  lobby_.Friends().AddFriendHideCandybar();
 }
 
 void AddOpponentButton::AddCurOpponentAsFriendButtonPressed() {
@@ -30,7 +31,7 @@ void AddOpponentButton::AddCurOpponentAsFriendButtonPressed() {
 }
 
 void AddOpponentButton::OnFriendAddedAtHandshake(bool success) {
-  if (success) lobby_.friends.contents->FriendAddedAtHandshake();
+  if (success) lobby_.Friends().contents->FriendAddedAtHandshake();
   if (!button_.GetObject().IsActive()) return;
   adding_ = success;
   if (success) {
@@ -40,7 +41,7 @@ void AddOpponentButton::OnFriendAddedAtHandshake(bool success) {
   } else {
     button_.SetText(GetText("AddFriendFailedOnHandshakeDesc")).SetPaint(palette::kRed);
   }
-  lobby_.friends.AddFriendShowCandyBar(/*red=*/!success);
+  lobby_.Friends().AddFriendShowCandyBar(/*red=*/!success);
 }
 
 }  // namespace tavomi

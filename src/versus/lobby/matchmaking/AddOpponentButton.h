@@ -5,12 +5,12 @@
 namespace tavomi {
 
 class Button;
-class VersusMenuManager;
+class LobbyPanels;
 
 /// The button under the matchmaking panel that adds the opponent of a friend match to the own friends.
 class AddOpponentButton : private Tracked {
  public:
-  AddOpponentButton(VersusMenuManager& lobby, Object& panel);
+  AddOpponentButton(LobbyPanels& lobby, Object& panel);
 
   void Show();
   /// Hides it, ready for another opponent.
@@ -22,7 +22,7 @@ class AddOpponentButton : private Tracked {
   void AddCurOpponentAsFriendButtonPressed();
   void OnFriendAddedAtHandshake(bool success);
 
-  VersusMenuManager& lobby_;
+  LobbyPanels& lobby_;
   Button& button_;
   bool adding_ = false;
 };

@@ -5,7 +5,9 @@
 #include "online/BackendFriendMatch.h"
 #include "online/BackendManager.h"
 #include "online/MultiplayerController.h"
-#include "versus/lobby/VersusMenuManager.h"
+#include "online/ports/VersusLobby.h"
+#include "versus/lobby/base/FriendsDrawer.h"
+#include "versus/lobby/base/LobbyPanels.h"
 
 namespace tavomi {
 namespace {
@@ -18,7 +20,7 @@ constexpr char kHandshake[] = "DelayedHandshakeCo", kAcceptTimeout[] = "SendAcce
 
 }  // namespace
 
-MatchmakingPanel::MatchmakingPanel(VersusMenuManager& lobby) : lobby_(lobby), view_(lobby) {}
+MatchmakingPanel::MatchmakingPanel(LobbyPanels& lobby) : lobby_(lobby), view_(lobby) {}
 
 bool MatchmakingPanel::Matching() const { return LobbyFlags::Get().IsMatchmaking || progress_.handShaking; }
 
@@ -30,7 +32,7 @@ void MatchmakingPanel::OpenForQuickmatch() {
 }
 
 void MatchmakingPanel::CallFriendsCo(bool waitingForFriend, float delay) {
-  lobby_.friends.HideFriendsPanel(/*overrideInteract=*/true);
+  lobby_.Friends().HideFriendsPanel(/*overrideInteract=*/true);
   Open({.onFriendmatch = true, .waitingForFriend = waitingForFriend}, TextKey("FriendMatchTitle"), delay);
   view_.SetStatus(GetText("FriendMatchSearching"));
 }
@@ -42,7 +44,7 @@ void MatchmakingPanel::Open(Progress progress, std::string_view titleKey, float 
   CancelCalls();
   view_.Reset(titleKey, progress.onFriendmatch);
 
-  lobby_.account.settings.Hide();
+  lobby_.HideAccountSettings();
   lobby_.CanInteract = false;
   view_.SlideIn(delay);
 }

@@ -6,7 +6,7 @@
 
 namespace tavomi {
 
-class VersusMenuManager;
+class LobbyPanels;
 
 /// Carries a match from the search, over the opponent's card, to the moment both have accepted, and says why
 /// when it does not come about: what the player's presses and the room's news do on the way.
@@ -15,7 +15,7 @@ class MatchmakingPanel : private Actor {
  public:
   enum class EarlyEnd { OpponentLeft, ILeft, ConnectionLost };
 
-  explicit MatchmakingPanel(VersusMenuManager& lobby);
+  explicit MatchmakingPanel(LobbyPanels& lobby);
 
   // Open it before asking for a room, since a failure may come inside that call.
   void OpenForQuickmatch();
@@ -52,7 +52,7 @@ class MatchmakingPanel : private Actor {
   void ShowEnd(std::string_view statusKey, std::string_view buttonKey);
   void HideMatchmakingPanel();
 
-  VersusMenuManager& lobby_;
+  LobbyPanels& lobby_;
   MatchmakingView view_;
   Progress progress_;
 };

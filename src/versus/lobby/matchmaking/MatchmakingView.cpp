@@ -2,7 +2,7 @@
 
 #include "engine/draw/Clipper.h"
 #include "online/versus/VersusMessages.h"
-#include "versus/lobby/VersusMenuManager.h"
+#include "versus/lobby/base/LobbyPanels.h"
 #include "versus/lobby/matchmaking/SearchWaves.h"
 #include "versus/lobby/matchmaking/WaitingDots.h"
 #include "widgets/Widgets.h"
@@ -24,14 +24,14 @@ Label& AddStatus(Object& panel) {
   return AddLabel(slot, {}, kStatusSize, "", type::kValue);
 }
 
-Button& AtBottom(Button& button, VersusMenuManager& lobby, LobbyButton code) {
+Button& AtBottom(Button& button, LobbyPanels& lobby, LobbyButton code) {
   button.GetObject().Anchor({0.5f, 0});
   return MultiplayerButtons::Bind(button, lobby, code);
 }
 
 }  // namespace
 
-MatchmakingView::MatchmakingView(VersusMenuManager& lobby)
+MatchmakingView::MatchmakingView(LobbyPanels& lobby)
     : popup_(lobby, AddPanel(lobby.canvas, "StatusPop", {0, -60}, {LobbyScreen::kPanelWidth, kSmallHeight}),
              {.in = Ease::OutQuad, .out = Ease::OutQuad, .coversPanels = true}),
       title_(AddTitlePill(popup_.panel, GetText("MenuBtnVersus"), palette::kBlue, 680)),

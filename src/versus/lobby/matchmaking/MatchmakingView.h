@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "versus/lobby/LobbyPopup.h"
+#include "versus/lobby/base/LobbyPopup.h"
 #include "versus/lobby/matchmaking/AddOpponentButton.h"
 #include "versus/lobby/matchmaking/OpponentCard.h"
 
@@ -11,14 +11,14 @@ namespace tavomi {
 
 class Button;
 class Label;
-class VersusMenuManager;
+class LobbyPanels;
 
 /// How the matchmaking popup looks: its title and status, the search waves or the waiting dots, the
 /// opponent's card, the main button and the button that adds the opponent as a friend. It knows nothing of
 /// rooms; `MatchmakingPanel` tells it what to show.
 class MatchmakingView : private Actor {
  public:
-  explicit MatchmakingView(VersusMenuManager& lobby);
+  explicit MatchmakingView(LobbyPanels& lobby);
 
   /// Back to the small panel of a new search, with the waves of a quick match or the dots of a friend match.
   void Reset(std::string_view titleKey, bool friendMatch);

@@ -1,4 +1,4 @@
-#include "versus/lobby/lives/RefillLives.h"
+#include "versus/lobby/RefillLives.h"
 
 #include "engine/ui/Touchable.h"
 #include "versus/lobby/VersusMenuManager.h"

@@ -1,4 +1,4 @@
-#include "versus/lobby/LobbyPopup.h"
+#include "versus/lobby/base/LobbyPopup.h"
 
 #include "core/audio/AudioManager.h"
 #include "widgets/Widgets.h"

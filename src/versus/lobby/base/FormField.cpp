@@ -1,4 +1,4 @@
-#include "versus/lobby/FormField.h"
+#include "versus/lobby/base/FormField.h"
 
 #include "core/audio/AudioManager.h"
 #include "engine/ui/TextField.h"

@@ -1,4 +1,4 @@
-#include "match/challenges/WordList.h"
+#include "match/challenges/base/WordList.h"
 
 #include <algorithm>
 

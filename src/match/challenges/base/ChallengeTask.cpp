@@ -1,10 +1,10 @@
-#include "match/challenges/ChallengeTask.h"
+#include "match/challenges/base/ChallengeTask.h"
 
 #include "board/rules/spawnProbability.h"
 #include "core/words/CommonWords.h"
 #include "engine/base/Random.h"
 #include "engine/base/Utf8.h"
-#include "match/challenges/ChallengeBoard.h"
+#include "match/challenges/base/ChallengeBoard.h"
 
 namespace tavomi {
 namespace {

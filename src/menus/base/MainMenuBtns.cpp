@@ -1,4 +1,4 @@
-#include "menus/main/MainMenuBtns.h"
+#include "menus/base/MainMenuBtns.h"
 
 #include "core/audio/AudioManager.h"
 #include "core/text/LangManager.h"

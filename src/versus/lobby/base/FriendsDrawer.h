@@ -1,13 +1,13 @@
 #pragma once
 
 #include "engine/base/Port.h"
-#include "versus/lobby/LobbyPopup.h"
+#include "versus/lobby/base/LobbyPopup.h"
 
 namespace tavomi {
 
 class Graphic;
 class Image;
-class VersusMenuManager;
+class LobbyPanels;
 struct FriendReference;
 
 /// What the lobby tells the list inside the friends panel.
@@ -27,7 +27,7 @@ class FriendsPanelContents {
 /// right.
 class FriendsDrawer {
  public:
-  explicit FriendsDrawer(VersusMenuManager& lobby);
+  explicit FriendsDrawer(LobbyPanels& lobby);
 
   /// Empty, as large as the canvas, and active only while it is up. The list builds itself into it.
   Object& FriendsListPanel() const { return popup_.panel; }
@@ -43,7 +43,7 @@ class FriendsDrawer {
   Port<FriendsPanelContents> contents;
 
  private:
-  VersusMenuManager& lobby_;
+  LobbyPanels& lobby_;
   LobbyPopup popup_;
   Graphic& strip_;
   Image& stripIcon_;

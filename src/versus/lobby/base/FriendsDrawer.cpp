@@ -1,7 +1,7 @@
-#include "versus/lobby/FriendsDrawer.h"
+#include "versus/lobby/base/FriendsDrawer.h"
 
 #include "core/analytics/AnalyticsManager.h"
-#include "versus/lobby/VersusMenuManager.h"
+#include "versus/lobby/base/LobbyPanels.h"
 #include "widgets/Widgets.h"
 
 namespace tavomi {
@@ -16,7 +16,7 @@ void LogPanel(ActionType action) {
 
 }  // namespace
 
-FriendsDrawer::FriendsDrawer(VersusMenuManager& lobby)
+FriendsDrawer::FriendsDrawer(LobbyPanels& lobby)
     : lobby_(lobby),
       popup_(lobby, lobby.canvas.AddChild("FriendsListPanel").Stretch(), {.away = {-1450, 0}}),
       strip_(AddBox(lobby.canvas, {kStripHiddenX, kStripY}, kStripSize, palette::kGreen, kFullyRound)),
@@ -26,8 +26,8 @@ FriendsDrawer::FriendsDrawer(VersusMenuManager& lobby)
 }
 
 void FriendsDrawer::ShowFriendsPanel(bool overrideInteract) {
-  if (lobby_.matchmaking.IsUp() || !lobby_.TakeLock(overrideInteract)) return;
-  lobby_.account.settings.Hide();
+  if (lobby_.MatchmakingUp() || !lobby_.TakeLock(overrideInteract)) return;
+  lobby_.HideAccountSettings();
   popup_.SlideIn();
   LogPanel(ActionType::Open);
 }

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "engine/anim/Tween.h"
-#include "versus/lobby/LobbyScreen.h"
+#include "versus/lobby/base/LobbyScreen.h"
 
 namespace tavomi {
 

@@ -1,4 +1,4 @@
-#include "versus/lobby/LobbyScreen.h"
+#include "versus/lobby/base/LobbyScreen.h"
 
 #include "widgets/Widgets.h"
 

@@ -1,4 +1,4 @@
-#include "match/challenges/ChallengeBoard.h"
+#include "match/challenges/base/ChallengeBoard.h"
 
 #include "engine/base/Random.h"
 
