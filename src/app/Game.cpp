@@ -18,7 +18,7 @@
 #include "online/BackendManager.h"
 #include "online/MultiplayerController.h"
 #include "online/services/GameServicesLink.h"
-#include "store/StoreServices.h"
+#include "store/sheets/StoreServices.h"
 #include "versus/friends/InvitationBarScript.h"
 #include "widgets/AndroidBackBtn.h"
 #include "widgets/Icons.h"

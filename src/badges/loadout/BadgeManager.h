@@ -4,12 +4,12 @@
 
 #include "badges/loadout/BadgesDescHandler.h"
 #include "badges/loadout/BadgesDragHandler.h"
+#include "badges/loadout/BoostOffer.h"
+#include "badges/loadout/GiftOffer.h"
 #include "badges/loadout/Loadout.h"
 #include "badges/loadout/LoadoutPanel.h"
 #include "badges/loadout/LoadoutSlots.h"
 #include "badges/loadout/badgeDoneButtonScript.h"
-#include "badges/offers/BoostOffer.h"
-#include "badges/offers/GiftOffer.h"
 #include "match/opening/LoadoutScreen.h"
 
 namespace tavomi {

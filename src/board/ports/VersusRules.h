@@ -2,9 +2,9 @@
 
 #include <span>
 
-#include "board/tiles/letterProperties.h"
-
 namespace tavomi {
+
+enum class SummonKind;
 
 /// The opponent. The board asks only in a versus match.
 class VersusRules {

@@ -71,7 +71,7 @@ void PrivacyFlow::OnExternalPermissionChecked(bool granted) {
   askingPermissions_ = true;
   if (panel_) return;
   WriteExternalRequestScript& panel = WriteExternalRequestScript::Create();
-  panel.SetExternalPermissionPanel(/*loliOrLower=*/false);
+  panel.SetExternalPermissionPanel(*this, /*loliOrLower=*/false);
   panel_ = panel.GetObject();
 }
 

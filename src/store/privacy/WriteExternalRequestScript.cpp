@@ -7,7 +7,7 @@
 #include "engine/time/Time.h"
 #include "platform/Platform.h"
 #include "store/StoreWidgets.h"
-#include "store/ads/AdManager.h"
+#include "store/privacy/PrivacyFlow.h"
 #include "store/privacy/StorageTexts.h"
 #include "widgets/Widgets.h"
 
@@ -66,9 +66,10 @@ void WriteExternalRequestScript::SetAsConsentPanel(Answer consentCallback, bool 
   tween::Fade(cover_, 1, kQuickFade).RealTime().Then([this] { Reveal(0, kQuickFade); });
 }
 
-void WriteExternalRequestScript::SetExternalPermissionPanel(bool loliOrLower,
+void WriteExternalRequestScript::SetExternalPermissionPanel(PrivacyFlow& flow, bool loliOrLower,
                                                             Answer storageOnSettingsCallback) {
   Open(false, std::move(storageOnSettingsCallback));
+  flow_ = flow;
   onLollipopOrLower_ = loliOrLower;
   StorageTexts texts = StorageTextsIn(onSettings_ ? Data().langVal : GetSystemLanguage(),
                                       Platform::Get().settings.privacyPage);
@@ -118,11 +119,10 @@ void WriteExternalRequestScript::AnswerConsent(bool accept) {
 }
 
 void WriteExternalRequestScript::AnswerStorage(bool accept) {
-  PrivacyFlow& privacy = AdManager::Instance().privacy;
   if (onLollipopOrLower_)
-    privacy.DisclaimerClosedOnLollipopOrLower();
+    flow_->DisclaimerClosedOnLollipopOrLower();
   else if (!onSettings_ || !callback_)
-    privacy.UserWantsToGrantWriteExternal(accept);
+    flow_->UserWantsToGrantWriteExternal(accept);
   else
     callback_.CallOnce(accept);  // A desktop has no permission to withhold.
 }

@@ -7,6 +7,7 @@ namespace tavomi {
 
 class Button;
 class Label;
+class PrivacyFlow;
 
 /// A panel that stops game time to ask for data-privacy consent, or to explain the permission to keep ads on
 /// a memory card. It takes one answer for each opening, and then hides. No screen opens it at present.
@@ -21,8 +22,8 @@ class WriteExternalRequestScript final : public Component {
 
   void SetAsConsentPanel(Answer consentCallback, bool inMainMenu);
   /// With `loliOrLower` it is a mere notice, for systems that ask no permission. The callback is for the
-  /// settings; without one, and in any other scene, the answer goes to the ad manager.
-  void SetExternalPermissionPanel(bool loliOrLower, Answer storageOnSettingsCallback = {});
+  /// settings; without one, and in any other scene, the answer goes to `flow`, the ad manager's.
+  void SetExternalPermissionPanel(PrivacyFlow& flow, bool loliOrLower, Answer storageOnSettingsCallback = {});
 
  private:
   void Open(bool consentMode, Answer callback);
@@ -43,6 +44,7 @@ class WriteExternalRequestScript final : public Component {
   Object& cover_;
 
   Answer callback_;
+  Ref<PrivacyFlow> flow_;
   const bool onSettings_;
   bool onMainMenu_ = false;
   bool isConsentPanel_ = false;

@@ -1,4 +1,4 @@
-#include "badges/offers/GiftOffer.h"
+#include "badges/loadout/GiftOffer.h"
 
 #include "badges/bar/BadgeBar.h"
 #include "badges/loadout/BadgeManager.h"

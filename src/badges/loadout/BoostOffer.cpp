@@ -1,4 +1,4 @@
-#include "badges/offers/BoostOffer.h"
+#include "badges/loadout/BoostOffer.h"
 
 #include "badges/bar/BadgeBar.h"
 #include "badges/loadout/BadgeManager.h"

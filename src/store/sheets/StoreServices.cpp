@@ -1,4 +1,4 @@
-#include "store/StoreServices.h"
+#include "store/sheets/StoreServices.h"
 
 #include "platform/Platform.h"
 #include "store/ads/AdManager.h"
