@@ -15,7 +15,7 @@
 #include "platform/commerce/LocalAds.h"
 #include "platform/commerce/LocalConsent.h"
 #include "platform/commerce/LocalPurchases.h"
-#include "platform/online/OnlineServices.h"
+#include "platform/online/remote/OnlineServices.h"
 
 namespace tavomi {
 
