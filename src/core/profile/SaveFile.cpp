@@ -7,9 +7,9 @@
 #include "core/PrefKeys.h"
 #include "core/profile/ProfileFormat.h"
 #include "engine/base/Log.h"
-#include "platform/Files.h"
 #include "platform/Platform.h"
 #include "platform/Prefs.h"
+#include "platform/base/Files.h"
 #include "platform/nrbf/Value.h"
 
 namespace tavomi {

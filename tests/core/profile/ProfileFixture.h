@@ -9,8 +9,8 @@
 #include "core/PrefKeys.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/profile/ProfileFormat.h"
-#include "platform/Files.h"
 #include "platform/Prefs.h"
+#include "platform/base/Files.h"
 #include "support/TestPlatform.h"
 
 namespace tavomi::test {
