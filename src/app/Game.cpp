@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/SceneList.h"
-#include "core/DataControl.h"
+#include "core/profile/DataControl.h"
 #include "engine/draw/Screen.h"
 #include "engine/draw/Typeface.h"
 #include "engine/scene/Scenes.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <system_error>
 
-#include "core/DataControl.h"
 #include "core/PrefKeys.h"
+#include "core/profile/DataControl.h"
 #include "core/profile/ProfileFormat.h"
 #include "engine/base/Log.h"
 #include "platform/Platform.h"

@@ -4,10 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/DataControl.h"
 #include "core/MatchMode.h"
 #include "core/PrefKeys.h"
 #include "core/analytics/AnalyticsManager.h"
+#include "core/profile/DataControl.h"
 #include "core/profile/ProfileFormat.h"
 #include "platform/Prefs.h"
 #include "platform/base/Files.h"
