@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "core/profile/ProfileFormat.h"
-#include "platform/Files.h"
+#include "platform/base/Files.h"
 #include "support/Folders.h"
 
 namespace tavomi {

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "app/SceneList.h"
-#include "core/DataControl.h"
+#include "core/profile/DataControl.h"
 #include "engine/draw/Screen.h"
+#include "engine/draw/Typeface.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/Markup.h"
-#include "engine/text/Typeface.h"
 #include "menus/cloud/CloudSelect.h"
 #include "menus/cloud/SavedGamesPicker.h"
 #include "menus/services/GameServicesScreens.h"

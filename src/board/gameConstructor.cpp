@@ -1,8 +1,8 @@
 #include "board/gameConstructor.h"
 
 #include "board/words/NewMouseTouch.h"
-#include "core/DataControl.h"
 #include "core/audio/AudioManager.h"
+#include "core/profile/DataControl.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/draw/Camera.h"
 #include "engine/physics/Physics.h"

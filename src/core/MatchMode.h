@@ -2,7 +2,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "core/words/ChallengeType.h"
+#include "core/ChallengeType.h"
 #include "engine/base/Global.h"
 
 namespace tavomi {

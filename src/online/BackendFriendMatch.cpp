@@ -1,6 +1,6 @@
 #include "online/BackendFriendMatch.h"
 
-#include "core/DataControl.h"
+#include "core/profile/DataControl.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scenes.h"
 #include "online/Backend.h"

@@ -1,6 +1,6 @@
 #include "online/BackendManager.h"
 
-#include "core/DataControl.h"
+#include "core/profile/DataControl.h"
 #include "engine/base/Global.h"
 #include "engine/base/Log.h"
 #include "online/BackendFriendMatch.h"

@@ -1,7 +1,7 @@
 #include "online/MultiplayerController.h"
 
-#include "core/DataControl.h"
 #include "core/MatchMode.h"
+#include "core/profile/DataControl.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scenes.h"
 #include "online/BackendFriendMatch.h"

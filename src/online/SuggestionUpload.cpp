@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "core/DataControl.h"
+#include "core/profile/DataControl.h"
 #include "online/Backend.h"
 #include "online/account/AccountSession.h"
 

@@ -7,8 +7,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/MainQueue.h"
-#include "platform/Device.h"
-#include "platform/Files.h"
+#include "platform/base/Device.h"
+#include "platform/base/Files.h"
 
 namespace tavomi {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "platform/FileDescriptor.h"
+#include "platform/base/FileDescriptor.h"
 
 namespace tavomi {
 

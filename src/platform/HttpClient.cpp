@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "engine/base/MainQueue.h"
-#include "platform/Device.h"
+#include "platform/base/Device.h"
 
 namespace tavomi {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <system_error>
 
-#include "platform/FileDescriptor.h"
+#include "platform/base/FileDescriptor.h"
 
 namespace tavomi {
 

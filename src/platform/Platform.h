@@ -8,14 +8,14 @@
 #include "platform/Analytics.h"
 #include "platform/CrashReporter.h"
 #include "platform/DataFolder.h"
-#include "platform/Device.h"
 #include "platform/HttpClient.h"
-#include "platform/PrefStore.h"
-#include "platform/Settings.h"
+#include "platform/base/Device.h"
+#include "platform/base/PrefStore.h"
+#include "platform/base/Settings.h"
 #include "platform/commerce/LocalAds.h"
 #include "platform/commerce/LocalConsent.h"
 #include "platform/commerce/LocalPurchases.h"
-#include "platform/online/OnlineServices.h"
+#include "platform/online/remote/OnlineServices.h"
 
 namespace tavomi {
 

@@ -1,7 +1,7 @@
 #include "widgets/MenuCoinScript.h"
 
-#include "core/DataControl.h"
 #include "core/audio/AudioManager.h"
+#include "core/profile/DataControl.h"
 #include "engine/ui/Touchable.h"
 #include "widgets/TextBlobScript.h"
 #include "widgets/TierCoin.h"

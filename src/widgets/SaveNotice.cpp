@@ -1,6 +1,6 @@
 #include "widgets/SaveNotice.h"
 
-#include "core/DataControl.h"
+#include "core/profile/DataControl.h"
 #include "engine/anim/Tween.h"
 #include "engine/base/Global.h"
 #include "engine/draw/Canvas.h"

@@ -3,7 +3,7 @@
 
 #include "core/Language.h"
 #include "core/words/Dictionary.h"
-#include "platform/Files.h"
+#include "platform/base/Files.h"
 #include "platform/nrbf/Reader.h"
 #include "support/Folders.h"
 

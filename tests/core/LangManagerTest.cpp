@@ -5,7 +5,7 @@
 #include "core/text/MenuLanghandler.h"
 #include "engine/Engine.h"
 #include "engine/text/Label.h"
-#include "platform/Files.h"
+#include "platform/base/Files.h"
 #include "support/TestPlatform.h"
 
 namespace tavomi {

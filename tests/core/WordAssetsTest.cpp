@@ -10,7 +10,7 @@
 #include "core/words/Dictionary.h"
 #include "engine/base/Random.h"
 #include "engine/base/Utf8.h"
-#include "platform/Files.h"
+#include "platform/base/Files.h"
 #include "support/Folders.h"
 
 namespace tavomi {

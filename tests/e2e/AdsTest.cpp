@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "core/DataControl.h"
 #include "core/Language.h"
+#include "core/profile/DataControl.h"
 #include "e2e/Player.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"

@@ -1,7 +1,7 @@
 #include "e2e/AtLoadout.h"
 
 #include "board/gameConstructor.h"
-#include "core/DataControl.h"
+#include "core/profile/DataControl.h"
 #include "online/MultiplayerController.h"
 #include "platform/Prefs.h"
 #include "store/ads/AdManager.h"

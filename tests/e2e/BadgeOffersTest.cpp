@@ -2,7 +2,7 @@
 
 #include "badges/bar/BadgeBar.h"
 #include "board/gameConstructor.h"
-#include "core/DataControl.h"
+#include "core/profile/DataControl.h"
 #include "core/time/Gifts.h"
 #include "e2e/AtLoadout.h"
 

@@ -3,7 +3,7 @@
 #include "board/gameConstructor.h"
 #include "board/rules/Scoring.h"
 #include "board/tiles/PillCure.h"
-#include "core/DataControl.h"
+#include "core/profile/DataControl.h"
 #include "e2e/Bot.h"
 #include "engine/base/Utf8.h"
 

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "board/gameConstructor.h"
-#include "core/DataControl.h"
+#include "core/profile/DataControl.h"
 #include "e2e/Bot.h"
 #include "engine/base/Utf8.h"
 #include "engine/scene/Scenes.h"

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "board/gameConstructor.h"
-#include "core/DataControl.h"
+#include "core/profile/DataControl.h"
 #include "core/profile/ProfileFormat.h"
 #include "core/text/LangManager.h"
 #include "e2e/Player.h"

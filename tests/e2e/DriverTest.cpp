@@ -11,7 +11,7 @@
 #include "engine/ui/TextField.h"
 #include "engine/ui/Touchable.h"
 #include "platform/CrashReporter.h"
-#include "platform/Files.h"
+#include "platform/base/Files.h"
 
 namespace tavomi::test {
 namespace {

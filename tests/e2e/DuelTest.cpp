@@ -2,7 +2,7 @@
 
 #include "board/gameConstructor.h"
 #include "board/spawn/TrapQueue.h"
-#include "core/DataControl.h"
+#include "core/profile/DataControl.h"
 #include "core/text/LangManager.h"
 #include "e2e/Bot.h"
 #include "e2e/MatchFixture.h"

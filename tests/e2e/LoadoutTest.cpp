@@ -2,7 +2,7 @@
 
 #include "badges/loadout/DotsHandler.h"
 #include "board/gameConstructor.h"
-#include "core/DataControl.h"
+#include "core/profile/DataControl.h"
 #include "e2e/AtLoadout.h"
 #include "online/MultiplayerController.h"
 #include "widgets/Panels.h"

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "core/DataControl.h"
 #include "core/MatchMode.h"
+#include "core/profile/DataControl.h"
 #include "e2e/Player.h"
 #include "engine/base/Random.h"
 #include "engine/draw/Canvas.h"

@@ -4,7 +4,7 @@
 #include <csignal>
 
 #include "e2e/Player.h"
-#include "platform/Files.h"
+#include "platform/base/Files.h"
 
 namespace tavomi::test {
 namespace {

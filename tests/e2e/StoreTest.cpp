@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "core/DataControl.h"
+#include "core/profile/DataControl.h"
 #include "e2e/Player.h"
 #include "store/daily/DailyCard.h"
 #include "store/purchases/Catalogue.h"

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "board/gameConstructor.h"
-#include "core/DataControl.h"
 #include "core/analytics/AnalyticsManager.h"
+#include "core/profile/DataControl.h"
 #include "e2e/Bot.h"
 #include "match/tutorials/Tutorials.h"
 

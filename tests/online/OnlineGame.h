@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "core/DataControl.h"
+#include "core/profile/DataControl.h"
 #include "engine/scene/Scenes.h"
 #include "online/BackendFriendMatch.h"
 #include "online/BackendManager.h"

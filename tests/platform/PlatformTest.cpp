@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
-#include "platform/Files.h"
 #include "platform/Prefs.h"
+#include "platform/base/Files.h"
 #include "support/TestPlatform.h"
 
 namespace tavomi {

@@ -5,7 +5,7 @@
 
 #include <future>
 
-#include "platform/Files.h"
+#include "platform/base/Files.h"
 #include "server/GameClient.h"
 #include "server/Wire.h"
 

@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "engine/base/MainQueue.h"
-#include "platform/online/OnlineServices.h"
+#include "platform/online/remote/OnlineServices.h"
 #include "support/ServerProcess.h"
 
 namespace tavomi {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/DataControl.h"
+#include "core/profile/DataControl.h"
 #include "core/text/LangManager.h"
 #include "engine/draw/Camera.h"
 #include "engine/input/Input.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Device.h"
+#include "platform/base/Device.h"
 
 namespace tavomi::drive {
 

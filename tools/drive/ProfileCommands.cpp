@@ -1,4 +1,4 @@
-#include "core/DataControl.h"
+#include "core/profile/DataControl.h"
 #include "core/profile/ProfileJson.h"
 #include "drive/Commands.h"
 

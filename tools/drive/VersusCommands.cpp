@@ -1,4 +1,4 @@
-#include "core/DataControl.h"
+#include "core/profile/DataControl.h"
 #include "drive/Commands.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scenes.h"

@@ -7,8 +7,8 @@
 #include "core/profile/TrapRecords.h"
 #include "engine/base/MainQueue.h"
 #include "platform/DataFolder.h"
-#include "platform/Files.h"
-#include "platform/PrefStore.h"
+#include "platform/base/Files.h"
+#include "platform/base/PrefStore.h"
 #include "platform/commerce/LocalConsent.h"
 
 namespace tavomi::drive {

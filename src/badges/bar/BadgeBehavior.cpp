@@ -3,8 +3,8 @@
 #include "badges/MatchBadges.h"
 #include "badges/effects/ChompScript.h"
 #include "board/gameConstructor.h"
-#include "core/DataControl.h"
 #include "core/PrefKeys.h"
+#include "core/profile/DataControl.h"
 #include "online/MultiplayerController.h"
 #include "platform/Prefs.h"
 

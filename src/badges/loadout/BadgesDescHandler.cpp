@@ -2,10 +2,10 @@
 
 #include "badges/loadout/BadgeManager.h"
 #include "badges/loadout/Sounds.h"
-#include "core/DataControl.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/audio/AudioManager.h"
 #include "core/badges/Catalogue.h"
+#include "core/profile/DataControl.h"
 #include "store/purchases/PurchaseManager.h"
 #include "widgets/TextBlobScript.h"
 #include "widgets/Widgets.h"

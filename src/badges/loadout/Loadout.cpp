@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/DataControl.h"
 #include "core/badges/Catalogue.h"
+#include "core/profile/DataControl.h"
 
 namespace tavomi {
 namespace {

@@ -1,8 +1,8 @@
 #include "badges/loadout/LoadoutSlots.h"
 
 #include "badges/bar/BadgeBar.h"
-#include "core/DataControl.h"
 #include "core/badges/Catalogue.h"
+#include "core/profile/DataControl.h"
 #include "engine/anim/Tween.h"
 
 namespace tavomi {

@@ -1,7 +1,7 @@
 #include "badges/offers/BadgeAds.h"
 
-#include "core/DataControl.h"
 #include "core/analytics/AnalyticsManager.h"
+#include "core/profile/DataControl.h"
 #include "store/ads/RewardedAdPopupHandler.h"
 
 namespace tavomi {

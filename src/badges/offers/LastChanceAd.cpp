@@ -2,8 +2,8 @@
 
 #include "badges/offers/BadgeAds.h"
 #include "board/gameConstructor.h"
-#include "core/DataControl.h"
 #include "core/analytics/AnalyticsManager.h"
+#include "core/profile/DataControl.h"
 #include "match/challenges/Challenge.h"
 #include "store/ads/RewardedAdPopupHandler.h"
 

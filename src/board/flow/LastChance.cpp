@@ -1,9 +1,9 @@
 #include "board/flow/LastChance.h"
 
 #include "board/gameConstructor.h"
-#include "core/DataControl.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/audio/AudioManager.h"
+#include "core/profile/DataControl.h"
 
 namespace tavomi {
 namespace {

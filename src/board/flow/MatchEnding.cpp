@@ -1,8 +1,8 @@
 #include "board/flow/MatchEnding.h"
 
 #include "board/gameConstructor.h"
-#include "core/DataControl.h"
 #include "core/audio/AudioManager.h"
+#include "core/profile/DataControl.h"
 #include "platform/CrashReporter.h"
 
 namespace tavomi {

@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include "board/gameConstructor.h"
-#include "core/DataControl.h"
 #include "core/PrefKeys.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/analytics/ChallengeReport.h"
+#include "core/profile/DataControl.h"
 #include "platform/CrashReporter.h"
 #include "platform/Prefs.h"
 #include "store/ads/AdManager.h"

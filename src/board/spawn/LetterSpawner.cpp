@@ -1,7 +1,7 @@
 #include "board/spawn/LetterSpawner.h"
 
 #include "board/gameConstructor.h"
-#include "core/DataControl.h"
+#include "core/profile/DataControl.h"
 #include "engine/base/Random.h"
 #include "engine/physics/Physics.h"
 

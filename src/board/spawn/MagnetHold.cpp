@@ -3,7 +3,7 @@
 #include "board/rules/Geometry.h"
 #include "board/tiles/TileEffects.h"
 #include "board/tiles/touchController.h"
-#include "core/DataControl.h"
+#include "core/profile/DataControl.h"
 #include "engine/base/Random.h"
 
 namespace tavomi {

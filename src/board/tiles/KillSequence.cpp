@@ -2,7 +2,7 @@
 
 #include "board/gameConstructor.h"
 #include "board/tiles/TileEffects.h"
-#include "core/DataControl.h"
+#include "core/profile/DataControl.h"
 
 namespace tavomi {
 namespace {

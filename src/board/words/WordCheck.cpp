@@ -2,8 +2,8 @@
 
 #include "board/gameConstructor.h"
 #include "board/rules/Scoring.h"
-#include "core/DataControl.h"
 #include "core/audio/AudioManager.h"
+#include "core/profile/DataControl.h"
 #include "engine/base/Utf8.h"
 
 namespace tavomi {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/ChallengeType.h"
 #include "core/analytics/Taxonomy.h"
-#include "core/words/ChallengeType.h"
 
 namespace tavomi {
 

@@ -1,6 +1,6 @@
 #include "core/badges/Goals.h"
 
-#include "core/DataControl.h"
+#include "core/profile/DataControl.h"
 
 namespace tavomi {
 namespace {

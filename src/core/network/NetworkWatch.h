@@ -2,7 +2,7 @@
 
 #include "engine/base/Signal.h"
 #include "engine/time/Actor.h"
-#include "platform/Device.h"
+#include "platform/base/Device.h"
 
 namespace tavomi {
 

@@ -3,7 +3,7 @@
 #include <span>
 
 #include "core/BadgeId.h"
-#include "core/words/ChallengeType.h"
+#include "core/ChallengeType.h"
 #include "engine/base/Signal.h"
 
 namespace tavomi {

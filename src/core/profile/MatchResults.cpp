@@ -1,9 +1,9 @@
 #include "core/profile/MatchResults.h"
 
-#include "core/DataControl.h"
 #include "core/MatchMode.h"
 #include "core/PrefKeys.h"
 #include "core/analytics/AnalyticsManager.h"
+#include "core/profile/DataControl.h"
 #include "engine/base/Math.h"
 #include "engine/base/Utf8.h"
 #include "platform/Prefs.h"

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "core/DataControl.h"
 #include "core/PrefKeys.h"
+#include "core/profile/DataControl.h"
 #include "platform/Platform.h"
 #include "platform/Prefs.h"
 

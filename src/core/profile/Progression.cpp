@@ -1,8 +1,8 @@
 #include "core/profile/Progression.h"
 
-#include "core/DataControl.h"
 #include "core/PrefKeys.h"
 #include "core/analytics/AnalyticsManager.h"
+#include "core/profile/DataControl.h"
 #include "engine/base/Log.h"
 #include "platform/Prefs.h"
 

@@ -1,7 +1,7 @@
 #include "core/profile/Purchases.h"
 
-#include "core/DataControl.h"
 #include "core/analytics/AnalyticsManager.h"
+#include "core/profile/DataControl.h"
 #include "core/time/Gifts.h"
 #include "engine/base/Log.h"
 

@@ -1,7 +1,7 @@
 #include "core/profile/ResetWebData.h"
 
-#include "core/DataControl.h"
 #include "core/audio/AudioManager.h"
+#include "core/profile/DataControl.h"
 #include "engine/ui/Touchable.h"
 
 namespace tavomi {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/DataControl.h"
+#include "core/profile/DataControl.h"
 #include "engine/ui/Touchable.h"
 
 namespace tavomi {

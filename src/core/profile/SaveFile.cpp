@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <system_error>
 
-#include "core/DataControl.h"
 #include "core/PrefKeys.h"
+#include "core/profile/DataControl.h"
 #include "core/profile/ProfileFormat.h"
 #include "engine/base/Log.h"
-#include "platform/Files.h"
 #include "platform/Platform.h"
 #include "platform/Prefs.h"
+#include "platform/base/Files.h"
 #include "platform/nrbf/Value.h"
 
 namespace tavomi {

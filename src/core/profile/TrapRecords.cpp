@@ -1,8 +1,8 @@
 #include "core/profile/TrapRecords.h"
 
-#include "core/DataControl.h"
 #include "core/MatchMode.h"
 #include "core/PrefKeys.h"
+#include "core/profile/DataControl.h"
 #include "platform/Prefs.h"
 
 namespace tavomi {

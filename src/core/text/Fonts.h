@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/text/Font.h"
+#include "engine/draw/Font.h"
 
 /// The game's four fonts. Scenes are built with the Latin pair; in Russian their labels are given the
 /// Cyrillic pair, which is a little lighter because its letters are denser.

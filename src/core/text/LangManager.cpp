@@ -8,8 +8,8 @@
 
 #include "engine/base/Global.h"
 #include "engine/base/Log.h"
-#include "platform/Files.h"
 #include "platform/Platform.h"
+#include "platform/base/Files.h"
 
 namespace tavomi::LangManager {
 namespace {

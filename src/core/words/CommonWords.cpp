@@ -5,7 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/base/Utf8.h"
-#include "platform/Files.h"
+#include "platform/base/Files.h"
 
 namespace tavomi {
 namespace {

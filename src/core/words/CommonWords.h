@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/words/ChallengeType.h"
+#include "core/ChallengeType.h"
 
 namespace tavomi {
 

@@ -4,8 +4,8 @@
 
 #include "core/words/WordLists.h"
 #include "engine/base/Utf8.h"
-#include "platform/Files.h"
 #include "platform/Platform.h"
+#include "platform/base/Files.h"
 #include "platform/nrbf/Reader.h"
 #include "platform/nrbf/SystemTypes.h"
 #include "platform/nrbf/Writer.h"

@@ -5,7 +5,7 @@
 
 #include "engine/draw/Artwork.h"
 #include "engine/draw/DrawList.h"
-#include "engine/text/Typeface.h"
+#include "engine/draw/Typeface.h"
 
 namespace tavomi {
 namespace {

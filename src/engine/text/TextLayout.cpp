@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "engine/text/Typeface.h"
+#include "engine/draw/Typeface.h"
 
 namespace tavomi {
 namespace {

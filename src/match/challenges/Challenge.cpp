@@ -1,7 +1,7 @@
 #include "match/challenges/Challenge.h"
 
 #include "board/gameConstructor.h"
-#include "core/DataControl.h"
+#include "core/profile/DataControl.h"
 #include "engine/scene/Scenes.h"
 #include "match/challenges/BombsChallenge.h"
 #include "match/challenges/NoRepeatChallenge.h"

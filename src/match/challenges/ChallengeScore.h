@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/words/ChallengeType.h"
+#include "core/ChallengeType.h"
 
 namespace tavomi {
 

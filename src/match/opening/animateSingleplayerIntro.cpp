@@ -1,9 +1,9 @@
 #include "match/opening/animateSingleplayerIntro.h"
 
 #include "board/gameConstructor.h"
-#include "core/DataControl.h"
 #include "core/PrefKeys.h"
 #include "core/audio/AudioManager.h"
+#include "core/profile/DataControl.h"
 #include "match/opening/BadgeTutorial.h"
 #include "match/opening/FasterSignHandler.h"
 #include "match/pause/backButtonScript.h"

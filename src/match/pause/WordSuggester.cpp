@@ -1,8 +1,8 @@
 #include "match/pause/WordSuggester.h"
 
-#include "core/DataControl.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/audio/AudioManager.h"
+#include "core/profile/DataControl.h"
 #include "engine/base/Utf8.h"
 #include "widgets/Widgets.h"
 

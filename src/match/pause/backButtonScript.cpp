@@ -1,9 +1,9 @@
 #include "match/pause/backButtonScript.h"
 
 #include "board/gameConstructor.h"
-#include "core/DataControl.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/audio/AudioManager.h"
+#include "core/profile/DataControl.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Touchable.h"
 #include "online/MultiplayerController.h"

@@ -1,10 +1,10 @@
 #include "match/result/BadgeUnlocks.h"
 
-#include "core/DataControl.h"
 #include "core/PrefKeys.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/badges/Catalogue.h"
 #include "core/badges/Goals.h"
+#include "core/profile/DataControl.h"
 #include "platform/Prefs.h"
 
 namespace tavomi {

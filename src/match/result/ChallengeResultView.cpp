@@ -1,7 +1,7 @@
 #include "match/result/ChallengeResultView.h"
 
 #include "board/gameConstructor.h"
-#include "core/DataControl.h"
+#include "core/profile/DataControl.h"
 #include "widgets/Widgets.h"
 
 namespace tavomi {

@@ -1,7 +1,7 @@
 #include "match/result/CoinPurse.h"
 
-#include "core/DataControl.h"
 #include "core/audio/AudioManager.h"
+#include "core/profile/DataControl.h"
 #include "engine/draw/Clipper.h"
 #include "match/result/ResultRules.h"
 #include "widgets/Widgets.h"

@@ -1,8 +1,8 @@
 #include "match/result/LostHandler.h"
 
 #include "board/gameConstructor.h"
-#include "core/DataControl.h"
 #include "core/badges/Goals.h"
+#include "core/profile/DataControl.h"
 #include "match/challenges/Challenge.h"
 #include "match/result/BadgeUnlocks.h"
 #include "match/result/GameOverLeaderboards.h"

@@ -1,8 +1,8 @@
 #include "match/result/SoloResultView.h"
 
 #include "board/gameConstructor.h"
-#include "core/DataControl.h"
 #include "core/PrefKeys.h"
+#include "core/profile/DataControl.h"
 #include "engine/base/Utf8.h"
 #include "store/ads/AdButtonScript.h"
 #include "widgets/Widgets.h"

@@ -1,8 +1,8 @@
 #include "match/result/VersusResultView.h"
 
 #include "board/gameConstructor.h"
-#include "core/DataControl.h"
 #include "core/audio/AudioManager.h"
+#include "core/profile/DataControl.h"
 #include "match/result/ResultRules.h"
 #include "online/BackendManager.h"
 #include "online/MultiplayerController.h"

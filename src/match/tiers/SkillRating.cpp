@@ -1,8 +1,8 @@
 #include "match/tiers/SkillRating.h"
 
 #include "board/gameConstructor.h"
-#include "core/DataControl.h"
 #include "core/analytics/AnalyticsManager.h"
+#include "core/profile/DataControl.h"
 #include "match/tiers/SkillBarScript.h"
 #include "match/tiers/SkillRules.h"
 #include "match/tiers/TierAnimHandler.h"

@@ -1,8 +1,8 @@
 #include "match/traps/BigStone.h"
 
 #include "board/gameConstructor.h"
-#include "core/DataControl.h"
 #include "core/audio/AudioManager.h"
+#include "core/profile/DataControl.h"
 #include "match/traps/TrapEffects.h"
 #include "widgets/Widgets.h"
 

@@ -1,7 +1,7 @@
 #include "match/traps/Traps.h"
 
 #include "board/gameConstructor.h"
-#include "core/DataControl.h"
+#include "core/profile/DataControl.h"
 #include "engine/base/Random.h"
 #include "match/traps/ObstacleBehavior.h"
 

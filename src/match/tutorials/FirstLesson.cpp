@@ -1,8 +1,8 @@
 #include "match/tutorials/FirstLesson.h"
 
 #include "board/gameConstructor.h"
-#include "core/DataControl.h"
 #include "core/analytics/AnalyticsManager.h"
+#include "core/profile/DataControl.h"
 #include "match/tutorials/InteractiveSwipeTutoScript.h"
 #include "widgets/Widgets.h"
 

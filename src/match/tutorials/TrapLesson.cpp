@@ -1,8 +1,8 @@
 #include "match/tutorials/TrapLesson.h"
 
 #include "board/gameConstructor.h"
-#include "core/DataControl.h"
 #include "core/analytics/AnalyticsManager.h"
+#include "core/profile/DataControl.h"
 #include "widgets/Dimmer.h"
 
 namespace tavomi {

@@ -1,7 +1,7 @@
 #include "match/tutorials/Tutorials.h"
 
 #include "board/gameConstructor.h"
-#include "core/DataControl.h"
+#include "core/profile/DataControl.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/Touchable.h"
 #include "widgets/Widgets.h"

@@ -4,9 +4,9 @@
 
 #include <ctime>
 
-#include "core/DataControl.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/audio/AudioManager.h"
+#include "core/profile/DataControl.h"
 #include "core/text/FontSwap.h"
 #include "engine/draw/Canvas.h"
 #include "engine/input/Input.h"

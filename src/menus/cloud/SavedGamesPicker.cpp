@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/DataControl.h"
 #include "core/audio/AudioManager.h"
+#include "core/profile/DataControl.h"
 #include "core/text/FontSwap.h"
 #include "engine/text/Markup.h"
 #include "menus/cloud/CloudSelect.h"

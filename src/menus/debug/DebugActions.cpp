@@ -1,7 +1,7 @@
 #include "menus/debug/DebugActions.h"
 
-#include "core/DataControl.h"
 #include "core/PrefKeys.h"
+#include "core/profile/DataControl.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scenes.h"
 #include "platform/Prefs.h"

@@ -1,6 +1,6 @@
 #include "menus/debug/RestartGamePanelHandler.h"
 
-#include "core/DataControl.h"
+#include "core/profile/DataControl.h"
 #include "engine/Engine.h"
 #include "widgets/Widgets.h"
 

@@ -2,9 +2,9 @@
 
 #include "board/rules/Shake.h"
 #include "board/tiles/TileEffects.h"
-#include "core/DataControl.h"
 #include "core/PrefKeys.h"
 #include "core/audio/AudioManager.h"
+#include "core/profile/DataControl.h"
 #include "engine/draw/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "online/services/GameServicesLink.h"

@@ -1,7 +1,7 @@
 #include "menus/main/DailyButton.h"
 
-#include "core/DataControl.h"
 #include "core/PrefKeys.h"
+#include "core/profile/DataControl.h"
 #include "core/text/LangManager.h"
 #include "platform/Prefs.h"
 #include "widgets/Button.h"

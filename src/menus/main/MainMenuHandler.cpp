@@ -1,10 +1,10 @@
 #include "menus/main/MainMenuHandler.h"
 
-#include "core/DataControl.h"
 #include "core/MatchMode.h"
 #include "core/PrefKeys.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/audio/AudioManager.h"
+#include "core/profile/DataControl.h"
 #include "engine/Engine.h"
 #include "menus/main/MenuDestinations.h"
 #include "platform/CrashReporter.h"

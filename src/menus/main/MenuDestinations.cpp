@@ -1,8 +1,8 @@
 #include "menus/main/MenuDestinations.h"
 
-#include "core/DataControl.h"
 #include "core/MatchMode.h"
 #include "core/PrefKeys.h"
+#include "core/profile/DataControl.h"
 #include "engine/scene/Scenes.h"
 #include "menus/panels/ChompLoading.h"
 #include "platform/Prefs.h"

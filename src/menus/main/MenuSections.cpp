@@ -1,8 +1,8 @@
 #include "menus/main/MenuSections.h"
 
 #include "board/tiles/TileFace.h"
-#include "core/DataControl.h"
 #include "core/PrefKeys.h"
+#include "core/profile/DataControl.h"
 #include "core/text/LangManager.h"
 #include "engine/base/Random.h"
 #include "menus/main/TierPicker.h"

@@ -1,7 +1,7 @@
 #include "menus/main/TierPicker.h"
 
-#include "core/DataControl.h"
 #include "core/audio/AudioManager.h"
+#include "core/profile/DataControl.h"
 #include "core/text/LangManager.h"
 #include "engine/draw/Clipper.h"
 #include "widgets/MenuCoinScript.h"

@@ -2,7 +2,7 @@
 
 #include "board/tiles/TileEffects.h"
 #include "board/tiles/TileFace.h"
-#include "core/DataControl.h"
+#include "core/profile/DataControl.h"
 #include "core/text/LangManager.h"
 #include "engine/base/Random.h"
 #include "widgets/BadgeIcon.h"

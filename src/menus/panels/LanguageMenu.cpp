@@ -1,8 +1,8 @@
 #include "menus/panels/LanguageMenu.h"
 
-#include "core/DataControl.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/audio/AudioManager.h"
+#include "core/profile/DataControl.h"
 #include "core/text/LangManager.h"
 #include "engine/scene/Scenes.h"
 #include "menus/base/MainMenuBtns.h"

@@ -1,7 +1,7 @@
 #include "menus/panels/SocialBar.h"
 
-#include "core/DataControl.h"
 #include "core/audio/AudioManager.h"
+#include "core/profile/DataControl.h"
 #include "core/text/LangManager.h"
 #include "menus/base/MainMenuBtns.h"
 #include "platform/Platform.h"

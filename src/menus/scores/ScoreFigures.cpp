@@ -1,6 +1,6 @@
 #include "menus/scores/ScoreFigures.h"
 
-#include "core/DataControl.h"
+#include "core/profile/DataControl.h"
 #include "engine/draw/Clipper.h"
 #include "widgets/Widgets.h"
 

@@ -1,9 +1,9 @@
 #include "menus/tutorial/FirstLanguageChoice.h"
 
-#include "core/DataControl.h"
 #include "core/PrefKeys.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/audio/AudioManager.h"
+#include "core/profile/DataControl.h"
 #include "engine/scene/Scenes.h"
 #include "platform/Prefs.h"
 #include "widgets/Widgets.h"

@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "core/DataControl.h"
 #include "core/analytics/AnalyticsManager.h"
+#include "core/profile/DataControl.h"
 #include "online/Backend.h"
 #include "online/BackendFriendMatch.h"
 #include "online/BackendManager.h"

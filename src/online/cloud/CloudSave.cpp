@@ -1,6 +1,6 @@
 #include "online/cloud/CloudSave.h"
 
-#include "core/DataControl.h"
+#include "core/profile/DataControl.h"
 #include "core/text/LangManager.h"
 #include "core/time/Stamps.h"
 #include "engine/base/Log.h"

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "core/DataControl.h"
+#include "core/profile/DataControl.h"
 #include "online/Backend.h"
 #include "online/BackendFriendMatch.h"
 #include "online/BackendManager.h"

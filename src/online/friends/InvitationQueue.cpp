@@ -1,6 +1,6 @@
 #include "online/friends/InvitationQueue.h"
 
-#include "core/DataControl.h"
+#include "core/profile/DataControl.h"
 #include "engine/base/Log.h"
 #include "online/Backend.h"
 #include "online/MultiplayerController.h"

@@ -1,6 +1,6 @@
 #include "online/rooms/PendingOperation.h"
 
-#include "core/DataControl.h"
+#include "core/profile/DataControl.h"
 #include "engine/base/Log.h"
 #include "online/Backend.h"
 #include "online/ConnectionWatch.h"

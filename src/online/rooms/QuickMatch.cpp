@@ -1,6 +1,6 @@
 #include "online/rooms/QuickMatch.h"
 
-#include "core/DataControl.h"
+#include "core/profile/DataControl.h"
 #include "online/Backend.h"
 #include "online/BackendManager.h"
 #include "online/MultiplayerController.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/DataControl.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/badges/Goals.h"
+#include "core/profile/DataControl.h"
 #include "engine/base/Global.h"
 #include "engine/base/Log.h"
 #include "platform/Platform.h"

@@ -1,6 +1,6 @@
 #include "online/versus/VersusOutbox.h"
 
-#include "core/DataControl.h"
+#include "core/profile/DataControl.h"
 #include "online/BackendManager.h"
 
 namespace tavomi {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/Signal.h"
-#include "platform/PrefStore.h"
+#include "platform/base/PrefStore.h"
 #include "platform/commerce/ConsentService.h"
 
 namespace tavomi {

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "engine/base/MainQueue.h"
-#include "platform/Device.h"
-#include "platform/Settings.h"
+#include "platform/base/Device.h"
+#include "platform/base/Settings.h"
 
 namespace tavomi {
 namespace {

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/base/Signal.h"
-#include "platform/PrefStore.h"
+#include "platform/base/PrefStore.h"
 #include "platform/commerce/PurchaseService.h"
 
 namespace tavomi {

@@ -1,8 +1,8 @@
 #include "store/ads/AdButtonScript.h"
 
-#include "core/DataControl.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/audio/AudioManager.h"
+#include "core/profile/DataControl.h"
 #include "store/ads/AdIcon.h"
 #include "store/ads/AdManager.h"
 #include "widgets/Widgets.h"

@@ -1,8 +1,8 @@
 #include "store/ads/AdManager.h"
 
-#include "core/DataControl.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/audio/AudioManager.h"
+#include "core/profile/DataControl.h"
 #include "engine/base/Global.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Object.h"

@@ -1,9 +1,9 @@
 #include "store/daily/DailyRewardManager.h"
 
-#include "core/DataControl.h"
 #include "core/PrefKeys.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/audio/AudioManager.h"
+#include "core/profile/DataControl.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Global.h"
 #include "engine/draw/Canvas.h"

@@ -1,7 +1,7 @@
 #include "store/privacy/AgeGateHandler.h"
 
-#include "core/DataControl.h"
 #include "core/audio/AudioManager.h"
+#include "core/profile/DataControl.h"
 #include "engine/draw/Canvas.h"
 #include "engine/time/Time.h"
 #include "platform/Platform.h"

@@ -1,8 +1,8 @@
 #include "store/privacy/WriteExternalRequestScript.h"
 
-#include "core/DataControl.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/audio/AudioManager.h"
+#include "core/profile/DataControl.h"
 #include "engine/draw/Canvas.h"
 #include "engine/time/Time.h"
 #include "platform/Platform.h"

@@ -1,7 +1,7 @@
 #include "store/purchases/PurchaseManager.h"
 
-#include "core/DataControl.h"
 #include "core/analytics/AnalyticsManager.h"
+#include "core/profile/DataControl.h"
 #include "engine/base/Global.h"
 #include "engine/base/Log.h"
 #include "engine/base/Utf8.h"

@@ -1,7 +1,7 @@
 #include "store/sheets/ConsentForm.h"
 
-#include "core/DataControl.h"
 #include "core/audio/AudioManager.h"
+#include "core/profile/DataControl.h"
 #include "platform/Platform.h"
 #include "store/StoreWidgets.h"
 #include "widgets/Widgets.h"

@@ -1,6 +1,6 @@
 #include "store/shop/ConfirmSubscriptionScript.h"
 
-#include "core/DataControl.h"
+#include "core/profile/DataControl.h"
 #include "platform/Platform.h"
 #include "store/StoreWidgets.h"
 #include "store/purchases/Catalogue.h"

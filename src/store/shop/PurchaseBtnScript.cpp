@@ -1,6 +1,6 @@
 #include "store/shop/PurchaseBtnScript.h"
 
-#include "core/DataControl.h"
+#include "core/profile/DataControl.h"
 #include "engine/draw/Clipper.h"
 #include "store/ads/AdManager.h"
 #include "store/purchases/PurchaseManager.h"

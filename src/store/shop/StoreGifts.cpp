@@ -1,7 +1,7 @@
 #include "store/shop/StoreGifts.h"
 
-#include "core/DataControl.h"
 #include "core/audio/AudioManager.h"
+#include "core/profile/DataControl.h"
 #include "store/ads/AdIcon.h"
 #include "store/ads/AdManager.h"
 #include "store/purchases/Catalogue.h"

@@ -1,8 +1,8 @@
 #include "store/shop/StoreManager.h"
 
-#include "core/DataControl.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/audio/AudioManager.h"
+#include "core/profile/DataControl.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Touchable.h"
 #include "store/purchases/Catalogue.h"

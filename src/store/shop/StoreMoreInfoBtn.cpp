@@ -1,6 +1,6 @@
 #include "store/shop/StoreMoreInfoBtn.h"
 
-#include "core/DataControl.h"
+#include "core/profile/DataControl.h"
 #include "store/ads/OfferLook.h"
 #include "store/purchases/Catalogue.h"
 #include "store/shop/PurchaseBtnScript.h"

@@ -1,7 +1,7 @@
 #include "versus/friends/InvitationBarScript.h"
 
-#include "core/DataControl.h"
 #include "core/audio/AudioManager.h"
+#include "core/profile/DataControl.h"
 #include "engine/base/Log.h"
 #include "engine/draw/Canvas.h"
 #include "engine/scene/Scenes.h"

@@ -1,7 +1,7 @@
 #include "versus/lobby/LobbyMenu.h"
 
-#include "core/DataControl.h"
 #include "core/PrefKeys.h"
+#include "core/profile/DataControl.h"
 #include "platform/Prefs.h"
 #include "versus/lobby/VersusMenuManager.h"
 #include "widgets/Widgets.h"

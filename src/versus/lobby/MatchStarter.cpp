@@ -1,6 +1,6 @@
 #include "versus/lobby/MatchStarter.h"
 
-#include "core/DataControl.h"
+#include "core/profile/DataControl.h"
 #include "engine/base/Log.h"
 #include "online/BackendFriendMatch.h"
 #include "online/BackendManager.h"

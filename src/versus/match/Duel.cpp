@@ -3,7 +3,7 @@
 #include "badges/loadout/BadgeManager.h"
 #include "board/gameConstructor.h"
 #include "board/spawn/TrapQueue.h"
-#include "core/DataControl.h"
+#include "core/profile/DataControl.h"
 #include "core/time/Stamps.h"
 #include "match/result/LostHandler.h"
 #include "online/MultiplayerController.h"

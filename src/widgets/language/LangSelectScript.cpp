@@ -1,7 +1,7 @@
 #include "widgets/language/LangSelectScript.h"
 
-#include "core/DataControl.h"
 #include "core/analytics/AnalyticsManager.h"
+#include "core/profile/DataControl.h"
 #include "widgets/Widgets.h"
 #include "widgets/language/DownloadFailPanel.h"
 #include "widgets/language/LanguageButton.h"

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "core/DataControl.h"
+#include "core/profile/DataControl.h"
 #include "platform/CrashReporter.h"
 #include "widgets/Widgets.h"
 

@@ -4,13 +4,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/DataControl.h"
 #include "core/MatchMode.h"
 #include "core/PrefKeys.h"
 #include "core/analytics/AnalyticsManager.h"
+#include "core/profile/DataControl.h"
 #include "core/profile/ProfileFormat.h"
-#include "platform/Files.h"
 #include "platform/Prefs.h"
+#include "platform/base/Files.h"
 #include "support/TestPlatform.h"
 
 namespace tavomi::test {

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/profile/ProfileJson.h"
-#include "platform/Files.h"
+#include "platform/base/Files.h"
 #include "platform/nrbf/Reader.h"
 #include "platform/nrbf/SystemTypes.h"
 #include "platform/nrbf/Writer.h"

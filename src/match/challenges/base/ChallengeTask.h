@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/words/ChallengeType.h"
+#include "core/ChallengeType.h"
 
 namespace tavomi {
 

@@ -1,6 +1,6 @@
 #include "match/challenges/hud/ConditionBar.h"
 
-#include "core/DataControl.h"
+#include "core/profile/DataControl.h"
 #include "engine/base/Utf8.h"
 #include "engine/draw/Clipper.h"
 #include "match/challenges/hud/ChallengeHud.h"

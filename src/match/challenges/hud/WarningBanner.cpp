@@ -1,7 +1,7 @@
 #include "match/challenges/hud/WarningBanner.h"
 
-#include "core/DataControl.h"
 #include "core/audio/AudioManager.h"
+#include "core/profile/DataControl.h"
 #include "match/challenges/hud/ChallengeHud.h"
 #include "widgets/Widgets.h"
 

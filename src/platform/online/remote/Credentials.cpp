@@ -3,7 +3,7 @@
 #include <system_error>
 
 #include "engine/base/Log.h"
-#include "platform/Files.h"
+#include "platform/base/Files.h"
 
 namespace tavomi {
 

@@ -1,6 +1,6 @@
 #include "versus/lobby/account/PlayerSettings.h"
 
-#include "core/DataControl.h"
+#include "core/profile/DataControl.h"
 #include "online/account/AccountSession.h"
 #include "platform/online/Accounts.h"
 #include "store/StoreWidgets.h"

@@ -1,8 +1,8 @@
 #include "versus/lobby/account/ResetPasswordPanel.h"
 
-#include "core/DataControl.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/audio/AudioManager.h"
+#include "core/profile/DataControl.h"
 #include "online/account/AccountSession.h"
 #include "platform/Platform.h"
 #include "versus/lobby/account/AccountChecks.h"

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "core/DataControl.h"
+#include "core/profile/DataControl.h"
 #include "store/purchases/PurchaseManager.h"
 #include "versus/lobby/base/LobbyPanels.h"
 #include "versus/lobby/lives/SubscriptionPanel.h"

@@ -1,9 +1,9 @@
 #include "versus/lobby/lives/SubscriptionPanel.h"
 
-#include "core/DataControl.h"
 #include "core/PrefKeys.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/audio/AudioManager.h"
+#include "core/profile/DataControl.h"
 #include "platform/Prefs.h"
 #include "store/StoreWidgets.h"
 #include "store/ads/AdIcon.h"

@@ -1,4 +1,4 @@
-#include "platform/online/OnlineServices.h"
+#include "platform/online/remote/OnlineServices.h"
 
 #include "engine/base/Log.h"
 #include "platform/online/remote/RemoteAccounts.h"

@@ -1,10 +1,10 @@
-#include "core/time/Lives.h"
+#include "core/profile/Lives.h"
 
 #include <algorithm>
 #include <limits>
 
-#include "core/DataControl.h"
 #include "core/PrefKeys.h"
+#include "core/profile/DataControl.h"
 #include "engine/base/Log.h"
 #include "platform/Prefs.h"
 

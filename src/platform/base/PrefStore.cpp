@@ -1,4 +1,4 @@
-#include "platform/PrefStore.h"
+#include "platform/base/PrefStore.h"
 
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -6,7 +6,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/MainQueue.h"
-#include "platform/Files.h"
+#include "platform/base/Files.h"
 
 namespace tavomi {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/Device.h"
+#include "platform/base/Device.h"
 
 #include <ifaddrs.h>
 #include <net/if.h>

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/draw/Atlas.h"
-#include "engine/text/Font.h"
+#include "engine/draw/Font.h"
 
 namespace tavomi {
 

@@ -1,4 +1,4 @@
-#include "platform/Files.h"
+#include "platform/base/Files.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "engine/base/Log.h"
-#include "platform/FileDescriptor.h"
+#include "platform/base/FileDescriptor.h"
 
 namespace tavomi::files {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/text/Typeface.h"
+#include "engine/draw/Typeface.h"
 
 #include <freetype/freetype.h>
 #include <hb.h>

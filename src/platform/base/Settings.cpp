@@ -1,4 +1,4 @@
-#include "platform/Settings.h"
+#include "platform/base/Settings.h"
 
 #include <fmt/format.h>
 
@@ -8,8 +8,8 @@
 #include <stdexcept>
 
 #include "engine/base/Utf8.h"
-#include "platform/Device.h"
-#include "platform/Files.h"
+#include "platform/base/Device.h"
+#include "platform/base/Files.h"
 
 namespace tavomi {
 namespace {
