@@ -9,6 +9,7 @@ namespace tavomi {
 
 /// Runs the frames, and owns every object and every `Global`. One exists at a time.
 /// It needs no window: whoever owns it decides when frames pass and whether they are drawn.
+/// Its frame loop, in engine/loop, reaches into every part of the engine, which all reach this header.
 class Engine {
  public:
   struct Options {
