@@ -8,6 +8,7 @@
 
 #include "app/SceneList.h"
 #include "core/profile/DataControl.h"
+#include "core/text/LangManager.h"
 #include "engine/draw/Screen.h"
 #include "engine/draw/Typeface.h"
 #include "engine/scene/Scenes.h"
@@ -47,8 +48,8 @@ std::string Unreadable(const std::filesystem::path& file) {
   return {};
 }
 
-/// Refuses to start without them, rather than show keys for texts or accept no word. Pictures and sounds may
-/// be missing: each is logged, and the game goes on without it.
+/// Refuses to start without them, or with a damaged text table, rather than show keys for texts or accept no
+/// word. Pictures and sounds may be missing: each is logged, and the game goes on without it.
 const std::filesystem::path& RequireAssets(const std::filesystem::path& folder) {
   if (!std::filesystem::is_directory(folder)) {
     throw std::runtime_error("The game's assets are missing: there is no folder " + folder.string());
@@ -60,6 +61,7 @@ const std::filesystem::path& RequireAssets(const std::filesystem::path& folder) 
                                reason + "). Install the game again.");
     }
   }
+  LangManager::RequireWholeTables(folder);
   return folder;
 }
 

@@ -1,10 +1,30 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <optional>
 #include <random>
 
 #include "app/Game.h"
+#include "core/text/LangManager.h"
 #include "engine/base/Version.h"
+#include "engine/window/ErrorBox.h"
 #include "engine/window/Window.h"
+
+namespace tavomi {
+namespace {
+
+/// On the terminal, and in a box for a player who started the game from the desktop's menu. The box begins in
+/// the player's language once a game has read its texts; before that, as when they are what is missing, in
+/// English. The desktop's plain box draws with the display's own fonts, which often have no Cyrillic, so a
+/// Russian player reads it in English too.
+int RefuseToStart(const std::string& reason, bool textsLoaded) {
+  std::cerr << "tavomi: " << reason << '\n';
+  const bool translated = textsLoaded && LangManager::Lang() != LangCode::Russian;
+  ShowErrorBox("Tavomi", (translated ? GetText("StartRefused") : "Tavomi cannot start.") + "\n\n" + reason);
+  return 1;
+}
+
+}  // namespace
+}  // namespace tavomi
 
 int main(int argc, char** argv) try {
   using namespace tavomi;
@@ -28,10 +48,18 @@ int main(int argc, char** argv) try {
   CLI11_PARSE(app, argc, argv);
 
   if (size) options.screen = *size;
-  Game game(options);
-  Window(game.engine, "Tavomi", size).Run();
+  std::optional<Game> game;
+  std::optional<Window> window;
+  try {
+    game.emplace(options);
+    window.emplace(game->engine, "Tavomi", size);
+  } catch (const std::exception& refusal) {
+    return RefuseToStart(refusal.what(), game.has_value());
+  }
+  window->Run();
   return 0;
 } catch (const std::exception& error) {
+  // Mistyped options, which only a terminal can give.
   std::cerr << "tavomi: " << error.what() << '\n';
   return 1;
 }

@@ -5,6 +5,7 @@
 #include "engine/base/Global.h"
 #include "engine/draw/Canvas.h"
 #include "engine/ui/Touchable.h"
+#include "platform/Platform.h"
 #include "widgets/Widgets.h"
 
 namespace tavomi::SaveNotice {
@@ -22,7 +23,8 @@ class Bar final : public Component {
  public:
   Bar() : text_(AddBackground(GetObject())) {
     TouchableOf(GetObject()).Click.Connect(*this, [this](const Pointer&) { Hide(); });
-    Data().saveFile.Saved.Connect(*this, [this](bool saved) { saved ? Hide() : Show(); });
+    Data().saveFile.Saved.Connect(*this, [this](bool saved) { Wrote(saveFailing_, saved); });
+    Platform::Get().prefs.Written.Connect(*this, [this](bool written) { Wrote(prefsFailing_, written); });
   }
 
  private:
@@ -30,6 +32,16 @@ class Bar final : public Component {
     BlockTouches(bar);
     AddSlab(bar, {}, kSize, palette::kRed, kPanelRadius);
     return AddLabel(bar, {}, kSize - Vec2{80, 40}, "", type::kBody.Sized(40).In(palette::kOnAccent));
+  }
+
+  /// The save file and the preferences each fail on their own: one written takes the bar away only when
+  /// the other is not failing.
+  void Wrote(bool& failing, bool written) {
+    failing = !written;
+    if (!written)
+      Show();
+    else if (!saveFailing_ && !prefsFailing_)
+      Hide();
   }
 
   void Show() {
@@ -61,6 +73,7 @@ class Bar final : public Component {
   Label& text_;
   Tween slide_, timeout_;
   bool hiding_ = false;
+  bool saveFailing_ = false, prefsFailing_ = false;
 };
 
 struct Kept {

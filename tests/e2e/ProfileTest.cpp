@@ -70,5 +70,29 @@ TEST(ProfileTest, ASaveOnAFullDiskKeepsTheLastOneWholeAndTellsThePlayer) {
   EXPECT_EQ(player.Do("profile")["profile"]["TotalScore"], 778);
 }
 
+// The preferences are their own file, which fails and recovers on its own: either failing keeps the bar.
+TEST(ProfileTest, PreferencesOnAFullDiskKeepTheLastOnesWholeAndTellThePlayer) {
+  Player player({.veteran = true});
+  player.WaitFor("Play");
+  const std::filesystem::path prefs = player.DataDir() / "prefs.json";
+  const std::string before = files::ReadText(prefs);
+  {
+    const FileSizeLimit full(100);
+    player.Do("pref VsTuto 3");
+    player.WaitFor("SaveNotice");
+    EXPECT_TRUE(player.Sees("could not be saved"));
+    EXPECT_EQ(files::ReadText(prefs), before);
+    EXPECT_FALSE(std::filesystem::exists(prefs.string() + ".tmp"));
+  }
+  player.Do("set TotalScore 778");
+  player.Step(0.5f);
+  EXPECT_TRUE(player.CanTap("SaveNotice")) << "The save went through, the preferences did not";
+  player.Do("pref VsTuto 4");
+  player.Step(0.5f);
+  EXPECT_FALSE(player.CanTap("SaveNotice")) << "Preferences that are written take the notice away";
+  player.Restart();
+  EXPECT_EQ(player.Do("prefs")["prefs"]["VsTuto"], 4);
+}
+
 }  // namespace
 }  // namespace tavomi::test

@@ -5,6 +5,7 @@
 #include "core/text/LangManager.h"
 #include "e2e/Player.h"
 #include "platform/Platform.h"
+#include "platform/base/Files.h"
 #include "support/ServerProcess.h"
 
 namespace tavomi::test {
@@ -40,6 +41,31 @@ TEST(StartUp, AMissingFontTextOrWordListStopsTheGameNamingTheFile) {
                                    testing::HasSubstr(reason), testing::HasSubstr("Install the game again"))))
         << file;
     EXPECT_TRUE(fs::is_empty(data.Path())) << "Nothing is written before the assets are found whole";
+  }
+}
+
+// There is no English for a text that the table lacks: the player would read its key.
+TEST(StartUp, ADamagedTextTableStopsTheGameNamingTheFile) {
+  Json lacking = Json::parse(files::ReadText(AssetsDir() / "SpanishLang.txt"));
+  lacking.erase("SaveFailed");
+  const std::tuple<const char*, std::string, const char*> cases[] = {
+      {"GermanLang.txt", R"({"Play": "Spielen", )", "is not a table of texts (parse error"},
+      {"FrenchLang.txt", R"(["Jouer"])", "is not a table of texts (type must be object"},
+      {"RussianLang.txt", R"({"Play": 3})", "is not a table of texts (type must be string"},
+      {"EnglishLang.txt", "{}", "lacks"},
+      {"SpanishLang.txt", lacking.dump(),
+       R"(lacks 1 of the texts that the other languages have, such as "SaveFailed")"},
+  };
+  for (const auto& [file, text, reason] : cases) {
+    const TempDir assets, data;
+    LinkAssets(assets.Path(), file, false);
+    files::WriteAtomically(assets.Path() / file, text);
+    EXPECT_THAT([&] { Game({.platform = {.dataDir = data.Path(), .assetsDir = assets.Path()}}); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    testing::AllOf(testing::HasSubstr("damaged: " + (assets.Path() / file).string()),
+                                   testing::HasSubstr(reason), testing::HasSubstr("Install the game again"))))
+        << file;
+    EXPECT_TRUE(fs::is_empty(data.Path()));
   }
 }
 

@@ -1,6 +1,9 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <regex>
+
 #include "engine/Engine.h"
 #include "engine/draw/Canvas.h"
 #include "engine/draw/Screen.h"
@@ -76,21 +79,65 @@ TEST_F(WindowTest, TheGameOpensAndClosesCleanly) {
   EXPECT_EQ(game.Terminate(), 0);
 }
 
-TEST(ProgramTest, SaysWhyItCannotStart) {
+/// A data folder that cannot be made, as its parent is a file.
+std::filesystem::path UnwritableFolder(const TempDir& folder) {
+  std::ofstream(folder.Path() / "file") << "";
+  return folder.Path() / "file" / "tavomi";
+}
+
+/// The player's program with those arguments, its errors mixed into its output.
+Process Tavomi(const std::string& arguments, const std::string& environment = "") {
+  return Process("sh", {"-c", fmt::format("exec {} '{}' {} 2>&1", environment,
+                                          (BuildDir() / "tavomi").string(), arguments)});
+}
+
+std::string AllOf(Process& program) {
+  std::string told;
+  while (const auto line = program.ReadLine()) told += *line;
+  return told;
+}
+
+TEST_F(WindowTest, ARefusalWaitsInABoxUntilThePlayerClosesIt) {
   const TempDir data;
+  Process game = Tavomi("--data-dir '" + UnwritableFolder(data).string() + "'");
+  // As "     0x200002 "Tavomi": ()  595x199+102+133  +102+133": unlike the game's window, it has no class.
+  const std::string box =
+      Process("timeout", {"120", "sh", "-c", R"(until xwininfo -root -tree | grep '"Tavomi": ()'; do
+                                                  sleep 0.1; done)"})
+          .ReadLine()
+          .value();
+  std::smatch found;
+  ASSERT_TRUE(std::regex_search(box, found, std::regex(R"((0x[0-9a-f]+) .* (\d+)x\d+\+)"))) << box;
+  EXPECT_LE(std::stoi(found[2]), 800) << "Its long line is broken into several";
+
+  Xdotool(fmt::format("windowfocus --sync {} key Return", found[1].str()));
+  EXPECT_THAT(AllOf(game), ::testing::HasSubstr("Cannot write to the data folder"));
+  EXPECT_EQ(game.Finish(), 1);
+}
+
+// Under the video that tests and the driver use, even with a display at hand, nobody would close it.
+TEST_F(WindowTest, NoRefusalWaitsForABoxUnderTheDummyVideo) {
+  const TempDir data;
+  Process game =
+      Tavomi("--data-dir '" + UnwritableFolder(data).string() + "'", "env SDL_VIDEODRIVER=dummy timeout 60");
+  EXPECT_THAT(AllOf(game), ::testing::HasSubstr("Cannot write to the data folder"));
+  EXPECT_EQ(game.Finish(), 1) << "Not ended by the time-out";
+}
+
+// Without a display, where the box cannot show and must not hold the program.
+TEST(ProgramTest, SaysWhyItCannotStart) {
+  const TempDir data, unwritable;
+  const std::string folder = "--data-dir '" + data.Path().string() + "' ";
   const std::pair<std::string, std::string> cases[] = {
-      {"--size 960x540", "must be portrait"},
-      {"--size 540x960px", "written like 540x960"},
-      {"--server ftp://host", "must start with http"},
-      {"", "no display"},
+      {folder + "--size 960x540", "must be portrait"},
+      {folder + "--size 540x960px", "written like 540x960"},
+      {folder + "--server ftp://host", "must start with http"},
+      {folder, "no display"},
+      {"--data-dir '" + UnwritableFolder(unwritable).string() + "'", "Cannot write to the data folder"},
   };
   for (const auto& [arguments, reason] : cases) {
-    Process game(
-        "sh", {"-c", fmt::format("exec env -i '{}' --data-dir '{}' {} 2>&1", (BuildDir() / "tavomi").string(),
-                                 data.Path().string(), arguments)});
-    std::string told;
-    while (const auto line = game.ReadLine()) told += *line;
-    EXPECT_THAT(told, ::testing::HasSubstr(reason));
+    Process game = Tavomi(arguments, "env -i");
+    EXPECT_THAT(AllOf(game), ::testing::HasSubstr(reason)) << arguments;
     EXPECT_EQ(game.Finish(), 1);
   }
 }

@@ -2,9 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <stdexcept>
+#include <vector>
 
 #include "engine/base/Global.h"
 #include "engine/base/Log.h"
@@ -22,9 +25,14 @@ struct Texts {
   std::set<std::string> missingKeys;
 };
 
+/// Throws std::system_error when the file cannot be read, and nlohmann::json::exception when it is no table.
+Table ParseTable(const std::filesystem::path& file) {
+  return nlohmann::json::parse(files::ReadText(file)).get<Table>();
+}
+
 std::optional<Table> ReadTable(const std::filesystem::path& file) {
   try {
-    return nlohmann::json::parse(files::ReadText(file)).get<Table>();
+    return ParseTable(file);
   } catch (const std::system_error&) {
     log::Error("Could not retrieve the file at {}", file.string());
   } catch (const nlohmann::json::exception& error) {
@@ -33,7 +41,38 @@ std::optional<Table> ReadTable(const std::filesystem::path& file) {
   return std::nullopt;
 }
 
+[[noreturn]] void Damaged(const std::filesystem::path& file, std::string_view why) {
+  throw std::runtime_error(
+      fmt::format("The game's assets are damaged: {} {}. Install the game again.", file.string(), why));
+}
+
 }  // namespace
+
+void RequireWholeTables(const std::filesystem::path& folder) {
+  std::vector<std::pair<std::filesystem::path, Table>> tables;
+  std::set<std::string, std::less<>> keys;
+  for (const LanguageInfo& language : kLanguages) {
+    const std::filesystem::path file = folder / language.textFile;
+    try {
+      Table& table = tables.emplace_back(file, ParseTable(file)).second;
+      for (const auto& [key, text] : table) keys.insert(key);
+    } catch (const std::system_error& error) {
+      Damaged(file, fmt::format("cannot be read ({})", error.code().message()));
+    } catch (const nlohmann::json::exception& error) {
+      // Past the library's tag, as in "[json.exception.parse_error.101] ".
+      const std::string_view what = error.what();
+      const std::size_t tag = what.find("] ");
+      Damaged(file, fmt::format("is not a table of texts ({})", what.substr(tag == what.npos ? 0 : tag + 2)));
+    }
+  }
+  for (const auto& [file, table] : tables) {
+    if (table.size() == keys.size()) continue;
+    const auto missing =
+        std::ranges::find_if(keys, [&table](const std::string& key) { return !table.contains(key); });
+    Damaged(file, fmt::format("lacks {} of the texts that the other languages have, such as \"{}\"",
+                              keys.size() - table.size(), *missing));
+  }
+}
 
 void SetLanguage(LangCode lang) {
   Texts& texts = Global<Texts>();

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 #include <string_view>
@@ -12,6 +13,11 @@ namespace tavomi {
 
 /// The texts of the current language, by key. They are written in assets/texts; see docs/texts.md.
 namespace LangManager {
+
+/// Throws std::runtime_error with a message for the player, naming the file, when a language's table in the
+/// assets folder is not a JSON object of texts or lacks a key that another has. A text that the table of the
+/// moment lacks shows as its key, so a damaged table is refused at the start, as a missing one is.
+void RequireWholeTables(const std::filesystem::path& folder);
 
 /// Reads that language's table before it returns, so nobody has to wait for texts. A failure is logged and
 /// leaves no table.

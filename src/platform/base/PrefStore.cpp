@@ -49,7 +49,8 @@ PrefStore::PrefStore(std::filesystem::path file, MainQueue& queue) : file_(std::
   }
 }
 
-PrefStore::~PrefStore() { Save(); }
+// The listeners may be going too.
+PrefStore::~PrefStore() { Write(); }
 
 const PrefStore::Value* PrefStore::Find(std::string_view key) const {
   const auto found = values_.find(key);
@@ -67,12 +68,18 @@ void PrefStore::Delete(std::string_view key) {
 }
 
 void PrefStore::Save() {
-  if (!changed_) return;
+  if (changed_) Written.Emit(Write());
+}
+
+bool PrefStore::Write() {
+  if (!changed_) return true;
   try {
     files::WriteAtomically(file_, Format(values_));
     changed_ = false;
+    return true;
   } catch (const std::system_error& error) {
     log::Error("{}", error.what());
+    return false;
   }
 }
 

@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "engine/base/Lifetime.h"
+#include "engine/base/Signal.h"
 
 namespace tavomi {
 
@@ -35,9 +36,14 @@ class PrefStore : private Tracked {
   void Set(std::string_view key, Value value);
   void Delete(std::string_view key);
   void Save();
+  /// After each write that Save() or a change makes: whether it reached the disk. A failed write keeps the
+  /// file as it was, and the next change tries again.
+  Signal<bool> Written;
 
  private:
   void SaveSoon();
+  /// Whether the file now holds the values. Logs a failure.
+  bool Write();
 
   std::filesystem::path file_;
   MainQueue& queue_;
