@@ -2,8 +2,8 @@
 
 #include "badges/MatchBadges.h"
 #include "badges/effects/ChompScript.h"
+#include "board/TrapQueue.h"
 #include "board/gameConstructor.h"
-#include "board/spawn/TrapQueue.h"
 #include "engine/base/Random.h"
 
 namespace tavomi {

@@ -1,8 +1,8 @@
 #include "badges/effects/Healing.h"
 
 #include "badges/MatchBadges.h"
+#include "board/PillCure.h"
 #include "board/gameConstructor.h"
-#include "board/tiles/PillCure.h"
 #include "core/audio/AudioManager.h"
 
 namespace tavomi {

@@ -1,4 +1,4 @@
-#include "board/spawn/LineDropper.h"
+#include "board/LineDropper.h"
 
 #include "board/gameConstructor.h"
 #include "engine/base/Log.h"

@@ -1,4 +1,4 @@
-#include "board/flow/LastChance.h"
+#include "board/LastChance.h"
 
 #include "board/gameConstructor.h"
 #include "core/DataControl.h"

@@ -1,4 +1,4 @@
-#include "board/spawn/DifficultyDirector.h"
+#include "board/DifficultyDirector.h"
 
 #include "board/gameConstructor.h"
 

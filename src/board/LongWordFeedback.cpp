@@ -1,4 +1,4 @@
-#include "board/words/LongWordFeedback.h"
+#include "board/LongWordFeedback.h"
 
 #include "board/gameConstructor.h"
 #include "engine/audio/AudioSource.h"

@@ -1,4 +1,4 @@
-#include "board/words/WordCheck.h"
+#include "board/WordCheck.h"
 
 #include "board/gameConstructor.h"
 #include "board/rules/Scoring.h"

@@ -1,8 +1,8 @@
-#include "board/tiles/changeTileset.h"
+#include "board/changeTileset.h"
 
 #include "board/rules/Geometry.h"
 #include "board/tiles/TileEffects.h"
-#include "board/tiles/touchController.h"
+#include "board/touchController.h"
 #include "core/audio/AudioManager.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Particles.h"

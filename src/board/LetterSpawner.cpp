@@ -1,4 +1,4 @@
-#include "board/spawn/LetterSpawner.h"
+#include "board/LetterSpawner.h"
 
 #include "board/gameConstructor.h"
 #include "core/DataControl.h"

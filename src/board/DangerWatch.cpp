@@ -1,4 +1,4 @@
-#include "board/flow/DangerWatch.h"
+#include "board/DangerWatch.h"
 
 #include "board/gameConstructor.h"
 #include "engine/audio/AudioSource.h"

@@ -1,4 +1,4 @@
-#include "board/flow/Strikes.h"
+#include "board/Strikes.h"
 
 #include "board/gameConstructor.h"
 #include "core/audio/AudioManager.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "board/words/FormedWord.h"
+#include "board/FormedWord.h"
 #include "engine/scene/Object.h"
 
 namespace tavomi {

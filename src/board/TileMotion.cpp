@@ -1,8 +1,8 @@
-#include "board/tiles/TileMotion.h"
+#include "board/TileMotion.h"
 
 #include "board/rules/Geometry.h"
 #include "board/rules/Shake.h"
-#include "board/tiles/touchController.h"
+#include "board/touchController.h"
 #include "engine/physics/Physics.h"
 
 namespace tavomi {

@@ -1,8 +1,8 @@
-#include "board/spawn/MagnetHold.h"
+#include "board/MagnetHold.h"
 
 #include "board/rules/Geometry.h"
 #include "board/tiles/TileEffects.h"
-#include "board/tiles/touchController.h"
+#include "board/touchController.h"
 #include "core/DataControl.h"
 #include "engine/base/Random.h"
 

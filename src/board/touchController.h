@@ -1,9 +1,9 @@
 #pragma once
 
+#include "board/TileMotion.h"
+#include "board/changeTileset.h"
 #include "board/ports/TrapRules.h"
-#include "board/tiles/TileMotion.h"
 #include "board/tiles/TileRef.h"
-#include "board/tiles/changeTileset.h"
 #include "board/tiles/letterProperties.h"
 #include "engine/base/Port.h"
 

@@ -1,4 +1,4 @@
-#include "board/tiles/TilesController.h"
+#include "board/TilesController.h"
 
 #include "board/gameConstructor.h"
 #include "engine/physics/Body.h"

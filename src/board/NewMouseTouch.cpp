@@ -1,4 +1,4 @@
-#include "board/words/NewMouseTouch.h"
+#include "board/NewMouseTouch.h"
 
 #include "board/gameConstructor.h"
 #include "engine/draw/Camera.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "board/tiles/touchController.h"
+#include "board/touchController.h"
 
 namespace tavomi {
 

@@ -1,7 +1,7 @@
-#include "board/tiles/PillCure.h"
+#include "board/PillCure.h"
 
+#include "board/KillSequence.h"
 #include "board/gameConstructor.h"
-#include "board/tiles/KillSequence.h"
 #include "core/DataControl.h"
 
 namespace tavomi {

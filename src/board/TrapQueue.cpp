@@ -1,4 +1,4 @@
-#include "board/spawn/TrapQueue.h"
+#include "board/TrapQueue.h"
 
 #include "board/gameConstructor.h"
 

@@ -1,7 +1,7 @@
-#include "board/tiles/touchController.h"
+#include "board/touchController.h"
 
+#include "board/KillSequence.h"
 #include "board/gameConstructor.h"
-#include "board/tiles/KillSequence.h"
 #include "core/audio/AudioManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Utf8.h"

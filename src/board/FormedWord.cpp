@@ -1,6 +1,6 @@
-#include "board/words/FormedWord.h"
+#include "board/FormedWord.h"
 
-#include "board/tiles/touchController.h"
+#include "board/touchController.h"
 #include "engine/base/Random.h"
 #include "engine/base/Utf8.h"
 

@@ -1,4 +1,4 @@
-#include "board/tiles/KillSequence.h"
+#include "board/KillSequence.h"
 
 #include "board/gameConstructor.h"
 #include "board/tiles/TileEffects.h"

@@ -1,4 +1,4 @@
-#include "board/flow/MatchEnding.h"
+#include "board/MatchEnding.h"
 
 #include "board/gameConstructor.h"
 #include "core/DataControl.h"

@@ -1,4 +1,4 @@
-#include "board/flow/MatchStart.h"
+#include "board/MatchStart.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "board/flow/Interruptions.h"
+#include "board/Interruptions.h"
 
 #include "board/gameConstructor.h"
 #include "engine/scene/Scenes.h"

@@ -1,7 +1,7 @@
-#include "board/words/selectedController.h"
+#include "board/selectedController.h"
 
+#include "board/TileMotion.h"
 #include "board/rules/Geometry.h"
-#include "board/tiles/TileMotion.h"
 #include "engine/base/Utf8.h"
 #include "engine/physics/Collider.h"
 #include "engine/text/Label.h"
