@@ -1,7 +1,7 @@
 #pragma once
 
-#include "badges/bar/BadgeBehavior.h"
-#include "badges/bar/badgeSelectionController.h"
+#include "badges/BadgeBehavior.h"
+#include "badges/badgeSelectionController.h"
 #include "badges/bar/fillBadges.h"
 #include "engine/scene/Object.h"
 

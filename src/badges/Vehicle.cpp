@@ -1,4 +1,4 @@
-#include "badges/vehicles/Vehicle.h"
+#include "badges/Vehicle.h"
 
 #include "badges/MatchBadges.h"
 #include "badges/vehicles/Arena.h"

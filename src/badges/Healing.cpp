@@ -1,4 +1,4 @@
-#include "badges/effects/Healing.h"
+#include "badges/Healing.h"
 
 #include "badges/MatchBadges.h"
 #include "board/PillCure.h"

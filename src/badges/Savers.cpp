@@ -1,4 +1,4 @@
-#include "badges/effects/Savers.h"
+#include "badges/Savers.h"
 
 #include "badges/MatchBadges.h"
 #include "board/gameConstructor.h"

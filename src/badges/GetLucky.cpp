@@ -1,4 +1,4 @@
-#include "badges/effects/GetLucky.h"
+#include "badges/GetLucky.h"
 
 #include "badges/MatchBadges.h"
 #include "badges/effects/ChompScript.h"

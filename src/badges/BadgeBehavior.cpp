@@ -1,4 +1,4 @@
-#include "badges/bar/BadgeBehavior.h"
+#include "badges/BadgeBehavior.h"
 
 #include "badges/MatchBadges.h"
 #include "badges/effects/ChompScript.h"

@@ -1,4 +1,4 @@
-#include "badges/effects/Cutter.h"
+#include "badges/Cutter.h"
 
 #include "badges/MatchBadges.h"
 #include "board/gameConstructor.h"

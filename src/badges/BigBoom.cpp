@@ -1,4 +1,4 @@
-#include "badges/effects/BigBoom.h"
+#include "badges/BigBoom.h"
 
 #include "badges/MatchBadges.h"
 #include "board/gameConstructor.h"

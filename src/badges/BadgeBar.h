@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "badges/bar/BadgeSlot.h"
+#include "badges/BadgeSlot.h"
 #include "engine/base/Signal.h"
 
 namespace tavomi {

@@ -1,4 +1,4 @@
-#include "badges/bar/BadgeBar.h"
+#include "badges/BadgeBar.h"
 
 #include <fmt/format.h>
 

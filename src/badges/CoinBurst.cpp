@@ -1,4 +1,4 @@
-#include "badges/effects/CoinBurst.h"
+#include "badges/CoinBurst.h"
 
 #include "badges/MatchBadges.h"
 #include "badges/vehicles/Arena.h"

@@ -1,4 +1,4 @@
-#include "badges/bar/badgeSelectionController.h"
+#include "badges/badgeSelectionController.h"
 
 #include "badges/MatchBadges.h"
 #include "board/gameConstructor.h"
