@@ -2,11 +2,11 @@
 
 #include <string_view>
 
-#include "online/ConnectionWatch.h"
 #include "online/SuggestionUpload.h"
 #include "online/account/AccountSession.h"
 #include "online/account/Presence.h"
 #include "online/account/ProfileRecord.h"
+#include "online/base/ConnectionWatch.h"
 #include "online/friends/FriendList.h"
 #include "online/rooms/CurrentRoom.h"
 #include "online/rooms/PendingOperation.h"

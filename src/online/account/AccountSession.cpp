@@ -2,10 +2,10 @@
 
 #include "core/text/LangManager.h"
 #include "engine/base/Utf8.h"
-#include "online/Backend.h"
 #include "online/BackendFriendMatch.h"
 #include "online/BackendManager.h"
 #include "online/account/GameServicesAuth.h"
+#include "online/base/Backend.h"
 #include "online/ports/VersusLobby.h"
 #include "platform/Platform.h"
 

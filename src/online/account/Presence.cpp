@@ -1,8 +1,8 @@
 #include "online/account/Presence.h"
 
 #include "core/network/OperationTimeout.h"
-#include "online/Backend.h"
 #include "online/BackendManager.h"
+#include "online/base/Backend.h"
 
 namespace tavomi {
 

@@ -4,9 +4,9 @@
 
 #include "core/DataControl.h"
 #include "core/analytics/AnalyticsManager.h"
-#include "online/Backend.h"
 #include "online/BackendFriendMatch.h"
 #include "online/BackendManager.h"
+#include "online/base/Backend.h"
 #include "platform/CrashReporter.h"
 
 namespace tavomi {

@@ -3,10 +3,10 @@
 #include <limits>
 
 #include "core/DataControl.h"
-#include "online/Backend.h"
 #include "online/BackendFriendMatch.h"
 #include "online/BackendManager.h"
 #include "online/MultiplayerController.h"
+#include "online/base/Backend.h"
 #include "online/ports/VersusLobby.h"
 
 namespace tavomi {

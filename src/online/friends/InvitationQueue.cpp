@@ -2,8 +2,8 @@
 
 #include "core/DataControl.h"
 #include "engine/base/Log.h"
-#include "online/Backend.h"
 #include "online/MultiplayerController.h"
+#include "online/base/Backend.h"
 #include "online/ports/VersusLobby.h"
 #include "online/rooms/Seat.h"
 

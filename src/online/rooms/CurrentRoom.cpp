@@ -1,8 +1,8 @@
 #include "online/rooms/CurrentRoom.h"
 
 #include "engine/base/Log.h"
-#include "online/Backend.h"
 #include "online/MultiplayerController.h"
+#include "online/base/Backend.h"
 #include "online/rooms/PendingOperation.h"
 #include "platform/Platform.h"
 

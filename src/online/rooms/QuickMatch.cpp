@@ -1,9 +1,9 @@
 #include "online/rooms/QuickMatch.h"
 
 #include "core/DataControl.h"
-#include "online/Backend.h"
 #include "online/BackendManager.h"
 #include "online/MultiplayerController.h"
+#include "online/base/Backend.h"
 #include "online/ports/VersusLobby.h"
 
 namespace tavomi {

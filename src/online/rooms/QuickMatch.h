@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "online/GameVariation.h"
+#include "online/base/GameVariation.h"
 #include "online/rooms/CurrentRoom.h"
 #include "online/rooms/PendingOperation.h"
 #include "platform/online/ServiceError.h"

@@ -1,6 +1,6 @@
-#include "online/ConnectionWatch.h"
+#include "online/base/ConnectionWatch.h"
 
-#include "online/Backend.h"
+#include "online/base/Backend.h"
 #include "platform/Platform.h"
 
 namespace tavomi {

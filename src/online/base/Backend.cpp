@@ -1,4 +1,4 @@
-#include "online/Backend.h"
+#include "online/base/Backend.h"
 
 #include "engine/base/Log.h"
 #include "engine/base/Utf8.h"
