@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/DataControl.h"
-#include "online/account/AccountSession.h"
+#include "online/AccountSession.h"
 #include "online/base/Backend.h"
 
 namespace tavomi {

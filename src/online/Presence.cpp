@@ -1,4 +1,4 @@
-#include "online/account/Presence.h"
+#include "online/Presence.h"
 
 #include "core/network/OperationTimeout.h"
 #include "online/BackendManager.h"

@@ -1,4 +1,4 @@
-#include "online/rooms/CurrentRoom.h"
+#include "online/CurrentRoom.h"
 
 #include "engine/base/Log.h"
 #include "online/MultiplayerController.h"

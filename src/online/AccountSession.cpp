@@ -1,4 +1,4 @@
-#include "online/account/AccountSession.h"
+#include "online/AccountSession.h"
 
 #include "core/text/LangManager.h"
 #include "engine/base/Utf8.h"

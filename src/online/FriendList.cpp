@@ -1,4 +1,4 @@
-#include "online/friends/FriendList.h"
+#include "online/FriendList.h"
 
 #include <limits>
 

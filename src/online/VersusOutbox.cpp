@@ -1,4 +1,4 @@
-#include "online/versus/VersusOutbox.h"
+#include "online/VersusOutbox.h"
 
 #include "core/DataControl.h"
 #include "online/BackendManager.h"

@@ -1,4 +1,4 @@
-#include "online/account/ProfileRecord.h"
+#include "online/ProfileRecord.h"
 
 #include <limits>
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "online/CurrentRoom.h"
 #include "online/base/GameVariation.h"
-#include "online/rooms/CurrentRoom.h"
 #include "online/rooms/PendingOperation.h"
 #include "platform/online/ServiceError.h"
 

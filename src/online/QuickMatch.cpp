@@ -1,4 +1,4 @@
-#include "online/rooms/QuickMatch.h"
+#include "online/QuickMatch.h"
 
 #include "core/DataControl.h"
 #include "online/BackendManager.h"

@@ -1,4 +1,4 @@
-#include "online/friends/InvitationQueue.h"
+#include "online/InvitationQueue.h"
 
 #include "core/DataControl.h"
 #include "engine/base/Log.h"
