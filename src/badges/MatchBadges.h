@@ -1,15 +1,15 @@
 #pragma once
 
+#include "badges/BadgeBar.h"
+#include "badges/BigBoom.h"
+#include "badges/CoinBurst.h"
+#include "badges/Cutter.h"
+#include "badges/GetLucky.h"
+#include "badges/Healing.h"
+#include "badges/Savers.h"
+#include "badges/Vehicle.h"
 #include "badges/banners/BadgeBanners.h"
-#include "badges/bar/BadgeBar.h"
-#include "badges/effects/BigBoom.h"
-#include "badges/effects/CoinBurst.h"
-#include "badges/effects/Cutter.h"
-#include "badges/effects/GetLucky.h"
-#include "badges/effects/Healing.h"
-#include "badges/effects/Savers.h"
 #include "badges/effects/StackManager.h"
-#include "badges/vehicles/Vehicle.h"
 #include "board/ports/BadgeRules.h"
 
 namespace tavomi {

@@ -1,6 +1,6 @@
 #include "board/gameConstructor.h"
 
-#include "board/words/NewMouseTouch.h"
+#include "board/NewMouseTouch.h"
 #include "core/audio/AudioManager.h"
 #include "core/profile/DataControl.h"
 #include "engine/audio/AudioSource.h"

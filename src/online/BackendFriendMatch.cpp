@@ -3,9 +3,9 @@
 #include "core/profile/DataControl.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scenes.h"
-#include "online/Backend.h"
 #include "online/BackendManager.h"
 #include "online/MultiplayerController.h"
+#include "online/base/Backend.h"
 #include "online/ports/VersusLobby.h"
 
 namespace tavomi {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "online/friends/InvitationQueue.h"
-#include "online/rooms/CurrentRoom.h"
+#include "online/CurrentRoom.h"
+#include "online/InvitationQueue.h"
 #include "online/rooms/PendingOperation.h"
 
 namespace tavomi {

@@ -2,15 +2,15 @@
 
 #include <string_view>
 
-#include "online/ConnectionWatch.h"
+#include "online/AccountSession.h"
+#include "online/CurrentRoom.h"
+#include "online/FriendList.h"
+#include "online/Presence.h"
+#include "online/ProfileRecord.h"
+#include "online/QuickMatch.h"
 #include "online/SuggestionUpload.h"
-#include "online/account/AccountSession.h"
-#include "online/account/Presence.h"
-#include "online/account/ProfileRecord.h"
-#include "online/friends/FriendList.h"
-#include "online/rooms/CurrentRoom.h"
+#include "online/base/ConnectionWatch.h"
 #include "online/rooms/PendingOperation.h"
-#include "online/rooms/QuickMatch.h"
 
 namespace tavomi {
 

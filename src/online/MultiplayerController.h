@@ -4,11 +4,11 @@
 
 #include "core/analytics/AnalyticsManager.h"
 #include "engine/base/Port.h"
+#include "online/VersusOutbox.h"
 #include "online/cloud/CloudSave.h"
 #include "online/ports/VersusMatch.h"
 #include "online/versus/VariationQueue.h"
 #include "online/versus/VersusOpponent.h"
-#include "online/versus/VersusOutbox.h"
 
 namespace tavomi {
 

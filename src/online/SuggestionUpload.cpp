@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "core/profile/DataControl.h"
-#include "online/Backend.h"
-#include "online/account/AccountSession.h"
+#include "online/AccountSession.h"
+#include "online/base/Backend.h"
 
 namespace tavomi {
 namespace {

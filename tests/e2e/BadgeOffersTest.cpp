@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "badges/bar/BadgeBar.h"
+#include "badges/BadgeBar.h"
 #include "board/gameConstructor.h"
 #include "core/profile/DataControl.h"
 #include "core/time/Gifts.h"

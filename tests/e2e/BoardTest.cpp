@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "board/PillCure.h"
 #include "board/gameConstructor.h"
 #include "board/rules/Scoring.h"
-#include "board/tiles/PillCure.h"
 #include "core/profile/DataControl.h"
 #include "e2e/Bot.h"
 #include "engine/base/Utf8.h"

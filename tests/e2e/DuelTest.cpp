@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "board/TrapQueue.h"
 #include "board/gameConstructor.h"
-#include "board/spawn/TrapQueue.h"
 #include "core/profile/DataControl.h"
 #include "core/text/LangManager.h"
 #include "e2e/Bot.h"

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "board/PillCure.h"
 #include "board/gameConstructor.h"
-#include "board/tiles/PillCure.h"
 #include "core/audio/AudioManager.h"
 #include "e2e/Bot.h"
 #include "engine/audio/AudioSource.h"

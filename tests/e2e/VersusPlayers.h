@@ -3,7 +3,7 @@
 #include <string>
 
 #include "e2e/Player.h"
-#include "online/GameVariation.h"
+#include "online/base/GameVariation.h"
 #include "support/ServerProcess.h"
 
 namespace tavomi::test {

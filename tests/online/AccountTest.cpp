@@ -1,6 +1,6 @@
 #include "core/text/LangManager.h"
-#include "online/Backend.h"
 #include "online/OnlineGame.h"
+#include "online/base/Backend.h"
 #include "server/Wire.h"
 
 namespace tavomi::test {

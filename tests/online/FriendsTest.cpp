@@ -1,7 +1,7 @@
 #include "core/MatchMode.h"
 #include "engine/text/Markup.h"
-#include "online/Backend.h"
 #include "online/OnlineGame.h"
+#include "online/base/Backend.h"
 
 namespace tavomi::test {
 namespace {

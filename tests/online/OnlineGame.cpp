@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "online/Backend.h"
+#include "online/base/Backend.h"
 
 namespace tavomi::test {
 namespace {

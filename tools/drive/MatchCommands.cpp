@@ -1,8 +1,8 @@
 #include <fmt/format.h>
 
 #include "badges/MatchBadges.h"
+#include "board/KillSequence.h"
 #include "board/gameConstructor.h"
-#include "board/tiles/KillSequence.h"
 #include "core/badges/Catalogue.h"
 #include "core/profile/DataControl.h"
 #include "drive/Commands.h"

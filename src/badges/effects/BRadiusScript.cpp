@@ -1,7 +1,7 @@
 #include "badges/effects/BRadiusScript.h"
 
 #include "board/rules/Geometry.h"
-#include "board/tiles/touchController.h"
+#include "board/touchController.h"
 #include "core/audio/AudioManager.h"
 #include "core/text/LangManager.h"
 #include "engine/draw/Particles.h"

@@ -1,6 +1,6 @@
 #include "badges/loadout/BadgeManager.h"
 
-#include "badges/bar/BadgeBar.h"
+#include "badges/BadgeBar.h"
 #include "badges/cards/MoreBadgeInfoHandler.h"
 #include "badges/loadout/BadgeSlotComponent.h"
 #include "board/gameConstructor.h"

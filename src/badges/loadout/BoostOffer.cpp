@@ -1,6 +1,6 @@
 #include "badges/loadout/BoostOffer.h"
 
-#include "badges/bar/BadgeBar.h"
+#include "badges/BadgeBar.h"
 #include "badges/loadout/BadgeManager.h"
 #include "badges/offers/BadgeAds.h"
 #include "board/gameConstructor.h"

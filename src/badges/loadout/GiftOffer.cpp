@@ -1,6 +1,6 @@
 #include "badges/loadout/GiftOffer.h"
 
-#include "badges/bar/BadgeBar.h"
+#include "badges/BadgeBar.h"
 #include "badges/loadout/BadgeManager.h"
 #include "badges/loadout/BadgeSlotComponent.h"
 #include "badges/loadout/Sounds.h"

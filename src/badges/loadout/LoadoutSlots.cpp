@@ -1,6 +1,6 @@
 #include "badges/loadout/LoadoutSlots.h"
 
-#include "badges/bar/BadgeBar.h"
+#include "badges/BadgeBar.h"
 #include "core/badges/Catalogue.h"
 #include "core/profile/DataControl.h"
 #include "engine/anim/Tween.h"

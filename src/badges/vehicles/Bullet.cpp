@@ -3,7 +3,7 @@
 #include "badges/vehicles/Arena.h"
 #include "badges/vehicles/BasketBound.h"
 #include "board/tiles/TileEffects.h"
-#include "board/tiles/touchController.h"
+#include "board/touchController.h"
 #include "core/audio/AudioManager.h"
 #include "core/profile/DataControl.h"
 #include "engine/audio/AudioSource.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "board/rules/Geometry.h"
-#include "board/tiles/touchController.h"
+#include "board/touchController.h"
 #include "engine/physics/Physics.h"
 
 namespace tavomi {

@@ -3,7 +3,7 @@
 #include <span>
 
 #include "engine/base/Signal.h"
-#include "online/GameVariation.h"
+#include "online/base/GameVariation.h"
 #include "online/versus/VersusMessages.h"
 
 namespace tavomi {

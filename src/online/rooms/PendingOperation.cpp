@@ -2,8 +2,8 @@
 
 #include "core/profile/DataControl.h"
 #include "engine/base/Log.h"
-#include "online/Backend.h"
-#include "online/ConnectionWatch.h"
+#include "online/base/Backend.h"
+#include "online/base/ConnectionWatch.h"
 
 namespace tavomi {
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "online/GameVariation.h"
+#include "online/base/GameVariation.h"
 
 namespace tavomi {
 

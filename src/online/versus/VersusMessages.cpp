@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "core/profile/TavomiData.h"
-#include "online/Backend.h"
+#include "online/base/Backend.h"
 
 namespace tavomi::message {
 namespace {

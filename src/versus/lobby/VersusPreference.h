@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "online/GameVariation.h"
+#include "online/base/GameVariation.h"
 
 namespace tavomi {
 

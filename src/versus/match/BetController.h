@@ -1,6 +1,6 @@
 #pragma once
 
-#include "online/GameVariation.h"
+#include "online/base/GameVariation.h"
 #include "online/versus/VersusMessages.h"
 #include "versus/match/BetStepper.h"
 

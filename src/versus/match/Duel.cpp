@@ -1,8 +1,8 @@
 #include "versus/match/Duel.h"
 
 #include "badges/loadout/BadgeManager.h"
+#include "board/TrapQueue.h"
 #include "board/gameConstructor.h"
-#include "board/spawn/TrapQueue.h"
 #include "core/profile/DataControl.h"
 #include "core/time/Stamps.h"
 #include "match/result/LostHandler.h"

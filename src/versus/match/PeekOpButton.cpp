@@ -1,6 +1,6 @@
 #include "versus/match/PeekOpButton.h"
 
-#include "badges/bar/BadgeBar.h"
+#include "badges/BadgeBar.h"
 #include "board/gameConstructor.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/Canvas.h"

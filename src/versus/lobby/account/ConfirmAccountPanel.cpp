@@ -1,7 +1,7 @@
 #include "versus/lobby/account/ConfirmAccountPanel.h"
 
 #include "core/audio/AudioManager.h"
-#include "online/account/AccountSession.h"
+#include "online/AccountSession.h"
 #include "store/StoreWidgets.h"
 #include "versus/lobby/account/AccountChecks.h"
 #include "versus/lobby/account/AccountFacts.h"

@@ -1,7 +1,7 @@
 #include "versus/lobby/account/PlayerSettings.h"
 
 #include "core/profile/DataControl.h"
-#include "online/account/AccountSession.h"
+#include "online/AccountSession.h"
 #include "platform/online/Accounts.h"
 #include "store/StoreWidgets.h"
 #include "versus/lobby/account/AccountFacts.h"

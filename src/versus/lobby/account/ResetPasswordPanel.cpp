@@ -3,7 +3,7 @@
 #include "core/analytics/AnalyticsManager.h"
 #include "core/audio/AudioManager.h"
 #include "core/profile/DataControl.h"
-#include "online/account/AccountSession.h"
+#include "online/AccountSession.h"
 #include "platform/Platform.h"
 #include "versus/lobby/account/AccountChecks.h"
 #include "versus/lobby/account/AccountFacts.h"
