@@ -68,7 +68,7 @@ void RequireWholeTables(const std::filesystem::path& folder) {
   for (const auto& [file, table] : tables) {
     if (table.size() == keys.size()) continue;
     const auto missing =
-        std::ranges::find_if(keys, [&table](const std::string& key) { return !table.contains(key); });
+        std::ranges::find_if(keys, [&texts = table](const std::string& key) { return !texts.contains(key); });
     Damaged(file, fmt::format("lacks {} of the texts that the other languages have, such as \"{}\"",
                               keys.size() - table.size(), *missing));
   }

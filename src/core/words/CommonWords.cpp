@@ -20,8 +20,6 @@ std::string_view PopLine(std::string_view& text) {
   return line;
 }
 
-int ClampLength(int length) { return std::clamp(length, CommonWords::kMinLength, CommonWords::kMaxLength); }
-
 int RandomIndex(size_t count) { return Rng().Int(0, static_cast<int>(count)); }
 
 }  // namespace

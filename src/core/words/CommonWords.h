@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <optional>
@@ -21,6 +22,8 @@ class CommonWords {
  public:
   static constexpr int kMinLength = 3;
   static constexpr int kMaxLength = 12;
+  /// The nearest length that a list holds.
+  static constexpr int ClampLength(int length) { return std::clamp(length, kMinLength, kMaxLength); }
 
   CommonWords() = default;
   /// One word to a line, up to the first empty line. Lines of other lengths are skipped.

@@ -165,10 +165,8 @@ const Atlas::Entry* Atlas::Nearest(const void* source, Vec2 pixels) const {
   const auto [begin, end] = bySource_.equal_range(source);
   for (auto it = begin; it != end; ++it) {
     const Entry* entry = it->second;
-    if (!nearest) {
-      nearest = entry;
-    } else if (size(nearest) < wanted ? size(entry) > size(nearest)
-                                      : size(entry) >= wanted && size(entry) < size(nearest)) {
+    if (!nearest || (size(nearest) < wanted ? size(entry) > size(nearest)
+                                            : size(entry) >= wanted && size(entry) < size(nearest))) {
       nearest = entry;
     }
   }

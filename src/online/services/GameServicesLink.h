@@ -119,7 +119,6 @@ class GameServicesLink : public Tracked, public LeaderboardSource {
   /// A silent sign-in failed while someone waited: the dialog comes next.
   bool interactiveWanted_ = false;
   Ref<LeaderboardsScript> LeaderboardRef;
-  int fetchLang_ = -1;
 };
 
 }  // namespace tavomi

@@ -22,8 +22,6 @@ int NextLength(WordListType type, int lettersLeft, int wordsSoFar) {
   return Rng().Int(3, wordsSoFar < kShortOpeners ? 5 : lettersLeft);
 }
 
-int ClampLength(int length) { return std::clamp(length, CommonWords::kMinLength, CommonWords::kMaxLength); }
-
 }  // namespace
 
 WordList WordList::SelectWordListForChallenge(const CommonWords& common, WordListType type) {
@@ -39,11 +37,11 @@ WordList WordList::SelectWordListForChallenge(const CommonWords& common, WordLis
 
 // Of that length, or else of the nearest one that is not used up.
 const std::string* WordList::DrawUnused(const CommonWords& common, int length) const {
-  length = ClampLength(length);
+  length = CommonWords::ClampLength(length);
   for (int distance = 0; distance <= CommonWords::kMaxLength - CommonWords::kMinLength; ++distance) {
     for (const int candidate : {length - distance, length + distance}) {
       std::vector<const std::string*> unused;
-      for (const std::string& word : common.OfLength(ClampLength(candidate))) {
+      for (const std::string& word : common.OfLength(CommonWords::ClampLength(candidate))) {
         if (!Contains(word)) unused.push_back(&word);
       }
       if (!unused.empty()) return Rng().Pick(unused);
