@@ -48,22 +48,74 @@ std::optional<Table> ReadTable(const std::filesystem::path& file) {
 
 }  // namespace
 
+namespace {
+
+/// Reads only the keys of a table of texts, which is several times faster than building the table.
+class TableKeys final : public nlohmann::json_sax<nlohmann::json> {
+ public:
+  explicit TableKeys(std::set<std::string, std::less<>>& keys) : keys_(keys) {}
+
+  /// Empty when the text was a table of texts.
+  const std::string& Problem() const { return problem_; }
+
+  bool null() override { return Value("null"); }
+  bool boolean(bool /*value*/) override { return Value("boolean"); }
+  bool number_integer(number_integer_t /*value*/) override { return Value("number"); }
+  bool number_unsigned(number_unsigned_t /*value*/) override { return Value("number"); }
+  bool number_float(number_float_t /*value*/, const string_t& /*text*/) override { return Value("number"); }
+  bool string(string_t& /*value*/) override { return depth_ == 1 || Value("string"); }
+  bool binary(binary_t& /*value*/) override { return Value("binary"); }
+  bool start_object(std::size_t /*elements*/) override { return ++depth_ == 1 || Value("object"); }
+  bool key(string_t& key) override {
+    keys_.insert(key);
+    return true;
+  }
+  bool end_object() override {
+    --depth_;
+    return true;
+  }
+  bool start_array(std::size_t /*elements*/) override { return Value("array"); }
+  bool end_array() override { return false; }
+  bool parse_error(std::size_t /*position*/, const std::string& /*token*/,
+                   const nlohmann::json::exception& error) override {
+    // Past the library's tag, as in "[json.exception.parse_error.101] ".
+    const std::string_view what = error.what();
+    const std::size_t tag = what.find("] ");
+    problem_ = what.substr(tag == what.npos ? 0 : tag + 2);
+    return false;
+  }
+
+ private:
+  /// Only texts may stand in a table, and only a table at the top.
+  bool Value(std::string_view kind) {
+    problem_ = fmt::format("type must be {}, but is {}", depth_ == 0 ? "object" : "string", kind);
+    return false;
+  }
+
+  std::set<std::string, std::less<>>& keys_;
+  std::string problem_;
+  int depth_ = 0;
+};
+
+}  // namespace
+
 void RequireWholeTables(const std::filesystem::path& folder) {
-  std::vector<std::pair<std::filesystem::path, Table>> tables;
+  std::vector<std::pair<std::filesystem::path, std::set<std::string, std::less<>>>> tables;
   std::set<std::string, std::less<>> keys;
   for (const LanguageInfo& language : kLanguages) {
     const std::filesystem::path file = folder / language.textFile;
+    std::string text;
     try {
-      Table& table = tables.emplace_back(file, ParseTable(file)).second;
-      for (const auto& [key, text] : table) keys.insert(key);
+      text = files::ReadText(file);
     } catch (const std::system_error& error) {
       Damaged(file, fmt::format("cannot be read ({})", error.code().message()));
-    } catch (const nlohmann::json::exception& error) {
-      // Past the library's tag, as in "[json.exception.parse_error.101] ".
-      const std::string_view what = error.what();
-      const std::size_t tag = what.find("] ");
-      Damaged(file, fmt::format("is not a table of texts ({})", what.substr(tag == what.npos ? 0 : tag + 2)));
     }
+    auto& own = tables.emplace_back(file, std::set<std::string, std::less<>>{}).second;
+    TableKeys reader(own);
+    if (!nlohmann::json::sax_parse(text, &reader) || !reader.Problem().empty()) {
+      Damaged(file, fmt::format("is not a table of texts ({})", reader.Problem()));
+    }
+    keys.insert(own.begin(), own.end());
   }
   for (const auto& [file, table] : tables) {
     if (table.size() == keys.size()) continue;
