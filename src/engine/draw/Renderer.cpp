@@ -41,8 +41,7 @@ struct Renderer::Offscreen {
   SDL_Renderer* renderer = nullptr;
 };
 
-// A window's frames never wait for a large picture; what it shows in the meantime is drawn from another size.
-Renderer::Renderer(SDL_Renderer* target) : target_(target) { list_.GetAtlas().RasteriseInBackground(); }
+Renderer::Renderer(SDL_Renderer* target) : target_(target) {}
 
 Renderer::Renderer() : offscreen_(std::make_unique<Offscreen>()), target_(offscreen_->renderer) {
   if (!target_) throw std::runtime_error(fmt::format("Can't draw without a window: {}", SDL_GetError()));

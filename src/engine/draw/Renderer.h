@@ -24,6 +24,9 @@ class Renderer {
   /// around it. The caller presents it. `complete` as in `DrawList::Build`.
   void Draw(Vec2 topLeft = {}, bool complete = false);
 
+  /// So that no frame waits for a large picture; what it shows in the meantime is drawn from another size.
+  void RasteriseInBackground() { list_.GetAtlas().RasteriseInBackground(); }
+
   /// Draws a frame into memory, whatever the window's size, with every picture at its own size. Empty,
   /// and logged, when that fails.
   Bitmap Capture();

@@ -35,6 +35,7 @@ class Surface {
   /// Draws and shows a frame with its top left at that pixel.
   void Present(Vec2 topLeft);
   Bitmap Capture() { return renderer_.Capture(); }
+  void RasteriseInBackground() { renderer_.RasteriseInBackground(); }
 
  private:
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;

@@ -48,6 +48,8 @@ double MillisecondsSinceTheStart() {
 Window::Window(Engine& engine, const std::string& title, std::optional<WindowSize> size)
     : engine_(engine), shape_(size ? *size : SizeForDisplay()), surface_(title, shape_), events_(engine) {
   SDL_SetWindowMinimumSize(surface_.Handle(), kSmallest.width, kSmallest.height);
+  // Only a window on a display: whatever draws into memory captures every frame it draws.
+  surface_.RasteriseInBackground();
   SDL_DisableScreenSaver();
   SDL_ShowWindow(surface_.Handle());
   FitPicture();
