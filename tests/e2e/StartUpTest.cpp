@@ -118,6 +118,8 @@ TEST(StartUp, TheGameOpensWithMusicInTheDevicesLanguage) {
 TEST(StartUp, TheLogoSignsInToTheGameServices) {
   ServerProcess server;
   Player player({.server = server.Url()});
+  player.WaitFor("Over13");
+  player.Step(1);
   player.Tap("Over13");
   player.Tap("AcceptConsent");
   player.WaitForScene("Tutorial", 6);
