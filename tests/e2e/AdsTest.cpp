@@ -6,6 +6,7 @@
 #include "e2e/Player.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "engine/text/Label.h"
 #include "store/ads/AdButtonScript.h"
 #include "store/ads/AdManager.h"
 #include "store/ads/RewardedAdPopupHandler.h"
@@ -317,6 +318,25 @@ TEST(DailyRewardTest, OneCardIsFreeAndASkippedAdUsesUpAPick) {
   EXPECT_FALSE(DailyRewardManager::dailyOut());
   player.Restart();
   EXPECT_EQ(Coins(player), total);
+}
+
+TEST(DailyRewardTest, TheTitlesBannerIsWiderInGermanAndTallerInGermanAndItalian) {
+  const std::pair<const char*, Vec2> cases[] = {
+      {"en_US", {800, 124}}, {"ru_RU", {800, 124}}, {"de_DE", {865, 160}}, {"it_IT", {800, 160}}};
+  for (const auto& [locale, size] : cases) {
+    SCOPED_TRACE(locale);
+    Player player({.veteran = true, .locale = locale});
+    OpenStage(player);
+    DailyRewardManager::Show({});
+    player.Step(1);
+    const auto labels = World::Get().FindAll<Label>();
+    const auto title = std::ranges::find(labels, GetText("DailyPanelTitle"), &Label::text);
+    ASSERT_NE(title, labels.end());
+    const Object& banner = *(*title)->GetObject().Parent()->Parent();
+    EXPECT_EQ(banner.size.x, size.x);
+    EXPECT_EQ(banner.size.y, size.y);
+    player.ExpectFlawless();
+  }
 }
 
 TEST(DailyRewardTest, WithAdsRemovedAllThreeCardsOpenAtOnce) {
