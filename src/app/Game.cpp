@@ -28,11 +28,12 @@
 namespace tavomi {
 namespace {
 
-/// The files without which no text can be shown or no word checked, in any language.
+/// The files without which no text can be shown or no challenge dealt, in any language. A dictionary is not
+/// among them: without one the game goes on, refuses that language's words and offers another language.
 std::vector<std::filesystem::path> RequiredAssets() {
   std::vector<std::filesystem::path> files = Typeface::Files();
   for (const LanguageInfo& language : kLanguages) {
-    for (const std::string_view file : {language.textFile, language.dictionaryFile, language.commonWordsFile})
+    for (const std::string_view file : {language.textFile, language.commonWordsFile})
       files.emplace_back(file);
   }
   return files;
@@ -48,8 +49,8 @@ std::string Unreadable(const std::filesystem::path& file) {
   return {};
 }
 
-/// Refuses to start without them, or with a damaged text table, rather than show keys for texts or accept no
-/// word. Pictures and sounds may be missing: each is logged, and the game goes on without it.
+/// Refuses to start without them, or with a damaged text table, rather than show keys for texts. Pictures and
+/// sounds may be missing: each is logged, and the game goes on without it.
 const std::filesystem::path& RequireAssets(const std::filesystem::path& folder) {
   if (!std::filesystem::is_directory(folder)) {
     throw std::runtime_error("The game's assets are missing: there is no folder " + folder.string());

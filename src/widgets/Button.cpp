@@ -35,7 +35,9 @@ Button::Button(Paint paint, Corners corners, float lipHeight)
       icon_(AddPicture(Face(), {}, {}, {})),
       caption_(AddLabel(Face(), {}, {}, {}, CaptionStyle(Face().LocalRect().Size().y))),
       pressEffect_(GetObject().Add<ButtonPressEffectCanvas>()),
-      paint_(paint) {
+      paint_(paint),
+      offPaint_(kDisabledPaint),
+      offInk_(palette::kQuietText) {
   pressEffect_.PressedValToRest = kPressedDarkening;
   BlockTouches(GetObject());
   Repaint();
@@ -86,6 +88,13 @@ Button& Button::SetInteractable(bool interactable) {
   return *this;
 }
 
+Button& Button::SetOffPaint(Paint paint, Paint ink) {
+  offPaint_ = paint;
+  offInk_ = ink;
+  Repaint();
+  return *this;
+}
+
 void Button::ShowHeld(bool held) {
   slab_.SetSunk(held || !interactable_);
   if (held) {
@@ -97,8 +106,8 @@ void Button::ShowHeld(bool held) {
 }
 
 void Button::Repaint() {
-  const Paint ink = interactable_ ? paint_.Ink() : palette::kQuietText;
-  slab_.SetPaint(interactable_ ? paint_ : kDisabledPaint);
+  const Paint ink = interactable_ ? paint_.Ink() : offInk_;
+  slab_.SetPaint(interactable_ ? paint_ : offPaint_);
   Skin(caption_, ink);
   Skin(icon_, ink);
 }

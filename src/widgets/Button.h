@@ -29,6 +29,8 @@ class Button final : public Component {
   Button& SetPaint(Paint paint);
   /// A button that is not interactable lies flat and grey, and swallows its touches.
   Button& SetInteractable(bool interactable);
+  /// In place of the usual grey while it is not interactable.
+  Button& SetOffPaint(Paint paint, Paint ink);
 
   /// The parent for anything else that is shown on the button.
   Object& Face() const { return slab_.Face(); }
@@ -47,6 +49,8 @@ class Button final : public Component {
   Label& caption_;
   ButtonPressEffectCanvas& pressEffect_;
   Paint paint_;
+  Paint offPaint_;
+  Paint offInk_;
   bool interactable_ = true;
 };
 

@@ -9,7 +9,6 @@
 namespace tavomi {
 namespace {
 
-constexpr float kPillHeight = 124;
 constexpr Vec2 kPillTextMargin{40, 12};
 constexpr float kDividerThickness = 3;
 
@@ -36,8 +35,8 @@ Object& AddPanel(Object& parent, std::string name, Vec2 position, Vec2 size, Pai
   return box.GetObject();
 }
 
-Label& AddTitlePill(Object& panel, std::string text, Paint paint, float width) {
-  Slab& pill = AddSlab(panel, {}, {width, kPillHeight}, paint, kFullyRound);
+Label& AddTitlePill(Object& panel, std::string text, Paint paint, float width, float height) {
+  Slab& pill = AddSlab(panel, {}, {width, height}, paint, kFullyRound);
   pill.GetObject().Anchor({0.5f, 1});
   Label& label = AddLabel(pill.Face(), {}, {}, std::move(text), type::kHeading.In(paint.Ink()));
   label.GetObject().Stretch(kPillTextMargin);

@@ -22,8 +22,11 @@ RoundedRect& AddBox(Object& parent, Vec2 position, Vec2 size, Paint paint = pale
 Object& AddPanel(Object& parent, std::string name, Vec2 position, Vec2 size, Paint paint = palette::kPanel,
                  Corners corners = kPanelRadius);
 
+inline constexpr float kTitlePillHeight = 124;
+
 /// A title on a pill that sits astride the panel's top edge.
-Label& AddTitlePill(Object& panel, std::string text, Paint paint = palette::kAmber, float width = 560);
+Label& AddTitlePill(Object& panel, std::string text, Paint paint = palette::kAmber, float width = 560,
+                    float height = kTitlePillHeight);
 
 /// A hairline between rows.
 RoundedRect& AddDivider(Object& parent, Vec2 position, float width);

@@ -2,9 +2,11 @@
 
 #include "core/Language.h"
 #include "core/profile/DataControl.h"
+#include "core/text/LangManager.h"
 #include "e2e/Player.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "engine/text/Label.h"
 #include "store/ads/AdButtonScript.h"
 #include "store/ads/AdManager.h"
 #include "store/ads/RewardedAdPopupHandler.h"
@@ -55,6 +57,7 @@ TEST(PrivacyTest, TheFirstLaunchEndsWithTimeRunningWhateverIsAnswered) {
     EXPECT_EQ(player.Look()["timeScale"], 0);
     EXPECT_EQ(player.Do("ads")["requested"], 0);
     const Vec2 other = CentreOf(player.WaitFor(launch.age == "Over13" ? "Under13" : "Over13"));
+    player.Step(1);
     player.Tap(launch.age);
     player.TapAt(other);
     if (!launch.consent.empty()) player.Tap(launch.consent);
@@ -70,6 +73,29 @@ TEST(PrivacyTest, TheFirstLaunchEndsWithTimeRunningWhateverIsAnswered) {
     EXPECT_EQ(player.CanTap("BuySUBSCRIPTION_MONTH"), launch.age == "Over13");
     player.ExpectFlawless();
   }
+}
+
+TEST(PrivacyTest, TheAgeGateOnlyClicksUntilItHasFadedIn) {
+  Player player;
+  const auto clicks = [&] { return std::ranges::count(player.Do("sounds")["sounds"], Json("ui/click")); };
+  const Vec2 over = CentreOf(player.WaitFor("Over13"));
+  const Vec2 privacy = CentreOf(player.WaitFor("AgeGatePrivacy"));
+  // Before the cover fades, and while it does.
+  for (const float wait : {0.f, 0.2f}) {
+    player.Step(wait);
+    const auto before = clicks();
+    player.TapAt(over);
+    player.TapAt(privacy);
+    EXPECT_EQ(clicks(), before + 2);
+  }
+  EXPECT_TRUE(player.Sees(GetText("AgeGateTitle")));
+  EXPECT_EQ(player.Do("prefs")["prefs"]["UserOver13"], nullptr);
+  EXPECT_THAT(player.Do("urls")["urls"], IsEmpty());
+
+  player.Step(0.5f);
+  player.TapAt(over);
+  player.Step(1);
+  EXPECT_EQ(player.Do("prefs")["prefs"]["UserOver13"], 1);
 }
 
 TEST(PrivacyTest, ARefusalKeepsAllAdsAwayUntilItIsChanged) {
@@ -292,6 +318,25 @@ TEST(DailyRewardTest, OneCardIsFreeAndASkippedAdUsesUpAPick) {
   EXPECT_FALSE(DailyRewardManager::dailyOut());
   player.Restart();
   EXPECT_EQ(Coins(player), total);
+}
+
+TEST(DailyRewardTest, TheTitlesBannerIsWiderInGermanAndTallerInGermanAndItalian) {
+  const std::pair<const char*, Vec2> cases[] = {
+      {"en_US", {800, 124}}, {"ru_RU", {800, 124}}, {"de_DE", {865, 160}}, {"it_IT", {800, 160}}};
+  for (const auto& [locale, size] : cases) {
+    SCOPED_TRACE(locale);
+    Player player({.veteran = true, .locale = locale});
+    OpenStage(player);
+    DailyRewardManager::Show({});
+    player.Step(1);
+    const auto labels = World::Get().FindAll<Label>();
+    const auto title = std::ranges::find(labels, GetText("DailyPanelTitle"), &Label::text);
+    ASSERT_NE(title, labels.end());
+    const Object& banner = *(*title)->GetObject().Parent()->Parent();
+    EXPECT_EQ(banner.size.x, size.x);
+    EXPECT_EQ(banner.size.y, size.y);
+    player.ExpectFlawless();
+  }
 }
 
 TEST(DailyRewardTest, WithAdsRemovedAllThreeCardsOpenAtOnce) {

@@ -50,6 +50,23 @@ TEST(MainMenuTest, StartsEveryKindOfSoloMatchAndComesBackToTheChallenges) {
   }
 }
 
+TEST(MainMenuTest, EachPageGoesBackToTheMenuOnceItsExitHasPlayed) {
+  const std::pair<const char*, float> pages[] = {
+      {"scores", 0.6f}, {"multiplayerSelect", 0.6f}, {"settings", 0.9f}, {"Store", 0.5f}};
+  Player player({.veteran = true});
+  for (const auto& [page, seconds] : pages) {
+    SCOPED_TRACE(page);
+    player.Do(fmt::format("open {}", page));
+    player.Step(2);
+    player.Tap("Title");
+    player.Step(seconds - 0.05f);
+    EXPECT_EQ(player.Scene(), page);
+    player.Step(0.1f);
+    EXPECT_EQ(player.Scene(), "titlescreen");
+    player.Step(1);
+  }
+}
+
 TEST(MainMenuTest, TheTitleAndTheBackKeyGoBackOneSectionAndTheKeyFinallyQuits) {
   Player player({.veteran = true});
   Press(player, "Tutorials");

@@ -35,9 +35,12 @@ Player::~Player() {
 
 void Player::Start() {
   std::vector<std::string> arguments = {
-      "--data-dir=" + DataDir().string(), "--assets=" + AssetsDir().string(),
-      "--locale=" + options_.locale,      fmt::format("--seed={}", options_.seed),
-      "--size=" + options_.size,          fmt::format("--clock-ahead={}", clockAhead_)};
+      "--data-dir=" + DataDir().string(),
+      "--assets=" + (options_.assets.empty() ? AssetsDir() : options_.assets).string(),
+      "--locale=" + options_.locale,
+      fmt::format("--seed={}", options_.seed),
+      "--size=" + options_.size,
+      fmt::format("--clock-ahead={}", clockAhead_)};
   if (!options_.server.empty()) arguments.push_back("--server=" + options_.server);
   if (options_.veteran) arguments.push_back("--veteran");
 

@@ -27,6 +27,8 @@ struct PlayerOptions {
   std::string locale = "en_US";
   std::string size = "540x960";
   std::string server;
+  /// The built assets when empty.
+  std::filesystem::path assets;
   /// Runs in a tavomi-drive of its own. Only one player at a time can do without.
   bool ownProcess = false;
   /// Fills the empty data folder before the first start.

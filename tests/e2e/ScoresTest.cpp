@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/profile/DataControl.h"
 #include "core/text/LangManager.h"
 #include "e2e/Player.h"
 #include "engine/scene/World.h"
@@ -109,14 +110,24 @@ TEST_F(ScoresTest, BestWordsTurnIntoTheirPointsAndBackInEveryLanguage) {
   player.Step(3);
   EXPECT_EQ(BestWords()[2], "zebra");
 
-  // A language that has never been played has no words and no points.
+  // A language that has never been played has no words and no points, although choosing it made its record.
   player.Do("pref lang 5");
   player.Restart();
   Open();
+  ASSERT_NE(Data().profile.FindScores(LangCode::German), nullptr);
   EXPECT_EQ(BestWords()[2], "-");
   player.Step(3.3f);
-  EXPECT_THAT(BestWords()[2], testing::AnyOf("", "0")) << "no points of another language";
+  EXPECT_EQ(BestWords()[2], "") << "no points of another language";
   player.ExpectFlawless();
+
+  // Once it holds a match, its labels read as the English ones do.
+  Data().CurLangScores().lastSolo = {.tiles = 4, .words = 1, .score = 40, .bestWord = {"haus", 40}};
+  player.Do("open scores");
+  player.Step(1);
+  EXPECT_EQ(BestWords()[1], "haus");
+  player.Step(3.3f);
+  EXPECT_EQ(BestWords()[1], "40");
+  EXPECT_EQ(BestWords()[2], "0");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "app/Game.h"
 #include "core/profile/DataControl.h"
 #include "core/text/LangManager.h"
+#include "e2e/Bot.h"
 #include "e2e/Player.h"
 #include "platform/Platform.h"
 #include "platform/base/Files.h"
@@ -29,7 +30,6 @@ TEST(StartUp, AMissingFontTextOrWordListStopsTheGameNamingTheFile) {
   const std::pair<const char*, const char*> cases[] = {
       {"fonts/Manrope-Bold.ttf", "No such file"},
       {"GermanLang.txt", "No such file"},
-      {"WordsRu.bin", "No such file"},
       {"ItCommon.txt", "not a file"},
   };
   for (const auto& [file, reason] : cases) {
@@ -42,6 +42,42 @@ TEST(StartUp, AMissingFontTextOrWordListStopsTheGameNamingTheFile) {
         << file;
     EXPECT_TRUE(fs::is_empty(data.Path())) << "Nothing is written before the assets are found whole";
   }
+}
+
+// A dictionary that is not there is one that cannot be read: the game goes on without it.
+TEST(StartUp, AMissingDictionaryRefusesItsWordsAndOffersTheLanguages) {
+  const TempDir assets;
+  LinkAssets(assets.Path(), "WordsDe.bin", false);
+  Player player({.veteran = true, .locale = "de_DE", .assets = assets.Path()});
+  player.WaitForText(GetText("DictCorruptedWarning"));
+  EXPECT_THAT(GetText("DictCorruptedWarning"), testing::HasSubstr("Wörterbuch"));
+  player.WaitFor("Language-en");
+
+  Bot bot(player, LangCode::German);
+  const auto refused = [&](const char* word) {
+    player.Do(fmt::format("lay {}....", word));
+    const int score = bot.Score();
+    ASSERT_TRUE(bot.Spell(word));
+    bot.Send();
+    player.Step(1);
+    EXPECT_EQ(bot.Score(), score) << word;
+  };
+  const auto reports = [&] { return player.Do("reports")["reports"]; };
+  for (int match = 1; match <= 2; ++match) {
+    player.Do("match classic");
+    player.Do("hold on");
+    refused("haus");
+    refused("baum");
+    ASSERT_EQ(reports().size(), match) << "one report in each scene";
+    EXPECT_THAT(reports().back().dump(), testing::HasSubstr("Word list is null"));
+  }
+
+  // Another language has its words.
+  player.Do("open titlescreen");
+  player.Tap("Language-en");
+  player.WaitUntil("English", [] { return Data().langVal == LangCode::English && !Data().words.IsBusy(); });
+  EXPECT_TRUE(Data().words.checkForMatch("house"));
+  EXPECT_EQ(reports().size(), 2);
 }
 
 // There is no English for a text that the table lacks: the player would read its key.
@@ -82,6 +118,8 @@ TEST(StartUp, TheGameOpensWithMusicInTheDevicesLanguage) {
 TEST(StartUp, TheLogoSignsInToTheGameServices) {
   ServerProcess server;
   Player player({.server = server.Url()});
+  player.WaitFor("Over13");
+  player.Step(1);
   player.Tap("Over13");
   player.Tap("AcceptConsent");
   player.WaitForScene("Tutorial", 6);

@@ -2,10 +2,14 @@
 
 #include "core/profile/DataControl.h"
 #include "e2e/Player.h"
+#include "engine/draw/Shapes.h"
+#include "engine/scene/World.h"
+#include "engine/text/Label.h"
 #include "store/daily/DailyCard.h"
 #include "store/purchases/Catalogue.h"
 #include "store/purchases/PurchaseManager.h"
 #include "support/ServerProcess.h"
+#include "widgets/Button.h"
 #include "widgets/title/TitleTouch.h"
 
 namespace tavomi::test {
@@ -83,6 +87,31 @@ TEST(StoreTest, SellsEveryProductAndRestoresAllButCoins) {
   EXPECT_EQ(Profile(player, "OwnedBadges").size(), kSoldBadges.size());
   player.Tap("FreeCoins");
   EXPECT_EQ(Profile(player, "TotalScore"), 14'015);
+}
+
+TEST(StoreTest, AnOwnedOrUnpricedProductsButtonIsTheSameGreyInBothThemes) {
+  const auto colours = [](const std::string& control) {
+    const Button& button = *World::Get().Find(control)->Get<Button>();
+    return std::pair(button.Face().Get<RoundedRect>()->color, button.Caption().color);
+  };
+  const std::pair off(Color::Bytes(35, 35, 35), Color::Bytes(127, 127, 127));
+  Player player({.veteran = true});
+  OpenStore(player);
+  Buy(player, "SPECIAL_REMOVEADS");
+  for (const int theme : {0, 1}) {
+    SCOPED_TRACE(theme);
+    player.Do(fmt::format("pref themeMode {}", theme));
+    player.Restart();
+    OpenStore(player);
+    EXPECT_EQ(TextOf(player, "BuySPECIAL_REMOVEADS"), "Owned");
+    EXPECT_EQ(colours("BuySPECIAL_REMOVEADS"), off);
+    EXPECT_NE(colours("BuySUBSCRIPTION_UNLIMITED").first, off.first) << "one for sale";
+  }
+  player.Restart();
+  player.Do("purchases init-fails");
+  OpenStore(player);
+  EXPECT_EQ(TextOf(player, "BuySUBSCRIPTION_UNLIMITED"), "N/A");
+  EXPECT_EQ(colours("BuySUBSCRIPTION_UNLIMITED"), off);
 }
 
 TEST(StoreTest, OnlyAFailureShowsTheErrorPanelAndNeitherGrants) {

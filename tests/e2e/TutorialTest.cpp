@@ -30,6 +30,8 @@ void Turn(Player& player, std::string_view button) {
 
 TEST(SlideTutorialTest, ANewPlayerChoosesALanguageAndGoesStraightIntoTheFirstMatch) {
   Player player;
+  player.WaitFor("Over13");
+  player.Step(1);
   player.Tap("Over13");
   player.Tap("AcceptConsent");
   player.WaitForScene("Tutorial", 6);

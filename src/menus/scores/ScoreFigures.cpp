@@ -12,8 +12,14 @@ constexpr float kRowWidth = 840, kRowHeight = 96;
 constexpr float kCaptionWidth = 500, kCaptionX = (kCaptionWidth - kRowWidth) / 2;
 constexpr float kValueWidth = 320, kValueX = (kRowWidth - kValueWidth) / 2;
 
-/// The record of the current language; none for a language that has never been played.
-const LangScoreData* CurrentScores() { return Data().profile.FindScores(Data().langVal); }
+/// The record of the current language; none for another language until it holds a match, although choosing
+/// the language makes an empty one.
+const LangScoreData* CurrentScores() {
+  const LangScoreData* scores = Data().profile.FindScores(Data().langVal);
+  if (!scores || scores->lang == LangCode::English) return scores;
+  const bool played = scores->lastSolo != SoloRecord{} || scores->lastVersus != VersusRecord{};
+  return played ? scores : nullptr;
+}
 
 const ScoredWord* BestWordOf(int bestType) {
   const LangScoreData* scores = CurrentScores();

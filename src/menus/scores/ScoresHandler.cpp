@@ -15,7 +15,7 @@ namespace {
 constexpr float kShownY = -150, kGoneY = -1568, kLeaderboardsUpY = 1850;
 constexpr float kBoardShownY = -100, kBoardHiddenY = -2100;
 constexpr float kBannerLift = 2000;
-constexpr float kSlideSeconds = 0.5f;
+constexpr float kSlideSeconds = 0.5f, kExitSeconds = 0.6f;
 constexpr Vec2 kPanelSize{960, 1360};
 constexpr float kTabY = 595, kTabWidth = 430;
 
@@ -81,7 +81,7 @@ PageExit ScoresHandler::AnimOut() {
   AudioManager::PopupOut();
   moving = true;
   boards.moving = true;
-  return PageExit::Leaving(kSlideSeconds);
+  return PageExit::Leaving(kExitSeconds);
 }
 
 void ScoresHandler::Release(int button) {

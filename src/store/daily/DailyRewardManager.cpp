@@ -39,6 +39,15 @@ constexpr float kDrumStartVolume = 0.2f, kDrumFullVolume = 0.5f, kDrumStep = 0.0
 constexpr int kConfettiCount = 40;
 constexpr float kConfettiSeconds = 1, kConfettiFadeSeconds = 0.25f;
 
+/// The banner of the title: wider in German, and taller in German and Italian.
+Vec2 BannerSize(LangCode lang) {
+  switch (lang) {
+    case LangCode::German: return {865, 160};
+    case LangCode::Italian: return {800, 160};
+    default: return {800, kTitlePillHeight};
+  }
+}
+
 void Report(ActionType action) {
   AnalyticsManager::LogEvent(Event::Daily_Reward_Panel, {{EventProperty::Action, action}});
 }
@@ -72,7 +81,8 @@ DailyRewardManager::DailyRewardManager()
       balance_(panel_.AddChild("Balance", {0, 316}).Add<DailyBalance>()),
       drumRoll_(GetObject().Add<AudioSource>(kDrumRoll).SetLoop(true).SetVolume(kDrumStartVolume)) {
   panel_.pivot.y = kPanelPivotY;
-  AddTitlePill(panel_, GetText("DailyPanelTitle"), palette::kViolet, 800);
+  const Vec2 banner = BannerSize(Data().langVal);
+  AddTitlePill(panel_, GetText("DailyPanelTitle"), palette::kViolet, banner.x, banner.y);
   AddLabel(panel_, {0, 202}, {880, 80}, GetText("DailyPanelHint"), type::kQuiet.Sized(40));
   AddButton(panel_, "CloseDaily", {0, -365}, {560, 150}, GetText("StoreClose")).OnClick([this] {
     BottomBtnPress();

@@ -44,10 +44,9 @@ Object& AgeGateHandler::BuildQuestion() {
 
 void AgeGateHandler::OnCreate() {
   Time::SetScale(0);
-  tween::Fade(cover_, 0, kRevealSeconds).Delay(kRevealDelay).RealTime().Then([this] {
-    canInteract_ = true;
-    cover_.touchable = false;
-  });
+  // The answers take presses under the cover too, and only click until it has gone.
+  cover_.touchable = false;
+  tween::Fade(cover_, 0, kRevealSeconds).Delay(kRevealDelay).RealTime().Then([this] { canInteract_ = true; });
 }
 
 void AgeGateHandler::OnDestroy() { Time::SetScale(1); }
@@ -55,7 +54,6 @@ void AgeGateHandler::OnDestroy() { Time::SetScale(1); }
 void AgeGateHandler::Answer(bool over13) {
   AudioManager::AudioTouch();
   if (!std::exchange(canInteract_, false)) return;
-  cover_.touchable = true;
   tween::Fade(cover_, 1, kCoverSeconds).RealTime().Then([this, over13] { Answered.Emit(over13); });
 }
 

@@ -13,6 +13,8 @@ using enum StoreItemCode;
 
 /// Dark in both themes, for the price's green currency sign.
 constexpr Color kButtonColor = Color::Hex(0x2f5fa8);
+/// An owned product's button, or one without a price, in both themes.
+constexpr Color kOffColor = Color::Bytes(35, 35, 35), kOffTextColor = Color::Bytes(127, 127, 127);
 constexpr float kRolledOutY = -100, kRollSeconds = 0.2f, kCoinsShownSeconds = 2.5f;
 
 }  // namespace
@@ -67,6 +69,7 @@ Tween PurchaseBtnScript::RollTo(std::string text) {
 
 PurchaseBtnScript& AddPurchaseButton(Object& parent, Vec2 position, Vec2 size, StoreItemCode code) {
   Button& button = AddButton(parent, "Buy" + NameOf(code), position, size, {}, kButtonColor);
+  button.SetOffPaint(kOffColor, kOffTextColor);
   return button.GetObject().Add<PurchaseBtnScript>(button, code);
 }
 

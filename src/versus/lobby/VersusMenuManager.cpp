@@ -9,7 +9,8 @@
 namespace tavomi {
 namespace {
 
-constexpr float kExitSeconds = 0.5f;
+/// The buttons' slide out ends a little before.
+constexpr float kExitSeconds = 0.6f;
 
 }  // namespace
 
