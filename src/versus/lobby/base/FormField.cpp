@@ -10,6 +10,7 @@ namespace {
 constexpr float kRadius = 28, kBorder = 4;
 /// Longer than anything valid, so that the form can say what is wrong.
 constexpr int kMaxLength = 254;
+constexpr float kHighlightAlpha = 0.4f;
 
 Graphic& AddBackground(Object& field) {
   Graphic& border = AddBox(field, {}, field.size, palette::kRaised, kRadius);
@@ -24,6 +25,7 @@ FormField::FormField(const std::string& placeholder)
   input_.SetMaxLength(kMaxLength);
   Skin(input_.TextLabel(), palette::kText);
   Skin(input_.Placeholder(), palette::kQuietText);
+  Skin(input_.Highlight(), Paint(palette::kBlue).WithAlpha(kHighlightAlpha));
   input_.Placeholder().style.richText = false;
   input_.Placeholder().ShrinkTo(type::kSmallest);
   SetPlaceholder(placeholder);
