@@ -59,6 +59,14 @@ Routine ResizeClickAndType(std::string window, TextField& field) {
   co_await Until([&] { return !field.HasFocus(); });
   EXPECT_EQ(Clipboard::Text(), "hi");
   EXPECT_EQ(Global<Clipboard>().kept, "") << "Not on the desktop's";
+  EXPECT_EQ(field.Text(), "hih");
+
+  // On a layout without Latin letters the shortcuts are the keys at their places, ф for A and м for V.
+  EXPECT_EQ(Process("setxkbmap", {"ru"}).Finish(), 0);
+  Xdotool(fmt::format("mousemove --window {} 350 60 click 1", window));
+  co_await Until([&] { return field.HasFocus(); });
+  Xdotool("key Cyrillic_ef ctrl+Cyrillic_ef ctrl+Cyrillic_em Escape");
+  co_await Until([&] { return !field.HasFocus(); });
   Engine::Get().RequestQuit();
 }
 
@@ -71,7 +79,7 @@ TEST_F(WindowTest, AnswersARealClickRealKeysAndTheClipboardAfterBeingResized) {
   field.Run(ResizeClickAndType(FindWindow(), field));
   window.Run();
   EXPECT_EQ(Screen::Size(), Vec2(180, 320));
-  EXPECT_EQ(field.Text(), "hih");
+  EXPECT_EQ(field.Text(), "hi");
 }
 
 TEST_F(WindowTest, TheGameOpensAndClosesCleanly) {

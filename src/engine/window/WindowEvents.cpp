@@ -79,7 +79,9 @@ void WindowEvents::Handle(const SDL_Event& event) {
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: return HandleFinger(event.tfinger);
     case SDL_KEYDOWN: return HandleKey(event.key);
-    case SDL_TEXTINPUT: return input.Type(event.text.text);
+    case SDL_TEXTINPUT:
+      if (!shortcut_) input.Type(event.text.text);
+      return;
   }
 }
 
@@ -130,6 +132,9 @@ void WindowEvents::HandleFinger(const SDL_TouchFingerEvent& event) {
 
 void WindowEvents::HandleKey(const SDL_KeyboardEvent& event) {
   Input& input = Input::Get();
+  // AltGr may come as Ctrl and Alt together, and types.
+  const Uint16 mod = event.keysym.mod;
+  shortcut_ = (mod & (KMOD_CTRL | KMOD_GUI)) && !(mod & KMOD_ALT);
   const SDL_Keycode code = event.keysym.sym;
   if ((code == SDLK_ESCAPE || code == SDLK_AC_BACK) && !event.repeat) input.PressBack();
   if (const std::optional<EditKey> key = EditKeyOf(event.keysym)) input.Type(*key);
