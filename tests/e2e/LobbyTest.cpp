@@ -165,6 +165,26 @@ TEST_F(LoneLobbyTest, ALoginResumesTheSearchAfterItsMistakesAreMended) {
   player.ExpectFlawless();
 }
 
+TEST_F(LoneLobbyTest, TheLoginTakesAPastedAddressAndPasswordAndGivesNoPasswordBack) {
+  SignUp(player, "Ann");
+  LogOut();
+  Press(player, "QuickMatch");
+  player.Do("clipboard " + MailOf("Ann"));
+  player.Fill("LoginMail", "someone@else");
+  for (const char* key : {"ctrl+a", "ctrl+v"}) player.Do(std::string("key ") + key);
+  EXPECT_TRUE(player.Sees(MailOf("Ann")));
+
+  player.Do(std::string("clipboard ") + kPassword);
+  player.Tap("LoginPassword");
+  player.Do("key ctrl+v");
+  player.Do("clipboard kept");
+  for (const char* key : {"ctrl+a", "ctrl+c", "ctrl+x"}) player.Do(std::string("key ") + key);
+  EXPECT_EQ(player.Do("clipboard")["clipboard"], "kept");
+  Press(player, "LoginSubmit");
+  player.WaitForText("Searching");
+  player.ExpectFlawless();
+}
+
 TEST_F(LoneLobbyTest, ASignUpWithAKnownAddressIsALoginAndClosesTheForm) {
   SignUp(player, "Ann");
   LogOut();

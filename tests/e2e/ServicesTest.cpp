@@ -21,7 +21,8 @@ class ServicesTest : public testing::Test {
     player.Restart();
     player.WaitFor("ServicesCreate");
     player.Tap("ServicesName");
-    for (int i = 0; i < 12; ++i) player.Do("key backspace");
+    // What the player types replaces the suggested name.
+    player.Do("key ctrl+a");
     player.Type(name);
     player.Tap("ServicesCreate");
     player.WaitUntil("signed in", [] { return GameServicesLink::Instance().IsAuthenticated(); });

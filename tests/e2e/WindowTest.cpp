@@ -5,8 +5,10 @@
 #include <regex>
 
 #include "engine/Engine.h"
+#include "engine/base/Global.h"
 #include "engine/draw/Canvas.h"
 #include "engine/draw/Screen.h"
+#include "engine/input/Clipboard.h"
 #include "engine/time/Routine.h"
 #include "engine/ui/TextField.h"
 #include "engine/window/Window.h"
@@ -52,12 +54,23 @@ Routine ResizeClickAndType(std::string window, TextField& field) {
   // The picture now lies between bars, from x = 210 to 390.
   Xdotool(fmt::format("mousemove --window {} 350 60 click 1", window));
   co_await Until([&] { return field.HasFocus(); });
-  Xdotool("key h i x BackSpace Escape");
+  // What is copied goes through the desktop's clipboard.
+  Xdotool("key h i x BackSpace ctrl+a ctrl+c Delete ctrl+v ctrl+v shift+Left BackSpace Escape");
+  co_await Until([&] { return !field.HasFocus(); });
+  EXPECT_EQ(Clipboard::Text(), "hi");
+  EXPECT_EQ(Global<Clipboard>().kept, "") << "Not on the desktop's";
+  EXPECT_EQ(field.Text(), "hih");
+
+  // On a layout without Latin letters the shortcuts are the keys at their places, ф for A and м for V.
+  EXPECT_EQ(Process("setxkbmap", {"ru"}).Finish(), 0);
+  Xdotool(fmt::format("mousemove --window {} 350 60 click 1", window));
+  co_await Until([&] { return field.HasFocus(); });
+  Xdotool("key Cyrillic_ef ctrl+Cyrillic_ef ctrl+Cyrillic_em Escape");
   co_await Until([&] { return !field.HasFocus(); });
   Engine::Get().RequestQuit();
 }
 
-TEST_F(WindowTest, AnswersARealClickAndRealKeysAfterBeingResized) {
+TEST_F(WindowTest, AnswersARealClickRealKeysAndTheClipboardAfterBeingResized) {
   Engine engine({.assetsDir = AssetsDir()});
   Window window(engine, "Tavomi", std::nullopt);
   EXPECT_EQ(Screen::Size(), Vec2(405, 720));

@@ -5,6 +5,7 @@
 #include "engine/draw/Canvas.h"
 #include "engine/draw/Screen.h"
 #include "engine/draw/Shapes.h"
+#include "engine/input/Clipboard.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Pointers.h"
 #include "engine/ui/ScrollView.h"
@@ -289,6 +290,43 @@ TEST_F(TextFieldTest, ALongTextSlidesToKeepTheCaretInSight) {
   EXPECT_NEAR(caretX(), 270, 1);
   Type({EditKey::Home});
   EXPECT_NEAR(caretX(), -270, 1);
+}
+
+TEST_F(TextFieldTest, TheSelectionIsLitBehindItsCharactersUntilAClickOrTheFocusEndsIt) {
+  const Object& highlight = name.Highlight().GetObject();
+  const Object& caret = *name.TextLabel().GetObject().Child("Caret");
+  const auto edgeX = [&](const Object& object, float side) {
+    const Vec2 edge = object.WorldTransform().Point({side * object.size.x / 2, 0});
+    return canvas.WorldTransform().Inverse().Point(edge).x;
+  };
+  Tap({0, 0});
+  Type({std::string(60, 'w'), EditKey::Left, EditKey::SelectLeft, EditKey::SelectLeft});
+  ASSERT_TRUE(name.Highlight().IsLive());
+  EXPECT_EQ(caret.Get<Graphic>()->color, kClear);
+  // It slides with the long text, from the caret to one letter before the end.
+  EXPECT_NEAR(edgeX(highlight, -1), edgeX(caret, 0), 1);
+  EXPECT_GT(edgeX(highlight, -1), 100);
+  EXPECT_LT(edgeX(highlight, 1), 270);
+
+  Tap({0, 0});
+  EXPECT_FALSE(name.Highlight().IsLive());
+  Type({EditKey::SelectAll});
+  EXPECT_TRUE(name.Highlight().IsLive());
+  Tap({0, 600});
+  EXPECT_FALSE(name.Highlight().IsLive());
+  name.Focus();
+  Type({"x"});
+  EXPECT_EQ(name.Text(), std::string(60, 'w') + "x");
+
+  password.SetMasked(true);
+  password.SetText("пароль");
+  Clipboard::SetText("kept");
+  Tap({0, -400});
+  Type({EditKey::SelectAll, EditKey::Copy, EditKey::Cut});
+  EXPECT_EQ(Clipboard::Text(), "kept");
+  EXPECT_EQ(password.Text(), "пароль");
+  Type({EditKey::Paste});
+  EXPECT_EQ(password.Text(), "kept");
 }
 
 TEST_F(TextFieldTest, OneFieldAtATimeHasTheFocus) {

@@ -1,5 +1,6 @@
 #include "drive/Commands.h"
 #include "drive/Points.h"
+#include "engine/input/Clipboard.h"
 #include "engine/input/Input.h"
 
 namespace tavomi::drive {
@@ -9,9 +10,22 @@ constexpr double kLongestStep = 24 * 60 * 60;
 constexpr int kFramesOfTap = 3;
 
 constexpr std::pair<std::string_view, EditKey> kKeyNames[] = {
-    {"backspace", EditKey::Backspace}, {"delete", EditKey::Delete}, {"left", EditKey::Left},
-    {"right", EditKey::Right},         {"home", EditKey::Home},     {"end", EditKey::End},
-    {"enter", EditKey::Enter},         {"tab", EditKey::Tab},
+    {"backspace", EditKey::Backspace},
+    {"delete", EditKey::Delete},
+    {"left", EditKey::Left},
+    {"right", EditKey::Right},
+    {"home", EditKey::Home},
+    {"end", EditKey::End},
+    {"enter", EditKey::Enter},
+    {"tab", EditKey::Tab},
+    {"shift+left", EditKey::SelectLeft},
+    {"shift+right", EditKey::SelectRight},
+    {"shift+home", EditKey::SelectHome},
+    {"shift+end", EditKey::SelectEnd},
+    {"ctrl+a", EditKey::SelectAll},
+    {"ctrl+x", EditKey::Cut},
+    {"ctrl+c", EditKey::Copy},
+    {"ctrl+v", EditKey::Paste},
 };
 
 void Step(Driver& driver, Arguments& arguments, Json&) {
@@ -64,6 +78,11 @@ void Key(Driver& driver, Arguments& arguments, Json&) {
   driver.RunFrames(1);
 }
 
+void ClipboardText(Driver&, Arguments& arguments, Json& answer) {
+  if (!arguments.Empty()) Clipboard::SetText(arguments.Rest());
+  answer["clipboard"] = Clipboard::Text();
+}
+
 void Focus(Driver& driver, Arguments& arguments, Json&) {
   const bool focused = arguments.Switch();
   arguments.End();
@@ -90,7 +109,11 @@ Commands InputCommands() {
       {"wheel X Y NOTCHES", Wheel},
       {"back", Back},
       {"type TEXT", Type},
-      {"key backspace|delete|left|right|home|end|enter|tab", Key},
+      {"key "
+       "backspace|delete|left|right|home|end|enter|tab|shift+left|shift+right|shift+home|shift+end|ctrl+a|"
+       "ctrl+x|ctrl+c|ctrl+v",
+       Key},
+      {"clipboard [TEXT]", ClipboardText},
       {"focus on|off", Focus},
       {"background on|off", Background},
   };

@@ -24,7 +24,25 @@ struct Touch {
   bool IsOver() const { return phase == TouchPhase::Ended || phase == TouchPhase::Cancelled; }
 };
 
-enum class EditKey { Backspace, Delete, Left, Right, Home, End, Enter, Tab };
+enum class EditKey {
+  Backspace,
+  Delete,
+  Left,
+  Right,
+  Home,
+  End,
+  Enter,
+  Tab,
+  // With Shift: the caret moves, and the selection stretches from where it was.
+  SelectLeft,
+  SelectRight,
+  SelectHome,
+  SelectEnd,
+  SelectAll,
+  Cut,
+  Copy,
+  Paste,
+};
 
 /// Typed or pasted text, or a key that edits it.
 using Keystroke = std::variant<std::string, EditKey>;

@@ -7,26 +7,42 @@
 
 namespace tavomi {
 
-/// One line of text with a caret, and what keys do to it.
+/// One line of text with a caret and a selection, and what keys do to it, the clipboard's included.
 class EditedText {
  public:
+  /// The selected characters, from `begin` up to `end`.
+  struct Span {
+    std::size_t begin = 0, end = 0;
+    bool Empty() const { return begin == end; }
+  };
+
   /// In UTF-16 units. Typing and pasting stop there.
   int maxLength = 256;
+  /// A password's: it may be pasted in, but nothing of it is copied or cut.
+  bool secret = false;
 
   const std::u32string& Characters() const { return characters_; }
   /// The number of characters before the caret.
   std::size_t Caret() const { return caret_; }
+  Span Selection() const { return {std::min(anchor_, caret_), std::max(anchor_, caret_)}; }
 
   /// Replaces everything, and puts the caret at the end.
   void Assign(std::string_view text);
-  /// Inserts at the caret as much as fits, without line breaks and other control characters.
+  /// Replaces the selection by as much as fits, without line breaks and other control characters.
   void Insert(std::string_view text);
   void Press(EditKey key);
-  void MoveCaret(std::size_t caret) { caret_ = std::min(caret, characters_.size()); }
+  /// Ends the selection there.
+  void MoveCaret(std::size_t caret) { anchor_ = caret_ = std::min(caret, characters_.size()); }
 
  private:
+  void EraseSelection();
+  void Cut();
+  void Copy() const;
+
   std::u32string characters_;
   std::size_t caret_ = 0;
+  /// Where the selection began; at the caret while there is none.
+  std::size_t anchor_ = 0;
 };
 
 }  // namespace tavomi

@@ -17,6 +17,7 @@ namespace {
 constexpr char32_t kMask = U'•';
 constexpr float kCaretWidth = 4;
 constexpr float kPlaceholderAlpha = 0.5f;
+constexpr float kHighlightAlpha = 0.35f;
 constexpr float kSmallestPlaceholder = 0.7f;
 constexpr double kBlinkSeconds = 1;
 
@@ -24,9 +25,12 @@ struct Keyboard {
   Ref<TextField> focused;
 };
 
+Object& AddLineBox(Object& window, std::string name) {
+  return window.AddChild(std::move(name)).Stretch({kCaretWidth, 0});
+}
+
 Label& AddLine(Object& window, std::string name, float size, Color color) {
-  Object& line = window.AddChild(std::move(name)).Stretch({kCaretWidth, 0});
-  return line.Add<Label>("", size, color).Aligned(Align::Left).NoWrap();
+  return AddLineBox(window, std::move(name)).Add<Label>("", size, color).Aligned(Align::Left).NoWrap();
 }
 
 }  // namespace
@@ -34,6 +38,10 @@ Label& AddLine(Object& window, std::string name, float size, Color color) {
 TextField::TextField(float textSize, Color textColor, float padding)
     : window_(GetObject().AddChild("Window").Stretch({padding - kCaretWidth, 0})),
       placeholder_(AddLine(window_, "Placeholder", textSize, textColor.WithAlpha(kPlaceholderAlpha))),
+      // Before the text, so that it lies behind it.
+      highlight_(AddLineBox(window_, "Selection")
+                     .AddChild("Highlight")
+                     .Add<RoundedRect>(textColor.WithAlpha(kHighlightAlpha))),
       text_(AddLine(window_, "Text", textSize, textColor)),
       caret_(text_.GetObject().AddChild("Caret").Add<RoundedRect>(kClear)) {
   window_.Add<Clipper>();
@@ -58,7 +66,7 @@ void TextField::SetText(std::string_view text) {
 }
 
 void TextField::SetMasked(bool masked) {
-  masked_ = masked;
+  edited_.secret = masked;
   Refresh();
 }
 
@@ -75,6 +83,7 @@ void TextField::Focus() {
 void TextField::Unfocus() {
   if (!std::exchange(focused_, false)) return;
   Global<Keyboard>().focused = nullptr;
+  edited_.MoveCaret(edited_.Caret());
   PlaceCaret();
   FocusLost.Emit();
 }
@@ -123,15 +132,17 @@ void TextField::MoveCaretTo(Vec2 screen) {
 
 void TextField::Refresh() {
   const std::u32string& characters = edited_.Characters();
-  text_.text = utf8::Encode(masked_ ? std::u32string(characters.size(), kMask) : characters);
+  text_.text = utf8::Encode(edited_.secret ? std::u32string(characters.size(), kMask) : characters);
   placeholder_.SetEnabled(characters.empty());
   blinkStart_ = Time::Now(Clock::Real);
   PlaceCaret();
 }
 
 void TextField::PlaceCaret() {
+  const EditedText::Span selection = edited_.Selection();
   const bool lit = std::fmod(Time::Now(Clock::Real) - blinkStart_, kBlinkSeconds) < kBlinkSeconds / 2;
-  caret_.color = focused_ && lit ? text_.color : kClear;
+  // While there is a selection, it shows where the caret is.
+  caret_.color = focused_ && lit && selection.Empty() ? text_.color : kClear;
 
   Object& line = text_.GetObject();
   const TextLayout& layout = text_.Layout();
@@ -144,6 +155,14 @@ void TextField::PlaceCaret() {
   const float end = layout.Caret(static_cast<int>(edited_.Characters().size())).max.x;
   const float slide = std::min(std::max(line.position.x, box.min.x - caret.min.x), box.max.x - caret.max.x);
   line.position.x = focused_ ? std::min(0.f, std::max(slide, box.max.x - end)) : 0;
+
+  Object& highlight = highlight_.GetObject();
+  highlight.SetActive(!selection.Empty());
+  highlight.Parent()->position = line.position;
+  const float from = layout.Caret(static_cast<int>(selection.begin)).min.x;
+  const float to = layout.Caret(static_cast<int>(selection.end)).min.x;
+  highlight.position = {(from + to) / 2, caret.Centre().y};
+  highlight.size = {to - from, caret.Size().y};
 }
 
 }  // namespace tavomi

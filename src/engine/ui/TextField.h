@@ -10,8 +10,9 @@
 namespace tavomi {
 
 /// One line of text that the player types or pastes, filling its object. Give the object a background
-/// of your own first. A tap takes the focus, and a touch elsewhere, Enter, the back key or being hidden
-/// gives it up; Tab passes it to the next field. What is typed is shown as it is, never as tags.
+/// of your own first. A tap takes the focus and puts the caret there, and a touch elsewhere, Enter, the back
+/// key or being hidden gives it up; Tab passes it to the next field. The keys select, cut, copy and paste as
+/// in the desktop's own fields. What is typed is shown as it is, never as tags.
 class TextField : public Component {
  public:
   static constexpr float kDefaultPadding = 30;
@@ -23,12 +24,14 @@ class TextField : public Component {
   void SetText(std::string_view text);
   /// In UTF-16 units.
   void SetMaxLength(int maxLength) { edited_.maxLength = maxLength; }
-  /// Shows a dot for each character, for passwords.
+  /// Shows a dot for each character, and keeps it from the clipboard, for passwords.
   void SetMasked(bool masked);
 
   /// For their colour and style, and the placeholder's text, which shows while the field is empty.
   Label& TextLabel() const { return text_; }
   Label& Placeholder() const { return placeholder_; }
+  /// For its colour: what lies behind the selected characters.
+  Graphic& Highlight() const { return highlight_; }
 
   bool HasFocus() const { return focused_; }
   void Focus();
@@ -52,11 +55,11 @@ class TextField : public Component {
 
   Object& window_;
   Label& placeholder_;
+  Graphic& highlight_;
   Label& text_;
   Graphic& caret_;
   EditedText edited_;
   double blinkStart_ = 0;
-  bool masked_ = false;
   bool focused_ = false;
 };
 

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <utility>
 
@@ -12,6 +13,7 @@
 #include "engine/base/Global.h"
 #include "engine/base/Log.h"
 #include "engine/draw/Screen.h"
+#include "engine/input/Clipboard.h"
 #include "engine/input/Vibration.h"
 #include "engine/window/FramePacer.h"
 
@@ -54,6 +56,12 @@ Window::Window(Engine& engine, const std::string& title, std::optional<WindowSiz
   SDL_ShowWindow(surface_.Handle());
   FitPicture();
   Global<Vibration>().Requested.Connect(*this, [this](float seconds) { rumble_.Play(seconds); });
+  Clipboard& clipboard = Global<Clipboard>();
+  clipboard.read = {*this, [] {
+                      const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
+                      return std::string(text ? text.get() : "");
+                    }};
+  clipboard.write = {*this, [](const std::string& text) { SDL_SetClipboardText(text.c_str()); }};
 }
 
 void Window::Run() {

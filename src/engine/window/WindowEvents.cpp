@@ -3,7 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <memory>
+#include <optional>
 
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
@@ -13,20 +13,43 @@ namespace {
 
 constexpr int kMouseId = 0;
 
-constexpr std::pair<SDL_Keycode, EditKey> kEditKeys[] = {
-    {SDLK_BACKSPACE, EditKey::Backspace}, {SDLK_DELETE, EditKey::Delete},  {SDLK_LEFT, EditKey::Left},
-    {SDLK_RIGHT, EditKey::Right},         {SDLK_HOME, EditKey::Home},      {SDLK_END, EditKey::End},
-    {SDLK_RETURN, EditKey::Enter},        {SDLK_KP_ENTER, EditKey::Enter}, {SDLK_TAB, EditKey::Tab},
-};
-
-bool IsPaste(const SDL_Keysym& key) {
-  return (key.sym == SDLK_v && key.mod & (KMOD_CTRL | KMOD_GUI)) ||
-         (key.sym == SDLK_INSERT && key.mod & KMOD_SHIFT);
+/// The key that a shortcut names: on a layout without Latin letters, the letter at the same place.
+SDL_Keycode ShortcutKey(const SDL_Keysym& key) {
+  const bool letter = key.scancode >= SDL_SCANCODE_A && key.scancode <= SDL_SCANCODE_Z;
+  return letter && key.sym >= 0x80 ? SDLK_a + (key.scancode - SDL_SCANCODE_A) : key.sym;
 }
 
-std::string Clipboard() {
-  const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
-  return text ? text.get() : "";
+/// As the desktop's own text fields take them.
+std::optional<EditKey> EditKeyOf(const SDL_Keysym& key) {
+  const bool command = (key.mod & (KMOD_CTRL | KMOD_GUI)) != 0, shift = (key.mod & KMOD_SHIFT) != 0;
+  switch (ShortcutKey(key)) {
+    case SDLK_a:
+      if (command) return EditKey::SelectAll;
+      break;
+    case SDLK_c:
+      if (command) return EditKey::Copy;
+      break;
+    case SDLK_x:
+      if (command) return EditKey::Cut;
+      break;
+    case SDLK_v:
+      if (command) return EditKey::Paste;
+      break;
+    case SDLK_INSERT:
+      if (shift) return EditKey::Paste;
+      if (command) return EditKey::Copy;
+      break;
+    case SDLK_DELETE: return shift ? EditKey::Cut : EditKey::Delete;
+    case SDLK_BACKSPACE: return EditKey::Backspace;
+    case SDLK_LEFT: return shift ? EditKey::SelectLeft : EditKey::Left;
+    case SDLK_RIGHT: return shift ? EditKey::SelectRight : EditKey::Right;
+    case SDLK_HOME: return shift ? EditKey::SelectHome : EditKey::Home;
+    case SDLK_END: return shift ? EditKey::SelectEnd : EditKey::End;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return EditKey::Enter;
+    case SDLK_TAB: return EditKey::Tab;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -56,7 +79,9 @@ void WindowEvents::Handle(const SDL_Event& event) {
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: return HandleFinger(event.tfinger);
     case SDL_KEYDOWN: return HandleKey(event.key);
-    case SDL_TEXTINPUT: return input.Type(event.text.text);
+    case SDL_TEXTINPUT:
+      if (!shortcut_) input.Type(event.text.text);
+      return;
   }
 }
 
@@ -107,12 +132,12 @@ void WindowEvents::HandleFinger(const SDL_TouchFingerEvent& event) {
 
 void WindowEvents::HandleKey(const SDL_KeyboardEvent& event) {
   Input& input = Input::Get();
+  // AltGr may come as Ctrl and Alt together, and types.
+  const Uint16 mod = event.keysym.mod;
+  shortcut_ = (mod & (KMOD_CTRL | KMOD_GUI)) && !(mod & KMOD_ALT);
   const SDL_Keycode code = event.keysym.sym;
   if ((code == SDLK_ESCAPE || code == SDLK_AC_BACK) && !event.repeat) input.PressBack();
-  if (IsPaste(event.keysym)) input.Type(Clipboard());
-  for (const auto& [keyCode, editKey] : kEditKeys) {
-    if (keyCode == code) input.Type(editKey);
-  }
+  if (const std::optional<EditKey> key = EditKeyOf(event.keysym)) input.Type(*key);
 }
 
 }  // namespace tavomi

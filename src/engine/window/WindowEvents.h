@@ -28,7 +28,7 @@ class WindowEvents {
   void HandleWindow(const SDL_WindowEvent& event);
   void HandleButton(const SDL_MouseButtonEvent& event);
   void HandleFinger(const SDL_TouchFingerEvent& event);
-  static void HandleKey(const SDL_KeyboardEvent& event);
+  void HandleKey(const SDL_KeyboardEvent& event);
   Vec2 ToScreen(Vec2 point) const;
 
   Engine& engine_;
@@ -36,6 +36,9 @@ class WindowEvents {
   Rect picture_;
   /// The small ids that the game knows the fingers on the glass by.
   std::map<std::int64_t, int> fingerIds_;
+  /// The last key went down with Ctrl or the command key. A layout without Latin letters also types its
+  /// letter then, which is a shortcut and no typing.
+  bool shortcut_ = false;
 };
 
 }  // namespace tavomi

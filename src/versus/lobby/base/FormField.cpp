@@ -10,6 +10,8 @@ namespace {
 constexpr float kRadius = 28, kBorder = 4;
 /// Longer than anything valid, so that the form can say what is wrong.
 constexpr int kMaxLength = 254;
+/// Behind the selected characters: as strong on the light well as on the dark one.
+constexpr Paint kHighlight{palette::kBlue.WithAlpha(0.4f), palette::kBlue.WithAlpha(0.5f)};
 
 Graphic& AddBackground(Object& field) {
   Graphic& border = AddBox(field, {}, field.size, palette::kRaised, kRadius);
@@ -24,6 +26,7 @@ FormField::FormField(const std::string& placeholder)
   input_.SetMaxLength(kMaxLength);
   Skin(input_.TextLabel(), palette::kText);
   Skin(input_.Placeholder(), palette::kQuietText);
+  Skin(input_.Highlight(), kHighlight);
   input_.Placeholder().style.richText = false;
   input_.Placeholder().ShrinkTo(type::kSmallest);
   SetPlaceholder(placeholder);
