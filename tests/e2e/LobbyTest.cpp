@@ -199,6 +199,7 @@ TEST_F(LoneLobbyTest, ASignUpWithAKnownAddressIsALoginAndClosesTheForm) {
 TEST_F(LoneLobbyTest, RenamesConfirmsAndResets) {
   SendSignUp(player, "Ann");
   player.WaitFor("ResendMail");
+  player.WaitForText("follow the link");
   const std::string firstLink = server.LastMailedLink();
   Press(player, "WrongMail");
   player.Fill("NewMail", "anne@example.org");
@@ -234,6 +235,24 @@ TEST_F(LoneLobbyTest, RenamesConfirmsAndResets) {
   EXPECT_NE(server.LastMailedLink(), firstLink);
   player.ExpectFlawless();
   CloseAll(player, 3);
+}
+
+TEST(LobbyTest, AMailThatTheServerRefusesIsNeverSaidToBeSent) {
+  ServerProcess server({"--mails-per-hour", "0"});
+  Player player({.veteran = true, .server = server.Url()});
+  EnterLobby(player);
+  SendSignUp(player, "Ann");
+  player.WaitFor("ResendMail");
+  player.WaitForText("could not be sent");
+  EXPECT_FALSE(player.Sees("follow the link"));
+  EXPECT_TRUE(player.Sees(MailOf("Ann")));
+  Press(player, "ResendMail");
+  player.WaitForText("could not be sent");
+  Press(player, "ResendMail");
+  player.WaitForText("could not be sent");
+  EXPECT_EQ(server.LastMailedLink(), "");
+  player.ExpectFlawless();
+  CloseAll(player, 1);
 }
 
 TEST_F(LoneLobbyTest, LivesComeBackByAdAndByTime) {

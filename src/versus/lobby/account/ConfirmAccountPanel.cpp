@@ -45,14 +45,24 @@ ConfirmAccountPanel::ConfirmAccountPanel(LobbyPanels& lobby)
   AddButton(defaultGroup_, "ConfirmAccountOk", {0, kLowerY}, {830, 150}, GetText("Ok"), palette::kGreen)
       .OnClick([this] { Close(); });
 
+  // The mail of a sign-up may be refused after the panel has said that it was sent.
+  MyAccount().MailAnswered.Connect(*this, [this] {
+    if (desc_.text == GetText("ConfirmAccountWarningDesc")) ShowWhetherMailWasSent();
+  });
+
   newMail_.OnSubmit([this] { ChangeEmailButtonPressed(); });
   AddButton(wrongMailGroup_, "ChangeMail", {0, kLowerY}, {830, 150}, GetText("ChangeMailBtn"),
             palette::kGreen)
       .OnClick([this] { ChangeEmailButtonPressed(); });
 }
 
+void ConfirmAccountPanel::ShowWhetherMailWasSent() {
+  desc_.text = MyAccount().VerificationMailFailed() ? GetText("SendConfirmMailFailedDesc")
+                                                    : GetText("ConfirmAccountWarningDesc");
+}
+
 void ConfirmAccountPanel::ShowConfirmMailAfterAccountCreation() {
-  desc_.text = GetText("ConfirmAccountWarningDesc");
+  ShowWhetherMailWasSent();
   ShowMyMail(mail_);
   ShowGroup(defaultGroup_);
   popup_.SlideIn();

@@ -21,6 +21,8 @@ class ConfirmAccountPanel : private Actor {
 
  private:
   void ShowGroup(const Object& shown);
+  /// Asks the player to follow the link, unless the last mail could not be sent.
+  void ShowWhetherMailWasSent();
   void AccountDataReloaded();
   void ResendVerificationMail();
   void ChangeEmailButtonPressed();
