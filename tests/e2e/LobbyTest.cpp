@@ -5,7 +5,9 @@
 
 #include "e2e/VersusPlayers.h"
 #include "engine/draw/Image.h"
+#include "online/BackendManager.h"
 #include "online/ports/VersusLobby.h"
+#include "online/versus/VersusMessages.h"
 #include "platform/Platform.h"
 #include "versus/lobby/VersusMenuManager.h"
 
@@ -94,6 +96,26 @@ TEST(LobbyTest, AnOpponentWhoDiesAtTheCardHasRunAway) {
   EXPECT_TRUE(both.ann.Sees("ran away"));
   Press(both.ann, "StatusPopBtn");
   ExpectLobbyUsable(both.ann);
+}
+
+// What another game writes into Ann's mailbox: the opponent is still there, but cannot be played.
+TEST(LobbyTest, AnOpponentWhoCannotBeFollowedFailsTheSearchAndHasNotRunAway) {
+  const std::pair<const char*, DbValue> cases[] = {
+      {"another protocol", DbValue::List({"H", "2"})},
+      {"a summons at the card", message::Encode(message::Summons{{NetSummonKind::Bomb}})},
+  };
+  for (const auto& [what, message] : cases) {
+    SCOPED_TRACE(what);
+    VersusPlayers both;
+    both.Meet(GameVariation::Plain);
+    BackendManager::Instance().room.SendMessage(message);
+    both.bob.WaitForText("Something went wrong");
+    EXPECT_FALSE(both.bob.Sees("ran away"));
+    both.bob.ExpectFlawless();
+    Press(both.bob, "StatusPopBtn");
+    ExpectLobbyUsable(both.bob);
+    both.ann.WaitForText("ran away");
+  }
 }
 
 TEST(LobbyTest, AnAcceptThatIsNeverWrittenFails) {
