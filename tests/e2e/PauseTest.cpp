@@ -1,11 +1,11 @@
+#include <chrono>
+#include <thread>
+
 #include "core/audio/AudioManager.h"
 #include "e2e/MatchFixture.h"
 #include "engine/audio/AudioSource.h"
 #include "platform/base/Files.h"
 #include "support/ServerProcess.h"
-
-#include <chrono>
-#include <thread>
 
 namespace tavomi::test {
 namespace {
@@ -96,6 +96,8 @@ TEST_F(PauseTest, ASuggestedWordIsUploadedWithTheResultAndItsInfoGoesWithThePaus
   bot.Play("zxqv");
   player.Tap("Pause");
   player.Tap("Suggest");
+  // This run has no server, and forgets the word at its end.
+  EXPECT_TRUE(Reads("Can't send it offline"));
   player.Tap("SuggestHelp");
   player.WaitFor("SuggestInfoClose");
   player.Back();
@@ -119,7 +121,7 @@ TEST(SuggestionsTest, AWordSuggestedWhileTheServerIsAwayArrivesWhenItIsBack) {
   player.Tap("Pause");
   player.Tap("Suggest");
   player.Step(0.5f);
-  EXPECT_TRUE(player.Sees("thanks"));
+  EXPECT_TRUE(player.Sees("Suggested, thanks!"));
   gameConstructor::Current()->ending.HandleGameOver();
   player.Step(6);
 
