@@ -53,6 +53,14 @@ int LitSkulls() {
   }));
 }
 
+/// Anywhere in the lobby of the game that runs in the test's own process.
+bool Shows(Sprite picture) {
+  const Object& canvas = VersusMenuManager::Instance()->canvas;
+  return std::ranges::any_of(canvas.FindAll<Image>(), [&](const Image* image) {
+    return image->GetObject().IsActiveInHierarchy() && image->GetSprite() == picture;
+  });
+}
+
 bool Logged(Player& player, std::string_view event) {
   return player.Do("events")["events"].dump().find(event) != std::string::npos;
 }
@@ -222,6 +230,7 @@ TEST_F(LoneLobbyTest, RenamesConfirmsAndResets) {
   SendSignUp(player, "Ann");
   player.WaitFor("ResendMail");
   player.WaitForText("follow the link");
+  EXPECT_TRUE(Shows("lobby/letter"));
   const std::string firstLink = server.LastMailedLink();
   Press(player, "WrongMail");
   player.Fill("NewMail", "anne@example.org");
@@ -268,6 +277,7 @@ TEST(LobbyTest, AMailThatTheServerRefusesIsNeverSaidToBeSent) {
   player.WaitForText("could not be sent");
   EXPECT_FALSE(player.Sees("follow the link"));
   EXPECT_TRUE(player.Sees(MailOf("Ann")));
+  EXPECT_TRUE(Shows("lobby/letter-unsent") && !Shows("lobby/letter"));
   Press(player, "ResendMail");
   player.WaitForText("could not be sent");
   Press(player, "ResendMail");

@@ -5,6 +5,7 @@
 namespace tavomi {
 
 class FormField;
+class Image;
 class Label;
 class LobbyPanels;
 
@@ -30,6 +31,7 @@ class ConfirmAccountPanel : private Actor {
 
   LobbyPanels& lobby_;
   LobbyPopup popup_;
+  Image& letter_;
   Label& desc_;
   Label& mail_;
   Object& defaultGroup_;
