@@ -189,7 +189,10 @@ std::vector<std::string> Access::AbandonedRooms(const std::function<bool(const s
 std::vector<std::string> Access::DanglingEntries() const {
   std::vector<std::string> dangling;
   for (const auto& [path, entry] : entries_) {
-    if (!rooms_.contains(entry.room)) dangling.push_back(path);
+    // Nobody can play a host who has gone, and the invitee would otherwise be left looking at the invitation.
+    const bool hostLeft =
+        Locate(path).node == Node::Invitation && tree_.Get(Locate(entry.room + "/Users/Host")) == kLeft;
+    if (!rooms_.contains(entry.room) || hostLeft) dangling.push_back(path);
   }
   return dangling;
 }

@@ -31,7 +31,7 @@ class Access {
   /// The rooms that have not been `watched` for `grace`.
   std::vector<std::string> AbandonedRooms(const std::function<bool(const std::string& room)>& watched,
                                           std::chrono::seconds grace);
-  /// The listings and invitations whose room is gone.
+  /// The listings and invitations whose room is gone, and the invitations whose host has left.
   std::vector<std::string> DanglingEntries() const;
 
  private:

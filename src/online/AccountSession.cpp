@@ -78,10 +78,13 @@ void AccountSession::SignOutNow() { Auth().SignOut(); }
 void AccountSession::SendVerificationMail(Callback<void(bool, const std::string&)> answer) {
   if (!User()) return answer(false, GetText("StatusNoUser"));
   if (User()->emailVerified) return answer(false, GetText("AlreadyConfirmedDesc"));
-  Auth().SendVerificationMail([answer = backend_.UntilReset(std::move(answer))](ServiceError error) {
-    const bool sent = Succeeded(error, "send the verification mail");
-    answer(sent, sent ? GetText("SendConfirmMailSuccessDesc") : GetText("SendConfirmMailFailedDesc"));
-  });
+  Auth().SendVerificationMail(
+      WhileSignedIn([this, answer = backend_.UntilReset(std::move(answer))](ServiceError error) {
+        const bool sent = Succeeded(error, "send the verification mail");
+        mailFailed_ = !sent;
+        MailAnswered.Emit();
+        answer(sent, sent ? GetText("SendConfirmMailSuccessDesc") : GetText("SendConfirmMailFailedDesc"));
+      }));
 }
 
 void AccountSession::SendPasswordResetMail(const std::string& email, Answer answer) {
@@ -144,6 +147,7 @@ void AccountSession::AuthStateChanged(bool atStart) {
 
 void AccountSession::ForgetUser() {
   session_.Renew();
+  mailFailed_ = false;
   myDisplayname.clear();
   backend_.record.Forget(userId_);
   backend_.friends.Forget();

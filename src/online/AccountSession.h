@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/base/Signal.h"
 #include "engine/time/Actor.h"
 #include "platform/online/Accounts.h"
 
@@ -32,6 +33,10 @@ class AccountSession : public Actor {
 
   /// Also answers with a text for the player.
   void SendVerificationMail(Callback<void(bool, const std::string&)> answer = {});
+  /// The server refused the last verification mail of this account, or could not send it.
+  bool VerificationMailFailed() const { return mailFailed_; }
+  /// After each answer about a verification mail, whoever asked for it.
+  Signal<> MailAnswered;
   /// Only while signed out.
   void SendPasswordResetMail(const std::string& email, Answer answer);
   /// A name has at least three characters. With an answer to give, it also renames the profile record.
@@ -80,6 +85,7 @@ class AccountSession : public Actor {
   std::string tempName_;
   std::vector<std::string> accountsCreatedThisSession_;
   bool canReload_ = true;
+  bool mailFailed_ = false;
 };
 
 }  // namespace tavomi

@@ -163,7 +163,7 @@ void MultiplayerController::ResetRematch() {
 void MultiplayerController::OnRealTimeMessageReceived(const DbValue& data) {
   const std::optional<message::Any> received = message::Decode(data);
   if (!received) return log::Warning("Ignoring a malformed message from the opponent");
-  if (!BelongsToScene(*received)) return LeaveGame(false);
+  if (!BelongsToScene(*received)) return RefuseOpponent();
   std::visit([this](const auto& content) { Receive(content); }, *received);
 }
 
@@ -185,6 +185,12 @@ void MultiplayerController::RetrieveOphandshakeDataAfterSceneLoad() const {
 
 void MultiplayerController::Receive(message::Incompatible) {
   log::Error("Non-compatible multiplayer protocol! Disconnecting players.");
+  RefuseOpponent();
+}
+
+void MultiplayerController::RefuseOpponent() {
+  // The opponent is still there: in the lobby the search has failed, and nobody has run away.
+  if (InLobby() && !leavingMatch_) Lobby()->MatchmakingFailed(RoomIsInvitation);
   LeaveGame(false);
 }
 

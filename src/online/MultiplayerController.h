@@ -84,6 +84,8 @@ class MultiplayerController : public Tracked {
   void BeginRoom(bool isInvitation);
   void DisconnectMeFromRoom(bool destroyRoom) const;
   void AbandonMatch(bool fromBtn);
+  /// Leaves a room whose opponent has said something that this game cannot follow here.
+  void RefuseOpponent();
   void CheckAccepted();
   void CheckReady();
   void CheckRematch() const;

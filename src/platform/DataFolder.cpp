@@ -21,7 +21,8 @@ namespace fs = std::filesystem;
 
 FileDescriptor OpenLock(const fs::path& folder) {
   std::error_code error;
-  fs::create_directories(folder, error);
+  // A folder of the game's own is for this user's eyes only, as the desktop's convention wants.
+  if (fs::create_directories(folder, error)) fs::permissions(folder, fs::perms::owner_all, error);
   if (error) Refuse(folder, error);
   // A lock kept from before would open in a folder made read-only since, where no save can replace its file.
   if (access(folder.c_str(), W_OK | X_OK) != 0) Refuse(folder, {errno, std::generic_category()});

@@ -1,9 +1,10 @@
 #include "platform/JsonLinesFile.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
+#include <system_error>
 
 #include "engine/base/Log.h"
+#include "platform/base/Files.h"
 
 namespace tavomi {
 
@@ -18,8 +19,11 @@ void JsonLinesFile::Append(const nlohmann::json& value) const {
   if (!error && size + line.size() > byteLimit_)
     std::filesystem::rename(file_, file_.string() + ".old", error);
 
-  std::ofstream out(file_, std::ios::app | std::ios::binary);
-  if (!(out << line << std::flush)) log::Warning("Cannot write to {}", file_.string());
+  try {
+    files::Append(file_, line);
+  } catch (const std::system_error& failure) {
+    log::Warning("{}", failure.what());
+  }
 }
 
 }  // namespace tavomi

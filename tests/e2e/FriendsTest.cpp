@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <regex>
+#include <thread>
 
 #include "e2e/VersusPlayers.h"
 #include "online/BackendFriendMatch.h"
@@ -149,6 +151,31 @@ TEST_F(FriendsTest, AnInvitationFromTheLobbyIsDeclinedWithdrawnAndAccepted) {
   InviteBob();
   Press(bob, "InvitationAccept");
   ExpectAMatch();
+}
+
+TEST_F(FriendsTest, AnInvitationWhoseHostHasGoneIsCalledOff) {
+  AddBob();
+  ann.Do("open titlescreen");
+  Press(bob, "FriendMatch");
+  Press(bob, "AddFriend");
+  bob.Fill("NewFriendInputField", annsId);
+  Press(bob, "AddFriendPopupButton");
+  bob.WaitForText("is now on your list");
+  Press(bob, "AddFriendPopupCancel");
+  Press(bob, "Friend" + annsId);
+  Press(bob, "Invite");
+  ann.WaitForText("Bob challenges you");
+  bob.Kill();
+  // The server hears of it in its own time, which game time may outrun.
+  for (int tries = 0; tries < 100 && !ann.Sees("called off"); ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ann.Step(0.1f);
+  }
+  EXPECT_TRUE(ann.Sees("called off"));
+  EXPECT_FALSE(ann.CanTap("InvitationAccept"));
+  ann.Step(4);
+  EXPECT_FALSE(ann.Sees("Bob challenges you"));
+  ann.ExpectFlawless();
 }
 
 TEST_F(FriendsTest, AnInvitationIsAcceptedOverAPausedSoloMatch) {

@@ -5,7 +5,9 @@
 
 #include "e2e/VersusPlayers.h"
 #include "engine/draw/Image.h"
+#include "online/BackendManager.h"
 #include "online/ports/VersusLobby.h"
+#include "online/versus/VersusMessages.h"
 #include "platform/Platform.h"
 #include "versus/lobby/VersusMenuManager.h"
 
@@ -51,6 +53,14 @@ int LitSkulls() {
   }));
 }
 
+/// Anywhere in the lobby of the game that runs in the test's own process.
+bool Shows(Sprite picture) {
+  const Object& canvas = VersusMenuManager::Instance()->canvas;
+  return std::ranges::any_of(canvas.FindAll<Image>(), [&](const Image* image) {
+    return image->GetObject().IsActiveInHierarchy() && image->GetSprite() == picture;
+  });
+}
+
 bool Logged(Player& player, std::string_view event) {
   return player.Do("events")["events"].dump().find(event) != std::string::npos;
 }
@@ -94,6 +104,26 @@ TEST(LobbyTest, AnOpponentWhoDiesAtTheCardHasRunAway) {
   EXPECT_TRUE(both.ann.Sees("ran away"));
   Press(both.ann, "StatusPopBtn");
   ExpectLobbyUsable(both.ann);
+}
+
+// What another game writes into Ann's mailbox: the opponent is still there, but cannot be played.
+TEST(LobbyTest, AnOpponentWhoCannotBeFollowedFailsTheSearchAndHasNotRunAway) {
+  const std::pair<const char*, DbValue> cases[] = {
+      {"another protocol", DbValue::List({"H", "2"})},
+      {"a summons at the card", message::Encode(message::Summons{{NetSummonKind::Bomb}})},
+  };
+  for (const auto& [what, message] : cases) {
+    SCOPED_TRACE(what);
+    VersusPlayers both;
+    both.Meet(GameVariation::Plain);
+    BackendManager::Instance().room.SendMessage(message);
+    both.bob.WaitForText("Something went wrong");
+    EXPECT_FALSE(both.bob.Sees("ran away"));
+    both.bob.ExpectFlawless();
+    Press(both.bob, "StatusPopBtn");
+    ExpectLobbyUsable(both.bob);
+    both.ann.WaitForText("ran away");
+  }
 }
 
 TEST(LobbyTest, AnAcceptThatIsNeverWrittenFails) {
@@ -199,6 +229,8 @@ TEST_F(LoneLobbyTest, ASignUpWithAKnownAddressIsALoginAndClosesTheForm) {
 TEST_F(LoneLobbyTest, RenamesConfirmsAndResets) {
   SendSignUp(player, "Ann");
   player.WaitFor("ResendMail");
+  player.WaitForText("follow the link");
+  EXPECT_TRUE(Shows("lobby/letter"));
   const std::string firstLink = server.LastMailedLink();
   Press(player, "WrongMail");
   player.Fill("NewMail", "anne@example.org");
@@ -234,6 +266,25 @@ TEST_F(LoneLobbyTest, RenamesConfirmsAndResets) {
   EXPECT_NE(server.LastMailedLink(), firstLink);
   player.ExpectFlawless();
   CloseAll(player, 3);
+}
+
+TEST(LobbyTest, AMailThatTheServerRefusesIsNeverSaidToBeSent) {
+  ServerProcess server({"--mails-per-hour", "0"});
+  Player player({.veteran = true, .server = server.Url()});
+  EnterLobby(player);
+  SendSignUp(player, "Ann");
+  player.WaitFor("ResendMail");
+  player.WaitForText("could not be sent");
+  EXPECT_FALSE(player.Sees("follow the link"));
+  EXPECT_TRUE(player.Sees(MailOf("Ann")));
+  EXPECT_TRUE(Shows("lobby/letter-unsent") && !Shows("lobby/letter"));
+  Press(player, "ResendMail");
+  player.WaitForText("could not be sent");
+  Press(player, "ResendMail");
+  player.WaitForText("could not be sent");
+  EXPECT_EQ(server.LastMailedLink(), "");
+  player.ExpectFlawless();
+  CloseAll(player, 1);
 }
 
 TEST_F(LoneLobbyTest, LivesComeBackByAdAndByTime) {

@@ -1,6 +1,11 @@
+#include <chrono>
+#include <thread>
+
 #include "core/audio/AudioManager.h"
 #include "e2e/MatchFixture.h"
 #include "engine/audio/AudioSource.h"
+#include "platform/base/Files.h"
+#include "support/ServerProcess.h"
 
 namespace tavomi::test {
 namespace {
@@ -91,6 +96,8 @@ TEST_F(PauseTest, ASuggestedWordIsUploadedWithTheResultAndItsInfoGoesWithThePaus
   bot.Play("zxqv");
   player.Tap("Pause");
   player.Tap("Suggest");
+  // This run has no server, and forgets the word at its end.
+  EXPECT_TRUE(Reads("Can't send it offline"));
   player.Tap("SuggestHelp");
   player.WaitFor("SuggestInfoClose");
   player.Back();
@@ -99,6 +106,34 @@ TEST_F(PauseTest, ASuggestedWordIsUploadedWithTheResultAndItsInfoGoesWithThePaus
   Match().ending.HandleGameOver();
   player.Step(2);
   EXPECT_THAT(uploaded, testing::ElementsAre("zxqv"));
+}
+
+// The server is away when the match ends, and comes back later in the same run.
+TEST(SuggestionsTest, AWordSuggestedWhileTheServerIsAwayArrivesWhenItIsBack) {
+  ServerProcess server;
+  server.Kill();
+  Player player({.veteran = true, .server = server.Url()});
+  Bot bot(player);
+  player.Do("match zen");
+  player.Do("hold on");
+  player.Do("lay zxqv");
+  bot.Play("zxqv");
+  player.Tap("Pause");
+  player.Tap("Suggest");
+  player.Step(0.5f);
+  EXPECT_TRUE(player.Sees("Suggested, thanks!"));
+  gameConstructor::Current()->ending.HandleGameOver();
+  player.Step(6);
+
+  const std::filesystem::path history = player.DataDir() / "SuggestedData.dat";
+  EXPECT_FALSE(std::filesystem::exists(history));
+  server.Start();
+  for (int tries = 0; tries < 600 && !std::filesystem::exists(history); ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    player.Step(0.1f);
+  }
+  ASSERT_TRUE(std::filesystem::exists(history));
+  EXPECT_NE(files::ReadText(history).find("zxqv"), std::string::npos);
 }
 
 TEST_F(PauseTest, GivesWayToWhatHappensWhileItOpens) {

@@ -3,7 +3,9 @@
 
 #include <csignal>
 
-#include "e2e/Player.h"
+#include "board/gameConstructor.h"
+#include "e2e/Bot.h"
+#include "e2e/VersusPlayers.h"
 #include "platform/base/Files.h"
 
 namespace tavomi::test {
@@ -92,6 +94,47 @@ TEST(ProfileTest, PreferencesOnAFullDiskKeepTheLastOnesWholeAndTellThePlayer) {
   EXPECT_FALSE(player.CanTap("SaveNotice")) << "Preferences that are written take the notice away";
   player.Restart();
   EXPECT_EQ(player.Do("prefs")["prefs"]["VsTuto"], 4);
+}
+
+// What the player keeps in the data folder is for the player's eyes only, even where an earlier version or a
+// hand left it readable by all.
+TEST(ProfileTest, EveryFileThatTheGameWritesIsTheOwnersAlone) {
+  using std::filesystem::perms;
+  const ServerProcess server;
+  const auto readableByAll = [](const std::filesystem::path& file, const std::string& content) {
+    files::WriteAtomically(file, content);
+    std::filesystem::permissions(
+        file, perms::owner_read | perms::owner_write | perms::group_read | perms::others_read);
+  };
+  Player player(
+      {.veteran = true, .server = server.Url(), .prepare = [&](const std::filesystem::path& dataDir) {
+         readableByAll(dataDir / "TavomiData.dat", "not a profile");
+         readableByAll(dataDir / "analytics.jsonl", "{}\n");
+       }});
+  EnterLobby(player);
+  SignUp(player, "Ann");
+  Bot bot(player);
+  player.Do("match zen");
+  player.Do("hold on");
+  player.Do("lay zxqv");
+  bot.Play("zxqv");
+  player.Tap("Pause");
+  player.Tap("Suggest");
+  gameConstructor::Current()->ending.HandleGameOver();
+  player.Step(6);
+  player.Restart();
+  player.Step(2);
+
+  const std::filesystem::path& dataDir = player.DataDir();
+  for (const char* name :
+       {"TavomiData.dat", "TavomiData.dat.damaged", "prefs.json", "consent.json", "credentials.json",
+        "SuggestedData.dat", "analytics.jsonl", "analytics-id", "crash-reports.jsonl", "lock"}) {
+    EXPECT_TRUE(std::filesystem::exists(dataDir / name)) << name;
+  }
+  for (const auto& entry : std::filesystem::directory_iterator(dataDir)) {
+    EXPECT_EQ(entry.status().permissions() & ~(perms::owner_read | perms::owner_write), perms::none)
+        << entry.path().filename().string();
+  }
 }
 
 }  // namespace

@@ -135,7 +135,8 @@ TEST_F(VersusTest, AnotherVersionOrAMessageOutOfPlaceEndsTheRoom) {
   for (const std::vector<DbValue>& elements : {std::vector<DbValue>{"H", "2"}, {"L", 5}, {"Z"}}) {
     Meet();
     bob.Say(elements);
-    EXPECT_EQ(Told(), Texts{"left"});
+    // The search has failed before the room is left: the opponent has not run away.
+    EXPECT_EQ(Told(), (Texts{"failed", "left"}));
     EXPECT_EQ(bob.OtherSlot(), "d");
   }
 }

@@ -74,6 +74,18 @@ TEST_F(PlatformTest, AFolderThatCannotBeWrittenIsRefusedWithWhatToDo) {
   }
 }
 
+TEST_F(PlatformTest, AFolderThatTheGameMakesIsTheOwnersAloneAndAGivenOneKeepsItsRights) {
+  using std::filesystem::perms;
+  const test::TempDir place;
+  const std::filesystem::path made = place.Path() / "share" / "tavomi";
+  DataFolderLock{made};
+  EXPECT_EQ(std::filesystem::status(made).permissions(), perms::owner_all);
+  std::filesystem::permissions(made, perms::owner_all | perms::group_read | perms::group_exec);
+  DataFolderLock{made};
+  EXPECT_EQ(std::filesystem::status(made).permissions(),
+            perms::owner_all | perms::group_read | perms::group_exec);
+}
+
 TEST_F(PlatformTest, AFolderMadeReadOnlySinceTheLastGameIsRefused) {
   using std::filesystem::perms;
   const test::TempDir place;

@@ -57,6 +57,8 @@ void Suggestions::SendSuggestedWords() const {
   if (!pending_.empty()) UploadWanted.Emit(Words(pending_));
 }
 
+bool Suggestions::CanBeSent() { return Platform::Get().online.HasServer(); }
+
 void Suggestions::SendSuggestionsSuccess(const Words& uploaded) {
   History().insert(History().end(), uploaded.begin(), uploaded.end());
   std::erase_if(pending_, [&](const std::string& word) { return Has(uploaded, word); });

@@ -22,6 +22,8 @@ class Suggestions {
   void AddToSuggestions();
   /// Hands the pending words, if any, to `UploadWanted`.
   void SendSuggestedWords() const;
+  /// Without a server, this run can send nothing, and forgets the words at its end.
+  static bool CanBeSent();
   /// These words have reached the service; any added meanwhile stay pending.
   void SendSuggestionsSuccess(const Words& uploaded);
 

@@ -67,7 +67,8 @@ void WordSuggester::SuggestWord() {
   AudioManager::AudioTouch();
   if (!canToggle_) return;
   Data().suggestions.AddToSuggestions();
-  suggest_.SetText(GetText("SuggestedBtnTxt"));
+  // A word that can never reach the dictionary's makers earns no thanks.
+  suggest_.SetText(GetText(Suggestions::CanBeSent() ? "SuggestedBtnTxt" : "SuggestOfflineBtnTxt"));
 }
 
 void WordSuggester::MoreInfoSuggestIn() {

@@ -1,6 +1,7 @@
 #include "platform/base/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <system_error>
@@ -18,8 +19,7 @@ namespace fs = std::filesystem;
   throw std::system_error(error, std::generic_category(), what + file.string());
 }
 
-void WriteToDisk(const fs::path& file, std::string_view content) {
-  const FileDescriptor out(file, O_WRONLY | O_CREAT | O_TRUNC);
+void WriteAll(const FileDescriptor& out, const fs::path& file, std::string_view content) {
   while (!content.empty()) {
     const ssize_t count = write(out.Get(), content.data(), content.size());
     if (count >= 0)
@@ -27,8 +27,15 @@ void WriteToDisk(const fs::path& file, std::string_view content) {
     else if (errno != EINTR)
       Fail("Cannot write ", file);
   }
+}
+
+void WriteToDisk(const fs::path& file, std::string_view content) {
+  const FileDescriptor out(file, O_WRONLY | O_CREAT | O_TRUNC);
+  WriteAll(out, file, content);
   if (fdatasync(out.Get()) != 0) Fail("Cannot write ", file);
 }
+
+constexpr fs::perms kOwnerOnly = fs::perms::owner_read | fs::perms::owner_write;
 
 }  // namespace
 
@@ -59,12 +66,21 @@ void WriteAtomically(const fs::path& file, std::string_view content) {
   }
 }
 
+void Append(const fs::path& file, std::string_view content) {
+  const FileDescriptor out(file, O_WRONLY | O_CREAT | O_APPEND);
+  // A log of an earlier version may have been readable by all.
+  if (fchmod(out.Get(), static_cast<mode_t>(kOwnerOnly)) != 0) Fail("Cannot protect ", file);
+  WriteAll(out, file, content);
+}
+
 void MoveAside(const fs::path& file) {
   const std::string stem = file.string() + ".damaged";
   std::error_code error;
   std::string aside = stem;
   for (int number = 2; fs::exists(aside, error); ++number) aside = stem + std::to_string(number);
   fs::rename(file, aside, error);
+  // What was put there by hand may have been readable by all; the copy holds the player's data all the same.
+  if (!error) fs::permissions(aside, kOwnerOnly, error);
   if (error) log::Error("Cannot move {} aside: {}", file.string(), error.message());
 }
 

@@ -27,6 +27,7 @@ OnlineServices::OnlineServices(MainQueue& queue, const std::string& serverUrl,
   if (!address && !serverUrl.empty())
     log::Error("The server's address must be http(s)://HOST:PORT; playing offline");
   clients_ = std::make_unique<Clients>(queue, address, dataDir);
+  hasServer_ = address.has_value();
 }
 
 OnlineServices::~OnlineServices() = default;

@@ -29,10 +29,13 @@ class OnlineServices {
   void CatchUp();
   /// Whether an answer is on its way that `CatchUp` would wait for.
   bool AwaitsAnswer() const;
+  /// Whether this run has a server to reach, now or later.
+  bool HasServer() const { return hasServer_; }
 
  private:
   struct Clients;
   std::unique_ptr<Clients> clients_;
+  bool hasServer_ = false;
 };
 
 }  // namespace tavomi

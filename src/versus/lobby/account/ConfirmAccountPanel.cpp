@@ -14,6 +14,7 @@ namespace {
 
 constexpr float kUpperY = -205, kLowerY = -375;
 constexpr float kSuccessSeconds = 1;
+constexpr Sprite kSent{"lobby/letter"}, kUnsent{"lobby/letter-unsent"};
 
 }  // namespace
 
@@ -21,6 +22,7 @@ ConfirmAccountPanel::ConfirmAccountPanel(LobbyPanels& lobby)
     : lobby_(lobby),
       popup_(lobby, AddPanel(lobby.canvas, "ConfirmAccountPanel", {}, {LobbyScreen::kPanelWidth, 1020}),
              {.coversPanels = true}),
+      letter_(AddPicture(popup_.panel, {0, 315}, {260, 190}, kSent)),
       desc_(AddLabel(popup_.panel, {0, 100}, {830, 200}, "")),
       mail_(AddLabel(popup_.panel, {0, -55}, {830, 80}, "", type::kValue.In(palette::kBlueText))),
       defaultGroup_(popup_.panel.AddChild("VerifyMailDefaultGroup")),
@@ -31,7 +33,6 @@ ConfirmAccountPanel::ConfirmAccountPanel(LobbyPanels& lobby)
   AddTitlePill(panel, GetText("ConfirmAccountTitle"), palette::kAmber, 640);
   AddCloseButton(panel, [this] { Close(); });
   popup_.Cover().OnClick([this] { Close(); });
-  AddPicture(panel, {0, 315}, {260, 190}, "lobby/letter");
 
   AddButton(defaultGroup_, "ResendMail", {-215, kUpperY}, {400, 130}, GetText("ConfirmResendBtn"))
       .SetTextSize(40)
@@ -45,14 +46,26 @@ ConfirmAccountPanel::ConfirmAccountPanel(LobbyPanels& lobby)
   AddButton(defaultGroup_, "ConfirmAccountOk", {0, kLowerY}, {830, 150}, GetText("Ok"), palette::kGreen)
       .OnClick([this] { Close(); });
 
+  // The mail of a sign-up may be refused after the panel has said that it was sent.
+  MyAccount().MailAnswered.Connect(*this, [this] {
+    if (desc_.text == GetText("ConfirmAccountWarningDesc")) return ShowWhetherMailWasSent();
+    letter_.SetSprite(MyAccount().VerificationMailFailed() ? kUnsent : kSent);
+  });
+
   newMail_.OnSubmit([this] { ChangeEmailButtonPressed(); });
   AddButton(wrongMailGroup_, "ChangeMail", {0, kLowerY}, {830, 150}, GetText("ChangeMailBtn"),
             palette::kGreen)
       .OnClick([this] { ChangeEmailButtonPressed(); });
 }
 
+void ConfirmAccountPanel::ShowWhetherMailWasSent() {
+  const bool failed = MyAccount().VerificationMailFailed();
+  desc_.text = failed ? GetText("SendConfirmMailFailedDesc") : GetText("ConfirmAccountWarningDesc");
+  letter_.SetSprite(failed ? kUnsent : kSent);
+}
+
 void ConfirmAccountPanel::ShowConfirmMailAfterAccountCreation() {
-  desc_.text = GetText("ConfirmAccountWarningDesc");
+  ShowWhetherMailWasSent();
   ShowMyMail(mail_);
   ShowGroup(defaultGroup_);
   popup_.SlideIn();

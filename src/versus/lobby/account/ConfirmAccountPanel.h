@@ -5,6 +5,7 @@
 namespace tavomi {
 
 class FormField;
+class Image;
 class Label;
 class LobbyPanels;
 
@@ -21,6 +22,8 @@ class ConfirmAccountPanel : private Actor {
 
  private:
   void ShowGroup(const Object& shown);
+  /// Asks the player to follow the link, unless the last mail could not be sent.
+  void ShowWhetherMailWasSent();
   void AccountDataReloaded();
   void ResendVerificationMail();
   void ChangeEmailButtonPressed();
@@ -28,6 +31,7 @@ class ConfirmAccountPanel : private Actor {
 
   LobbyPanels& lobby_;
   LobbyPopup popup_;
+  Image& letter_;
   Label& desc_;
   Label& mail_;
   Object& defaultGroup_;
