@@ -16,8 +16,12 @@ void JsonLinesFile::Append(const nlohmann::json& value) const {
 
   std::error_code error;
   const std::uintmax_t size = std::filesystem::file_size(file_, error);
-  if (!error && size + line.size() > byteLimit_)
-    std::filesystem::rename(file_, file_.string() + ".old", error);
+  if (!error && size + line.size() > byteLimit_) {
+    const std::filesystem::path old = file_.string() + ".old";
+    std::filesystem::rename(file_, old, error);
+    // A log that an earlier version filled may have been readable by all.
+    if (!error) files::KeepToOwner(old, error);
+  }
 
   try {
     files::Append(file_, line);

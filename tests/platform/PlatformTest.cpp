@@ -195,6 +195,19 @@ TEST_F(PlatformTest, AFullLogMakesRoomAndKeepsTheLatestLines) {
   EXPECT_EQ(files::ReadText(File("log")), "104\n");
 }
 
+// An earlier version let all read its logs; one that it filled is rotated by this one.
+TEST_F(PlatformTest, AFullLogOfAnEarlierVersionIsTheOwnersAloneOnceRotated) {
+  using std::filesystem::perms;
+  files::WriteAtomically(File("log"), "100\n101\n");
+  std::filesystem::permissions(
+      File("log"), perms::owner_read | perms::owner_write | perms::group_read | perms::others_read);
+  JsonLinesFile(File("log"), 8).Append(102);
+  for (const char* name : {"log", "log.old"})
+    EXPECT_EQ(std::filesystem::status(File(name)).permissions(), perms::owner_read | perms::owner_write)
+        << name;
+  EXPECT_EQ(files::ReadText(File("log.old")), "100\n101\n");
+}
+
 TEST(Device, ThisMachineIsReachableIfOnlyThroughLoopback) {
   EXPECT_NE(Device({}, /*recordUrls=*/true).NetworkReachability(), Reachability::NotReachable);
 }

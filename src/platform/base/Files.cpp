@@ -73,6 +73,8 @@ void Append(const fs::path& file, std::string_view content) {
   WriteAll(out, file, content);
 }
 
+void KeepToOwner(const fs::path& file, std::error_code& error) { fs::permissions(file, kOwnerOnly, error); }
+
 void MoveAside(const fs::path& file) {
   const std::string stem = file.string() + ".damaged";
   std::error_code error;
@@ -80,7 +82,7 @@ void MoveAside(const fs::path& file) {
   for (int number = 2; fs::exists(aside, error); ++number) aside = stem + std::to_string(number);
   fs::rename(file, aside, error);
   // What was put there by hand may have been readable by all; the copy holds the player's data all the same.
-  if (!error) fs::permissions(aside, kOwnerOnly, error);
+  if (!error) KeepToOwner(aside, error);
   if (error) log::Error("Cannot move {} aside: {}", file.string(), error.message());
 }
 
