@@ -9,6 +9,8 @@ namespace tavomi::server {
 
 inline constexpr int kMinPasswordLength = 6;
 
+class DecoyHash;
+
 /// The "account." operations: signing up, in and out, the display name, and the two kinds of mail.
 class Accounts {
  public:
@@ -38,6 +40,8 @@ class Accounts {
   RateLimiter& signIns_;
   RateLimiter mails_;
   const Options& options_;
+  /// Shared with the work on the password lane, which may outlast this.
+  std::shared_ptr<DecoyHash> unknownAddress_;
 };
 
 }  // namespace tavomi::server

@@ -111,6 +111,20 @@ TEST(Accounts, ANewPasswordSignsEveryDeviceOut) {
   for (GameClient* client : {&present, &away}) client->RunUntil([&] { return !client->Auth().Current(); });
 }
 
+TEST(Accounts, AResetIsAnsweredAlikeWhetherTheAddressHasAnAccountOrNot) {
+  ServerProcess server({"--mails-per-hour", "2"});
+  GameClient ann(server.Url()), stranger(server.Url());
+  ann.SignUp("ann@example.org");
+  ann.Auth().SignOut();
+  EXPECT_EQ(AskForReset(stranger, "nobody@example.org"), None);
+  EXPECT_EQ(server.LastMailedLink(), "");
+  EXPECT_EQ(AskForReset(stranger, "ann@example.org"), None);
+  EXPECT_THAT(server.LastMailedLink(), HasSubstr("/reset?"));
+  // Both count against the sender's allowance.
+  EXPECT_EQ(AskForReset(stranger, "nobody@example.org"), TooManyAttempts);
+  EXPECT_EQ(AskForReset(stranger, "ann@example.org"), TooManyAttempts);
+}
+
 TEST(Accounts, LinksExpireAndAttemptsAreLimited) {
   ServerProcess server({"--link-seconds", "0", "--mails-per-hour", "1", "--sign-ins-per-minute", "3"});
   GameClient ann(server.Url());
