@@ -19,6 +19,12 @@ bool GameTakes(std::string_view address) {
   return dot != std::string_view::npos && at + 1 < dot && dot + 1 < address.size();
 }
 
+/// Older games name no language, and get English.
+const Wording& WordingOf(const Request& request) {
+  const Json& language = request.Value("language");
+  return WordingIn(language.is_string() ? language.get_ref<const std::string&>() : "");
+}
+
 /// Addresses are compared without regard to case, or to the blanks that keyboards add.
 std::string AddressOf(const Request& request) {
   std::string address = utf8::ToLower(request.Text("email"));
@@ -151,10 +157,10 @@ Deferred Accounts::SendVerification(const Request& request) {
   Require(!address.empty(), kInvalid);
   mails_.Spend(request.session.address);
   mails_.Spend(address);
-  return Post({address, "Confirm your address for Tavomi",
-               fmt::format("Welcome to Tavomi!\n\nOpen this link to confirm your e-mail address:\n\n{}\n\n"
-                           "If you did not sign up, you can ignore this mail.\n",
-                           Link(Purpose::VerifyAddress, request.Account()))});
+  const Wording& wording = WordingOf(request);
+  return Post({address, std::string(wording.confirmSubject),
+               fmt::format(fmt::runtime(wording.confirmBody),
+                           Link(Purpose::VerifyAddress, request.Account(), wording))});
 }
 
 Deferred Accounts::SendReset(const Request& request) {
@@ -164,10 +170,9 @@ Deferred Accounts::SendReset(const Request& request) {
   const std::string account = sql_.Text(kAccountByAddress, address);
   // Answered as if a mail had gone, so that nobody learns which addresses have an account.
   if (account.empty()) return {Lane::Mail, [] {}, [] { return Json(); }};
-  return Post({address, "Choose a new password for Tavomi",
-               fmt::format("Open this link to choose a new password for your Tavomi account:\n\n{}\n\n"
-                           "If you did not ask for this, ignore this mail: your password stays as it is.\n",
-                           Link(Purpose::ResetPassword, account))});
+  const Wording& wording = WordingOf(request);
+  return Post({address, std::string(wording.resetSubject),
+               fmt::format(fmt::runtime(wording.resetBody), Link(Purpose::ResetPassword, account, wording))});
 }
 
 Json Accounts::Admit(Session& session, const std::string& account) {
@@ -187,10 +192,11 @@ Json Accounts::Describe(const std::string& account) {
           {"providers", Json::array({row.Text(3).empty() ? "password" : "game-services"})}};
 }
 
-std::string Accounts::Link(Purpose purpose, const std::string& account) {
-  return fmt::format("{}/{}?token={}", options_.publicUrl,
-                     purpose == Purpose::ResetPassword ? "reset" : "verify",
-                     tokens_.Issue(purpose, account, std::chrono::seconds(options_.linkSeconds)));
+std::string Accounts::Link(Purpose purpose, const std::string& account, const Wording& wording) {
+  // The page that it opens speaks the language of the mail, whatever the browser's.
+  return fmt::format(
+      "{}/{}?token={}&lang={}", options_.publicUrl, purpose == Purpose::ResetPassword ? "reset" : "verify",
+      tokens_.Issue(purpose, account, std::chrono::seconds(options_.linkSeconds)), wording.language);
 }
 
 Deferred Accounts::Post(Mail mail) const {

@@ -2,6 +2,7 @@
 
 #include "server/accounts/Mail.h"
 #include "server/accounts/Tokens.h"
+#include "server/accounts/Wording.h"
 #include "server/base/RateLimiter.h"
 #include "server/base/Request.h"
 
@@ -32,7 +33,7 @@ class Accounts {
   /// Signs the session in, and answers with the account and a token to come back with.
   Json Admit(Session& session, const std::string& account);
   Json Describe(const std::string& account);
-  std::string Link(Purpose purpose, const std::string& account);
+  std::string Link(Purpose purpose, const std::string& account, const Wording& wording);
   Deferred Post(Mail mail) const;
 
   Sql& sql_;

@@ -21,7 +21,7 @@ ServiceError SignIn(GameClient& client, const std::string& email, const std::str
 }
 
 ServiceError AskForReset(GameClient& client, const std::string& email) {
-  return client.Await([&](auto done) { client.Auth().SendPasswordResetMail(email, done); });
+  return client.Await([&](auto done) { client.Auth().SendPasswordResetMail(email, "en", done); });
 }
 
 TEST(Accounts, SignUpTellsItsErrorsApart) {
@@ -81,7 +81,7 @@ TEST(Accounts, AVerificationLinkWorksOnceAndForNothingElse) {
   ServerProcess server;
   GameClient ann(server.Url());
   ann.SignUp("ann@example.org");
-  EXPECT_EQ(ann.Await([&](auto done) { ann.Auth().SendVerificationMail(done); }), None);
+  EXPECT_EQ(ann.Await([&](auto done) { ann.Auth().SendVerificationMail("en", done); }), None);
   const std::string link = server.LastMailedLink();
   ASSERT_THAT(link, StartsWith(server.Url() + "/verify?"));
   EXPECT_THAT(Browse(server, "/reset" + link.substr(link.find('?'))), StartsWith("HTTP/1.1 410"));
