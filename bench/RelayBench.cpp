@@ -344,7 +344,10 @@ int main(int argc, char** argv) try {
   setrlimit(RLIMIT_NOFILE, &files);
 
   // Those who are seated first answer no ping until the last have been.
-  const tavomi::test::ServerProcess server({"--silence-seconds", "600", "--password-memory-kib", "8"});
+  // Every player comes from the one address, and those who have gone may not have been noticed yet.
+  const tavomi::test::ServerProcess server({"--silence-seconds", "600", "--password-memory-kib", "8",
+                                            "--connections-per-address",
+                                            std::to_string(2 * (rooms + 2 * kFloodRooms))});
   bool met = MeasureSteadyPlay(server, rooms, std::chrono::seconds(seconds));
   for (const int window : {1, 16}) met &= MeasureFlood(server, window, std::chrono::seconds(floodSeconds));
   return met ? EXIT_SUCCESS : EXIT_FAILURE;

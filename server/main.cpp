@@ -39,6 +39,8 @@ void Declare(CLI::App& app, Options& options) {
   addLimit("--mails-per-hour", options.mailsPerHour, "For each network and each e-mail address", 0);
   addLimit("--suggestions-per-hour", options.suggestionsPerHour, "Uploads of words from each network address",
            0);
+  addLimit("--connections-per-address", options.connectionsPerAddress,
+           "Open connections from each network address", 1);
   addLimit("--link-seconds", options.linkSeconds, "How long a link in a mail works", 0);
   addLimit("--silence-seconds", options.silenceSeconds, "A client that is silent for so long is gone", 2);
   addLimit("--abandon-seconds", options.abandonSeconds, "A room that nobody watches for so long is removed",

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <mutex>
+
 #include "engine/base/Utf8.h"
 #include "server/base/Secrets.h"
 
@@ -17,6 +19,12 @@ bool GameTakes(std::string_view address) {
   return dot != std::string_view::npos && at + 1 < dot && dot + 1 < address.size();
 }
 
+/// Older games name no language, and get English.
+const Wording& WordingOf(const Request& request) {
+  const Json& language = request.Value("language");
+  return WordingIn(language.is_string() ? language.get_ref<const std::string&>() : "");
+}
+
 /// Addresses are compared without regard to case, or to the blanks that keyboards add.
 std::string AddressOf(const Request& request) {
   std::string address = utf8::ToLower(request.Text("email"));
@@ -27,12 +35,33 @@ std::string AddressOf(const Request& request) {
 
 }  // namespace
 
+/// A password hash of no account, which a password given with an unknown address is checked against. It is
+/// made the first time that it is needed, which costs what a check costs.
+class DecoyHash {
+ public:
+  /// Never matches. Call it on the password lane.
+  bool Check(std::string_view password, std::size_t memoryKib) {
+    bool made = false;
+    std::call_once(made_, [&] {
+      hash_ = secrets::HashPassword(secrets::NewId(), memoryKib);
+      made = true;
+    });
+    if (!made) secrets::PasswordMatches(hash_, password);
+    return false;
+  }
+
+ private:
+  std::once_flag made_;
+  std::string hash_;
+};
+
 Accounts::Accounts(Routes& routes, Sql& sql, Tokens& tokens, RateLimiter& signIns, const Options& options)
     : sql_(sql),
       tokens_(tokens),
       signIns_(signIns),
       mails_(options.mailsPerHour, std::chrono::hours(1)),
-      options_(options) {
+      options_(options),
+      unknownAddress_(std::make_shared<DecoyHash>()) {
   routes.Add("account.signUp", this, &Accounts::SignUp);
   routes.Add("account.signIn", this, &Accounts::SignIn);
   routes.Add("account.signInWithCode", this, &Accounts::SignInWithCode);
@@ -76,10 +105,15 @@ Deferred Accounts::SignIn(const Request& request) {
   signIns_.Spend(request.session.address);
   signIns_.Spend(address);
   const std::string hash = sql_.Text("SELECT password_hash FROM accounts WHERE email = ?", address);
-  Require(!hash.empty(), kWrongCredentials);
 
   const auto matches = std::make_shared<bool>();
-  return {Lane::Passwords, [matches, hash, password] { *matches = secrets::PasswordMatches(hash, password); },
+  return {Lane::Passwords,
+          [matches, hash, password, unknown = unknownAddress_, memory = options_.passwordMemoryKib] {
+            // An unknown address costs as much as a wrong password, or the time of the answer would tell
+            // which addresses have an account.
+            *matches =
+                hash.empty() ? unknown->Check(password, memory) : secrets::PasswordMatches(hash, password);
+          },
           [this, matches, hash, address, &session = request.session] {
             // The password may have been reset meanwhile.
             const std::string id =
@@ -123,10 +157,10 @@ Deferred Accounts::SendVerification(const Request& request) {
   Require(!address.empty(), kInvalid);
   mails_.Spend(request.session.address);
   mails_.Spend(address);
-  return Post({address, "Confirm your address for Tavomi",
-               fmt::format("Welcome to Tavomi!\n\nOpen this link to confirm your e-mail address:\n\n{}\n\n"
-                           "If you did not sign up, you can ignore this mail.\n",
-                           Link(Purpose::VerifyAddress, request.Account()))});
+  const Wording& wording = WordingOf(request);
+  return Post({address, std::string(wording.confirmSubject),
+               fmt::format(fmt::runtime(wording.confirmBody),
+                           Link(Purpose::VerifyAddress, request.Account(), wording))});
 }
 
 Deferred Accounts::SendReset(const Request& request) {
@@ -134,11 +168,11 @@ Deferred Accounts::SendReset(const Request& request) {
   mails_.Spend(request.session.address);
   mails_.Spend(address);
   const std::string account = sql_.Text(kAccountByAddress, address);
-  Require(!account.empty(), kWrongCredentials);
-  return Post({address, "Choose a new password for Tavomi",
-               fmt::format("Open this link to choose a new password for your Tavomi account:\n\n{}\n\n"
-                           "If you did not ask for this, ignore this mail: your password stays as it is.\n",
-                           Link(Purpose::ResetPassword, account))});
+  // Answered as if a mail had gone, so that nobody learns which addresses have an account.
+  if (account.empty()) return {Lane::Mail, [] {}, [] { return Json(); }};
+  const Wording& wording = WordingOf(request);
+  return Post({address, std::string(wording.resetSubject),
+               fmt::format(fmt::runtime(wording.resetBody), Link(Purpose::ResetPassword, account, wording))});
 }
 
 Json Accounts::Admit(Session& session, const std::string& account) {
@@ -158,10 +192,11 @@ Json Accounts::Describe(const std::string& account) {
           {"providers", Json::array({row.Text(3).empty() ? "password" : "game-services"})}};
 }
 
-std::string Accounts::Link(Purpose purpose, const std::string& account) {
-  return fmt::format("{}/{}?token={}", options_.publicUrl,
-                     purpose == Purpose::ResetPassword ? "reset" : "verify",
-                     tokens_.Issue(purpose, account, std::chrono::seconds(options_.linkSeconds)));
+std::string Accounts::Link(Purpose purpose, const std::string& account, const Wording& wording) {
+  // The page that it opens speaks the language of the mail, whatever the browser's.
+  return fmt::format(
+      "{}/{}?token={}&lang={}", options_.publicUrl, purpose == Purpose::ResetPassword ? "reset" : "verify",
+      tokens_.Issue(purpose, account, std::chrono::seconds(options_.linkSeconds)), wording.language);
 }
 
 Deferred Accounts::Post(Mail mail) const {

@@ -2,12 +2,15 @@
 
 #include "server/accounts/Mail.h"
 #include "server/accounts/Tokens.h"
+#include "server/accounts/Wording.h"
 #include "server/base/RateLimiter.h"
 #include "server/base/Request.h"
 
 namespace tavomi::server {
 
 inline constexpr int kMinPasswordLength = 6;
+
+class DecoyHash;
 
 /// The "account." operations: signing up, in and out, the display name, and the two kinds of mail.
 class Accounts {
@@ -30,7 +33,7 @@ class Accounts {
   /// Signs the session in, and answers with the account and a token to come back with.
   Json Admit(Session& session, const std::string& account);
   Json Describe(const std::string& account);
-  std::string Link(Purpose purpose, const std::string& account);
+  std::string Link(Purpose purpose, const std::string& account, const Wording& wording);
   Deferred Post(Mail mail) const;
 
   Sql& sql_;
@@ -38,6 +41,8 @@ class Accounts {
   RateLimiter& signIns_;
   RateLimiter mails_;
   const Options& options_;
+  /// Shared with the work on the password lane, which may outlast this.
+  std::shared_ptr<DecoyHash> unknownAddress_;
 };
 
 }  // namespace tavomi::server

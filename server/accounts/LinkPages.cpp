@@ -17,35 +17,42 @@ body { margin: 0; padding: 12vh 16px; background: #1b1d33; color: #f4f1ea; font:
 main { max-width: 22em; margin: auto; padding: 1em 2em 2em; border-radius: 18px; background: #2a2d4d }
 header { color: #ffc857; font-weight: 800; letter-spacing: .2em; padding-top: 1em }
 h1 { font-size: 1.5em; line-height: 1.2 }
+[role=alert] { color: #ff9e80 }
 input, button { box-sizing: border-box; width: 100%; margin-top: .7em; padding: .7em; border: 0;
   border-radius: 10px; font: inherit }
 button { background: #ffc857; color: #1b1d33; font-weight: 700; cursor: pointer })";
 
 /// Nothing that a visitor sent is ever put into a page.
-Page Html(int status, std::string_view title, std::string_view content) {
+Page Html(int status, const Wording& wording, std::string_view title, std::string_view content) {
   return {status, "text/html; charset=utf-8",
-          fmt::format("<!doctype html><html lang=en><meta charset=utf-8>"
+          fmt::format("<!doctype html><html lang={3}><meta charset=utf-8>"
                       "<meta name=viewport content='width=device-width,initial-scale=1'>"
                       "<title>{0} - Tavomi</title><style>{1}</style>"
                       "<main><header>TAVOMI</header><h1>{0}</h1>{2}</main></html>",
-                      title, kStyle, content)};
+                      title, kStyle, content, wording.language)};
 }
 
-Page DeadLink() {
-  return Html(410, "This link no longer works",
-              "<p>It was used already, or is too old. Ask the game for a new mail.");
+/// A page that says what happened, and what to do next.
+Page Told(int status, const Wording& wording, std::string_view title, std::string_view next) {
+  return Html(status, wording, title, fmt::format("<p>{}", next));
 }
 
-Page Failure() { return Html(500, "Something went wrong", "<p>Please ask the game for a new mail."); }
+Page DeadLink(const Wording& wording) { return Told(410, wording, wording.deadLink, wording.deadLinkNext); }
 
-/// The form posts to its own address, which carries the token.
-Page PasswordForm(int status) {
+Page Failure(const Wording& wording) { return Told(500, wording, wording.failure, wording.failureNext); }
+
+/// The form posts to its own address, which carries the token and the language.
+Page PasswordForm(const Wording& wording, bool tooShort) {
+  const auto withLength = [](std::string_view text) {
+    return fmt::format(fmt::runtime(text), kMinPasswordLength);
+  };
   return Html(
-      status, "Choose a new password",
-      fmt::format("<form method=post><label>At least {0} characters<input type=password name=password "
-                  "minlength={0} maxlength=64 autocomplete=new-password required autofocus></label>"
-                  "<button>Save password</button></form>",
-                  kMinPasswordLength));
+      tooShort ? 400 : 200, wording, wording.choosePassword,
+      fmt::format("{0}<form method=post><label>{1}<input type=password name=password "
+                  "minlength={2} maxlength=64 autocomplete=new-password required autofocus></label>"
+                  "<button>{3}</button></form>",
+                  tooShort ? fmt::format("<p role=alert>{}", withLength(wording.passwordTooShort)) : "",
+                  withLength(wording.passwordHint), kMinPasswordLength, wording.savePassword));
 }
 
 std::string PercentDecoded(std::string_view text) {
@@ -86,30 +93,33 @@ LinkPages::LinkPages(Storage& storage, Tokens& tokens, Workers& workers, const O
 void LinkPages::Serve(const PageRequest& request, const Respond& respond) {
   const std::size_t mark = request.target.find('?');
   const std::string_view path = request.target.substr(0, mark);
-  const std::string token = Field(request.target.substr(mark + 1), "token");
+  const std::string_view query = mark == std::string_view::npos ? "" : request.target.substr(mark + 1);
+  const std::string token = Field(query, "token");
+  const Wording& wording = WordingIn(Field(query, "lang"));
   try {
-    if (path == "/verify") return Verify(token, respond);
-    if (path == "/reset") return Reset(request, token, respond);
-    respond(Html(404, "There is no such page", ""));
+    if (path == "/verify") return Verify(token, wording, respond);
+    if (path == "/reset") return Reset(request, token, wording, respond);
+    respond(Html(404, wording, wording.noSuchPage, ""));
   } catch (const std::runtime_error& error) {
     log::Error("Cannot serve {}: {}", path, error.what());
-    respond(Failure());
+    respond(Failure(wording));
   }
 }
 
-void LinkPages::Verify(const std::string& token, const Respond& respond) {
+void LinkPages::Verify(const std::string& token, const Wording& wording, const Respond& respond) {
   const std::string account = tokens_.Redeem(Purpose::VerifyAddress, token);
-  if (account.empty()) return respond(DeadLink());
+  if (account.empty()) return respond(DeadLink(wording));
   storage_.Run("UPDATE accounts SET verified = 1 WHERE id = ?", account);
-  RespondWhenStored(Html(200, "Your address is confirmed", "<p>You can go back to the game now."), respond);
+  RespondWhenStored(Told(200, wording, wording.confirmed, wording.confirmedNext), wording, respond);
 }
 
-void LinkPages::Reset(const PageRequest& request, const std::string& token, const Respond& respond) {
-  if (tokens_.Subject(Purpose::ResetPassword, token).empty()) return respond(DeadLink());
-  if (!request.post) return respond(PasswordForm(200));
+void LinkPages::Reset(const PageRequest& request, const std::string& token, const Wording& wording,
+                      const Respond& respond) {
+  if (tokens_.Subject(Purpose::ResetPassword, token).empty()) return respond(DeadLink(wording));
+  if (!request.post) return respond(PasswordForm(wording, false));
   const std::string password = Field(request.body, "password");
   if (utf8::Length(password) < kMinPasswordLength || password.size() > kMaxTextBytes) {
-    return respond(PasswordForm(400));
+    return respond(PasswordForm(wording, true));
   }
   const std::string account = tokens_.Redeem(Purpose::ResetPassword, token);
   const auto hash = std::make_shared<std::string>();
@@ -118,11 +128,12 @@ void LinkPages::Reset(const PageRequest& request, const std::string& token, cons
       [hash, password, memory = options_.passwordMemoryKib] {
         *hash = secrets::HashPassword(password, memory);
       },
-      [this, hash, account, respond] { ChangePassword(account, *hash, respond); });
+      [this, hash, account, &wording, respond] { ChangePassword(account, *hash, wording, respond); });
 }
 
-void LinkPages::ChangePassword(const std::string& account, const std::string& hash, const Respond& respond) {
-  if (hash.empty()) return respond(Failure());
+void LinkPages::ChangePassword(const std::string& account, const std::string& hash, const Wording& wording,
+                               const Respond& respond) {
+  if (hash.empty()) return respond(Failure(wording));
   try {
     storage_.Atomically([&] {
       // Following the link also proves that the address is the player's.
@@ -132,15 +143,17 @@ void LinkPages::ChangePassword(const std::string& account, const std::string& ha
     });
   } catch (const std::runtime_error& error) {
     log::Error("Cannot change a password: {}", error.what());
-    return respond(Failure());
+    return respond(Failure(wording));
   }
   signOutEverywhere_(account);
-  RespondWhenStored(Html(200, "Your password is changed", "<p>Go back to the game and log in with it."),
+  RespondWhenStored(Told(200, wording, wording.passwordChanged, wording.passwordChangedNext), wording,
                     respond);
 }
 
-void LinkPages::RespondWhenStored(Page page, const Respond& respond) {
-  storage_.WhenOnDisk([page = std::move(page), respond](bool stored) { respond(stored ? page : Failure()); });
+void LinkPages::RespondWhenStored(Page page, const Wording& wording, const Respond& respond) {
+  storage_.WhenOnDisk([page = std::move(page), &wording, respond](bool stored) {
+    respond(stored ? page : Failure(wording));
+  });
 }
 
 }  // namespace tavomi::server

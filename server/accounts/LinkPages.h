@@ -1,12 +1,14 @@
 #pragma once
 
 #include "server/accounts/Tokens.h"
+#include "server/accounts/Wording.h"
 #include "server/base/Options.h"
 #include "server/base/Storage.h"
 
 namespace tavomi::server {
 
-/// The web pages behind the links in mails: confirming an address and choosing a new password.
+/// The web pages behind the links in mails: confirming an address and choosing a new password. They speak
+/// the language that the link names.
 class LinkPages {
  public:
   using Respond = std::function<void(Page)>;
@@ -18,10 +20,12 @@ class LinkPages {
   void Serve(const PageRequest& request, const Respond& respond);
 
  private:
-  void Verify(const std::string& token, const Respond& respond);
-  void Reset(const PageRequest& request, const std::string& token, const Respond& respond);
-  void ChangePassword(const std::string& account, const std::string& hash, const Respond& respond);
-  void RespondWhenStored(Page page, const Respond& respond);
+  void Verify(const std::string& token, const Wording& wording, const Respond& respond);
+  void Reset(const PageRequest& request, const std::string& token, const Wording& wording,
+             const Respond& respond);
+  void ChangePassword(const std::string& account, const std::string& hash, const Wording& wording,
+                      const Respond& respond);
+  void RespondWhenStored(Page page, const Wording& wording, const Respond& respond);
 
   Storage& storage_;
   Tokens& tokens_;

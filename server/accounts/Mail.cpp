@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 #include <fmt/chrono.h>
+#include <sodium.h>
 
 #include <algorithm>
 #include <fstream>
@@ -16,12 +17,52 @@ namespace {
 
 constexpr long kSmtpTimeoutSeconds = 15;
 
+bool IsAscii(std::string_view text) {
+  return std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+std::string Base64(std::string_view bytes) {
+  std::string text(sodium_base64_encoded_len(bytes.size(), sodium_base64_VARIANT_ORIGINAL), '\0');
+  sodium_bin2base64(text.data(), text.size(), reinterpret_cast<const unsigned char*>(bytes.data()),
+                    bytes.size(), sodium_base64_VARIANT_ORIGINAL);
+  text.pop_back();
+  return text;
+}
+
+/// A header's text in words that say it is UTF-8 in Base64, each short enough for a line and whole in its
+/// characters.
+std::string EncodedWords(std::string_view text) {
+  constexpr std::size_t kBytesInWord = 45;
+  std::string words;
+  while (!text.empty()) {
+    std::size_t size = std::min(text.size(), kBytesInWord);
+    while (size < text.size() && (static_cast<unsigned char>(text[size]) & 0xC0) == 0x80) --size;
+    words += fmt::format("{}=?UTF-8?B?{}?=", words.empty() ? "" : "\n ", Base64(text.substr(0, size)));
+    text.remove_prefix(size);
+  }
+  return words;
+}
+
+/// A body in Base64, in lines of 76 characters.
+std::string EncodedBody(std::string_view body) {
+  constexpr std::size_t kLineLength = 76;
+  const std::string encoded = Base64(body);
+  std::string lines;
+  for (std::size_t at = 0; at < encoded.size(); at += kLineLength) {
+    lines.append(encoded, at, kLineLength).append(1, '\n');
+  }
+  return lines;
+}
+
 std::string Compose(const Mail& mail, const std::string& from) {
+  // Mail servers need not take 8-bit text, and the English mails stay readable as they are.
+  const bool ascii = IsAscii(mail.subject) && IsAscii(mail.body);
   const std::string lines = fmt::format(
       "Date: {:%a, %d %b %Y %T} +0000\nFrom: Tavomi <{}>\nTo: <{}>\nSubject: {}\nMessage-ID: <{}{}>\n"
-      "MIME-Version: 1.0\nContent-Type: text/plain; charset=utf-8\n\n{}",
-      fmt::gmtime(std::time(nullptr)), from, mail.to, mail.subject, secrets::NewId(),
-      from.substr(from.find('@')), mail.body);
+      "MIME-Version: 1.0\nContent-Type: text/plain; charset=utf-8\nContent-Transfer-Encoding: {}\n\n{}",
+      fmt::gmtime(std::time(nullptr)), from, mail.to, ascii ? mail.subject : EncodedWords(mail.subject),
+      secrets::NewId(), from.substr(from.find('@')), ascii ? "7bit" : "base64",
+      ascii ? mail.body : EncodedBody(mail.body));
   std::string message;
   for (const char c : lines) {
     if (c == '\n') message += '\r';

@@ -10,7 +10,7 @@ namespace tavomi::server {
 struct Mail {
   std::string to;
   std::string subject;
-  /// Plain ASCII, with "\n" between its lines.
+  /// UTF-8, with "\n" between its lines.
   std::string body;
 };
 

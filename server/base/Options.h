@@ -23,6 +23,7 @@ struct Options {
   int signInsPerMinute = 30;
   int mailsPerHour = 10;
   int suggestionsPerHour = 120;
+  int connectionsPerAddress = 64;
   int linkSeconds = 3600;
   int silenceSeconds = 20;
   int abandonSeconds = 120;

@@ -81,9 +81,9 @@ void Database::SetOnDisconnect(const Request& request) {
   Require(suits && access_.MayWrite(location, request.Account(), value), kDenied);
 
   auto& values = onDisconnect_[&request.session];
-  // Those for rooms that have gone since can never be written.
+  // Those for rooms that have gone since, or of an account that has signed out here, can never be written.
   std::erase_if(values, [&](const auto& old) {
-    return old.first == location.path ||
+    return old.first == location.path || old.second.user != request.Account() ||
            !access_.MayWrite(Locate(old.first), old.second.user, old.second.value);
   });
   Require(values.size() < kMaxDisconnectValues, kOverLimit);
@@ -100,6 +100,8 @@ void Database::Disconnect(const Session& session) {
   const auto values = onDisconnect_.extract(&session);
   if (!values) return;
   for (const auto& [path, planned] : values.mapped()) {
+    // Only while the connection still speaks for the account that asked for it.
+    if (planned.user != session.account) continue;
     const std::array write{Write{Locate(path), planned.value}};
     if (access_.MayWrite(write[0].location, planned.user, planned.value)) Apply(planned.user, write);
   }

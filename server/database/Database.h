@@ -11,7 +11,8 @@ class Database {
  public:
   Database(Routes& routes, Sql& sql, const Options& options);
 
-  /// Drops the session's listeners and writes its on-disconnect values.
+  /// Drops the session's listeners and writes the on-disconnect values that the account signed in on it
+  /// asked for.
   void Disconnect(const Session& session);
   /// Removes abandoned rooms, with their listings and invitations.
   void Sweep();

@@ -10,6 +10,8 @@
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 #include <cstdio>
+#include <optional>
+#include <unordered_map>
 
 #include "engine/base/Log.h"
 #include "server/Service.h"
@@ -32,6 +34,8 @@ using SecureStream = beast::ssl_stream<PlainStream>;
 using HttpRequest = http::request<http::string_body>;
 
 constexpr auto kPageTimeout = 20s;
+/// How long a connection beyond its address's allowance may take to hear so.
+constexpr auto kRefusalTimeout = 2s;
 constexpr auto kSweepInterval = 1s;
 constexpr auto kAcceptRetry = 100ms;
 constexpr int kBeatsOfSilence = 4;
@@ -58,19 +62,51 @@ std::string RateLimitKey(const asio::ip::address& address) {
 /// delayed; a busy one saves system calls by putting a socket's messages into one frame.
 using DueWrites = std::vector<std::function<void()>>;
 
+/// The open connections of each network address that were let in.
+using Openings = std::unordered_map<std::string, int>;
+
 /// What all connections share.
 struct Context {
   const Options& options;
   Service& service;
   DueWrites dueWrites;
+  /// Outlives the context, since connections may be given up only when the event loop is destroyed.
+  std::shared_ptr<Openings> openings = std::make_shared<Openings>();
+};
+
+/// One of the connections that an address may have open, until it is closed.
+class Place {
+ public:
+  Place(std::shared_ptr<Openings> openings, std::string address)
+      : openings_(std::move(openings)), address_(std::move(address)) {
+    ++(*openings_)[address_];
+  }
+  Place(Place&& other) noexcept
+      : openings_(std::move(other.openings_)), address_(std::move(other.address_)) {}
+  Place& operator=(Place&&) = delete;
+  ~Place() { Release(); }
+
+  void Release() {
+    if (!openings_) return;
+    const auto open = openings_->find(address_);
+    if (--open->second == 0) openings_->erase(open);
+    openings_ = nullptr;
+  }
+
+ private:
+  std::shared_ptr<Openings> openings_;
+  std::string address_;
 };
 
 /// A game's WebSocket.
 template <class Stream>
 class GameSocket final : public Peer, public std::enable_shared_from_this<GameSocket<Stream>> {
  public:
-  GameSocket(Stream stream, Context& context)
-      : socket_(std::move(stream)), heartbeat_(socket_.get_executor()), context_(context) {}
+  GameSocket(Stream stream, Context& context, Place place)
+      : socket_(std::move(stream)),
+        heartbeat_(socket_.get_executor()),
+        context_(context),
+        place_(std::move(place)) {}
 
   void Accept(const HttpRequest& upgrade, std::string address) {
     socket_.set_option(websocket::stream_base::timeout{kPageTimeout, websocket::stream_base::none(), false});
@@ -105,6 +141,7 @@ class GameSocket final : public Peer, public std::enable_shared_from_this<GameSo
     if (std::exchange(closed_, true)) return;
     heartbeat_.cancel();
     CloseSocket(socket_);
+    place_.Release();
     asio::post(socket_.get_executor(),
                [self = this->shared_from_this()] { self->context_.service.Disconnect(*self->session_); });
   }
@@ -164,6 +201,7 @@ class GameSocket final : public Peer, public std::enable_shared_from_this<GameSo
   websocket::stream<Stream, false> socket_;
   asio::steady_timer heartbeat_;
   Context& context_;
+  Place place_;
   std::shared_ptr<Session> session_;
   beast::flat_buffer received_;
   std::string unsent_;
@@ -175,15 +213,17 @@ class GameSocket final : public Peer, public std::enable_shared_from_this<GameSo
   bool closed_ = false;
 };
 
-/// A new connection, until its one request has been answered or has made it a `GameSocket`.
+/// A new connection, until its one request has been answered or has made it a `GameSocket`. Without a
+/// place, it is only told that its address has too many connections open.
 template <class Stream>
 class Visitor final : public std::enable_shared_from_this<Visitor<Stream>> {
  public:
-  Visitor(Stream stream, Context& context, std::string address)
+  Visitor(Stream stream, Context& context, std::string address, std::optional<Place> place)
       : stream_(std::move(stream)),
-        deadline_(stream_.get_executor(), kPageTimeout),
+        deadline_(stream_.get_executor(), place ? kPageTimeout : kRefusalTimeout),
         context_(context),
-        address_(std::move(address)) {}
+        address_(std::move(address)),
+        place_(std::move(place)) {}
 
   void Start() {
     deadline_.async_wait([weak = this->weak_from_this()](error_code error) {
@@ -209,9 +249,11 @@ class Visitor final : public std::enable_shared_from_this<Visitor<Stream>> {
   }
 
   void Route(const HttpRequest& request) {
+    if (!place_) return Respond({429, "text/plain", "Too many connections from your address\n"});
     const std::string_view target(request.target().data(), request.target().size());
     if (target == "/socket" && websocket::is_upgrade(request)) {
-      return std::make_shared<GameSocket<Stream>>(std::move(stream_), context_)->Accept(request, address_);
+      return std::make_shared<GameSocket<Stream>>(std::move(stream_), context_, std::move(*place_))
+          ->Accept(request, address_);
     }
     const bool post = request.method() == http::verb::post;
     // In particular, the HEAD of a mail scanner must not use a link up.
@@ -239,6 +281,7 @@ class Visitor final : public std::enable_shared_from_this<Visitor<Stream>> {
   asio::steady_timer deadline_;
   Context& context_;
   std::string address_;
+  std::optional<Place> place_;
   beast::flat_buffer buffer_;
   http::request_parser<http::string_body> parser_;
   http::response<http::string_body> response_;
@@ -331,11 +374,17 @@ class Server {
     const std::string address = RateLimitKey(socket.remote_endpoint(error).address());
     if (!error) socket.set_option(tcp::no_delay(true), error);
     if (error) return;
+    // Each takes a file descriptor, of which one address must not take them all.
+    std::optional<Place> place;
+    const auto open = context_.openings->find(address);
+    if (open == context_.openings->end() || open->second < options_.connectionsPerAddress)
+      place.emplace(context_.openings, address);
     if (tls_) {
-      std::make_shared<Visitor<SecureStream>>(SecureStream(std::move(socket), *tls_), context_, address)
+      std::make_shared<Visitor<SecureStream>>(SecureStream(std::move(socket), *tls_), context_, address,
+                                              std::move(place))
           ->Start();
     } else {
-      std::make_shared<Visitor<PlainStream>>(std::move(socket), context_, address)->Start();
+      std::make_shared<Visitor<PlainStream>>(std::move(socket), context_, address, std::move(place))->Start();
     }
   }
 

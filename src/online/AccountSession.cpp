@@ -18,6 +18,9 @@ Accounts& Auth() { return Platform::Get().online.GetAccounts(); }
 
 bool IsName(const std::string& name) { return utf8::Length(name) > 2; }
 
+/// The player reads the mails, and the pages that their links open, in the game's language.
+std::string MailLanguage() { return std::string(InfoOf(LangManager::Lang()).iso); }
+
 bool Succeeded(ServiceError error, const char* what) {
   backend::LogFailure(what)(error);
   return error == ServiceError::None;
@@ -79,6 +82,7 @@ void AccountSession::SendVerificationMail(Callback<void(bool, const std::string&
   if (!User()) return answer(false, GetText("StatusNoUser"));
   if (User()->emailVerified) return answer(false, GetText("AlreadyConfirmedDesc"));
   Auth().SendVerificationMail(
+      MailLanguage(),
       WhileSignedIn([this, answer = backend_.UntilReset(std::move(answer))](ServiceError error) {
         const bool sent = Succeeded(error, "send the verification mail");
         mailFailed_ = !sent;
@@ -89,9 +93,10 @@ void AccountSession::SendVerificationMail(Callback<void(bool, const std::string&
 
 void AccountSession::SendPasswordResetMail(const std::string& email, Answer answer) {
   if (SignedIn() || email.empty()) return answer(false);
-  Auth().SendPasswordResetMail(email, [answer = backend_.UntilReset(std::move(answer))](ServiceError error) {
-    answer(Succeeded(error, "send the reset mail"));
-  });
+  Auth().SendPasswordResetMail(email, MailLanguage(),
+                               [answer = backend_.UntilReset(std::move(answer))](ServiceError error) {
+                                 answer(Succeeded(error, "send the reset mail"));
+                               });
 }
 
 void AccountSession::SetNewBackendAuthDisplayName(const std::string& name, Answer answer) {

@@ -81,7 +81,7 @@ TEST_F(AccountTest, LogoutResetAndLogin) {
 }
 
 TEST_F(AccountTest, ANewPasswordFromTheMailSignsTheGameOutUntilItIsUsed) {
-  EXPECT_EQ(bob.Await([&](auto done) { bob.Auth().SendPasswordResetMail("Ann@example.org", done); }),
+  EXPECT_EQ(bob.Await([&](auto done) { bob.Auth().SendPasswordResetMail("Ann@example.org", "en", done); }),
             ServiceError::None);
   EXPECT_THAT(Browse(server, server.LastMailedLink(), "password=new+secret"),
               testing::StartsWith("HTTP/1.1 200"));
@@ -94,6 +94,22 @@ TEST_F(AccountTest, ANewPasswordFromTheMailSignsTheGameOutUntilItIsUsed) {
   EXPECT_TRUE(Login("new secret"));
   EXPECT_EQ(Backend().record.myUserNumber, number);
   EXPECT_EQ(Presence(), "Online");
+}
+
+TEST_F(AccountTest, MailsComeInTheGamesLanguage) {
+  LogOut();
+  LangManager::SetLanguage(LangCode::Russian);
+  game.SignUp("Cid");
+  game.Settle();
+  EXPECT_EQ(server.LastMail().subject, "Подтвердите адрес для Tavomi");
+  EXPECT_THAT(server.LastMailedLink(), testing::EndsWith("&lang=ru"));
+
+  LogOut();
+  LangManager::SetLanguage(LangCode::Portuguese);
+  EXPECT_TRUE(game.Await([&](auto answer) { Session().SendPasswordResetMail("Ann@example.org", answer); }));
+  EXPECT_EQ(server.LastMail().subject, "Escolha uma nova senha no Tavomi");
+  EXPECT_THAT(server.LastMailedLink(), testing::EndsWith("&lang=pt"));
+  LangManager::SetLanguage(LangCode::English);
 }
 
 TEST_F(AccountTest, RenamingChangesNothingUnlessTheServerAgrees) {

@@ -21,7 +21,7 @@ ServiceError SignIn(GameClient& client, const std::string& email, const std::str
 }
 
 ServiceError AskForReset(GameClient& client, const std::string& email) {
-  return client.Await([&](auto done) { client.Auth().SendPasswordResetMail(email, done); });
+  return client.Await([&](auto done) { client.Auth().SendPasswordResetMail(email, "en", done); });
 }
 
 TEST(Accounts, SignUpTellsItsErrorsApart) {
@@ -81,7 +81,7 @@ TEST(Accounts, AVerificationLinkWorksOnceAndForNothingElse) {
   ServerProcess server;
   GameClient ann(server.Url());
   ann.SignUp("ann@example.org");
-  EXPECT_EQ(ann.Await([&](auto done) { ann.Auth().SendVerificationMail(done); }), None);
+  EXPECT_EQ(ann.Await([&](auto done) { ann.Auth().SendVerificationMail("en", done); }), None);
   const std::string link = server.LastMailedLink();
   ASSERT_THAT(link, StartsWith(server.Url() + "/verify?"));
   EXPECT_THAT(Browse(server, "/reset" + link.substr(link.find('?'))), StartsWith("HTTP/1.1 410"));
@@ -109,6 +109,20 @@ TEST(Accounts, ANewPasswordSignsEveryDeviceOut) {
   EXPECT_EQ(SignIn(forgetful, "ann@example.org", "café & 100%"), None);
   away.Db().GoOnline();
   for (GameClient* client : {&present, &away}) client->RunUntil([&] { return !client->Auth().Current(); });
+}
+
+TEST(Accounts, AResetIsAnsweredAlikeWhetherTheAddressHasAnAccountOrNot) {
+  ServerProcess server({"--mails-per-hour", "2"});
+  GameClient ann(server.Url()), stranger(server.Url());
+  ann.SignUp("ann@example.org");
+  ann.Auth().SignOut();
+  EXPECT_EQ(AskForReset(stranger, "nobody@example.org"), None);
+  EXPECT_EQ(server.LastMailedLink(), "");
+  EXPECT_EQ(AskForReset(stranger, "ann@example.org"), None);
+  EXPECT_THAT(server.LastMailedLink(), HasSubstr("/reset?"));
+  // Both count against the sender's allowance.
+  EXPECT_EQ(AskForReset(stranger, "nobody@example.org"), TooManyAttempts);
+  EXPECT_EQ(AskForReset(stranger, "ann@example.org"), TooManyAttempts);
 }
 
 TEST(Accounts, LinksExpireAndAttemptsAreLimited) {

@@ -111,6 +111,39 @@ TEST(Server, AGamesNewConnectionEndsItsOldOneFirst) {
   EXPECT_EQ(old.Try("ping"), "closed");
 }
 
+TEST(Server, WritesDisconnectValuesOnlyForTheAccountThatAskedForThem) {
+  ServerProcess server;
+  Wire watcher(server), bob(server);
+  watcher.SignUp();
+  bob.SignUp();
+  for (const bool toBob : {false, true}) {
+    SCOPED_TRACE(toBob ? "signed in as another" : "signed out");
+    const Json hello{{"protocol", 1}, {"instance", toBob ? "switching" : "leaving"}};
+    const std::string room = toBob ? "Versus/Rooms/b" : "Versus/Rooms/a";
+    Wire ann(server);
+    ann.Call("hello", hello);
+    GoOnline(ann.SignUp());
+    ann.HostRoom(room);
+    ann.Call("db.onDisconnect", {{"path", room + "/Users/Host"}, {"value", "d"}});
+    const std::string annId = ann.id;
+    if (toBob) {
+      ann.Call("account.signIn", {{"email", bob.email}, {"password", "open sesame"}});
+      ann.id = bob.id;
+      GoOnline(ann);
+    } else {
+      ann.Call("account.signOut", {{"token", ann.token}});
+    }
+    // The game's next connection ends this one before it is answered.
+    Wire(server).Call("hello", hello);
+    EXPECT_EQ(ann.Try("ping"), "closed");
+    EXPECT_EQ(watcher.Get("Users/UserProfiles/" + annId + "/presence"), "Online");
+    EXPECT_EQ(watcher.Get(room + "/Users/Host"), annId);
+    if (toBob) {
+      EXPECT_EQ(watcher.Get(PresenceOf(bob)), "Offline");
+    }
+  }
+}
+
 TEST(Server, SweepsRoomsThatNobodyWatches) {
   ServerProcess server({"--abandon-seconds", "4"});
   Wire host(server), guest(server);
@@ -227,6 +260,28 @@ TEST(Server, LimitsListenersAndRooms) {
   EXPECT_EQ(allowed("db.set", room), 20);
   greedy.Set(kRoom + "0", nullptr);
   EXPECT_EQ(greedy.Try("db.set", room(20)), "ok");
+}
+
+TEST(Server, AnAddressMayHaveOnlySoManyConnectionsOpen) {
+  ServerProcess server({"--connections-per-address", "3"});
+  Wire watcher(server), stayer(server);
+  auto leaver = std::make_unique<Wire>(server);
+  GoOnline(leaver->SignUp());
+  EXPECT_EQ(watcher.SignUp().Listen(PresenceOf(*leaver)), "Online");
+
+  // A page and a game's socket alike are told so, and are closed.
+  EXPECT_THAT(Browse(server, "/stamp"), testing::StartsWith("HTTP/1.1 429"));
+  TcpClient game(server.Port());
+  game.Write(
+      "GET /socket HTTP/1.1\r\nHost: test\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+      "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+  EXPECT_THAT(game.Read(1 << 16), testing::StartsWith("HTTP/1.1 429 Too Many Requests"));
+  EXPECT_EQ(stayer.Try("ping"), "ok");
+
+  leaver.reset();
+  EXPECT_EQ(watcher.NextEvent()["value"], "Offline");
+  EXPECT_THAT(Browse(server, "/stamp"), testing::StartsWith("HTTP/1.1 200"));
+  EXPECT_EQ(Wire(server).Try("ping"), "ok");
 }
 
 TEST(Server, DropsAReaderThatFallsTooFarBehind) {

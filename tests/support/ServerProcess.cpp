@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <csignal>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <stdexcept>
 #include <utility>
 
@@ -89,15 +91,70 @@ int ServerProcess::End(int signal) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-std::string ServerProcess::LastMailedLink() const {
+namespace {
+
+std::string FromBase64(std::string_view text) {
+  constexpr std::string_view kDigits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string bytes;
+  unsigned bits = 0;
+  int count = 0;
+  for (const char c : text) {
+    const std::size_t digit = kDigits.find(c);
+    if (digit == kDigits.npos) continue;
+    bits = bits << 6 | static_cast<unsigned>(digit);
+    if ((count += 6) >= 8) bytes += static_cast<char>(bits >> (count -= 8));
+  }
+  return bytes;
+}
+
+/// A header's text, with its words in "=?UTF-8?B?…?=" decoded.
+std::string Decoded(std::string_view header) {
+  constexpr std::string_view kStart = "=?UTF-8?B?";
+  std::string text;
+  for (std::size_t at = 0;;) {
+    const std::size_t start = header.find(kStart, at);
+    // The blanks between two such words are no part of the text.
+    if (at == 0 || start == header.npos) text += header.substr(at, start - at);
+    if (start == header.npos) return text;
+    const std::size_t end = header.find("?=", start + kStart.size());
+    text += FromBase64(header.substr(start + kStart.size(), end - start - kStart.size()));
+    at = end + 2;
+  }
+}
+
+}  // namespace
+
+ServerProcess::Mail ServerProcess::LastMail() const {
   // The names begin with the time.
   std::filesystem::path newest;
   std::error_code noOutbox;
   for (const auto& entry : std::filesystem::directory_iterator(DataDir() / "outbox", noOutbox)) {
     if (entry.path().extension() == ".eml") newest = std::max(newest, entry.path());
   }
-  std::ifstream mail(newest);
-  for (std::string word; mail >> word;) {
+  if (newest.empty()) return {};
+  std::ifstream file(newest, std::ios::binary);
+  const std::string message{std::istreambuf_iterator<char>(file), {}};
+  const std::size_t split = message.find("\r\n\r\n");
+  const std::string_view head = std::string_view(message).substr(0, split);
+  // The subject's words may go on in lines that begin with a blank.
+  std::string_view rest = head.substr(head.find("\r\nSubject: ") + 11);
+  std::string subject;
+  do {
+    const std::size_t end = rest.find("\r\n");
+    subject += rest.substr(0, end);
+    rest = end == rest.npos ? "" : rest.substr(end + 2);
+  } while (rest.starts_with(' '));
+  Mail mail;
+  mail.subject = Decoded(subject);
+  mail.body = message.substr(split + 4);
+  if (head.find("Content-Transfer-Encoding: base64") != head.npos) mail.body = FromBase64(mail.body);
+  std::erase(mail.body, '\r');
+  return mail;
+}
+
+std::string ServerProcess::LastMailedLink() const {
+  std::istringstream words(LastMail().body);
+  for (std::string word; words >> word;) {
     if (word.starts_with("http")) return word;
   }
   return {};

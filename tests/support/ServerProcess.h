@@ -35,7 +35,14 @@ class ServerProcess {
   void Freeze();
   void Thaw();
 
-  /// The link in the newest mail of the outbox; empty when there is none.
+  struct Mail {
+    std::string subject;
+    /// With "\n" between its lines.
+    std::string body;
+  };
+  /// The newest mail of the outbox, decoded; empty when there is none.
+  Mail LastMail() const;
+  /// The link in that mail; empty when there is none.
   std::string LastMailedLink() const;
 
  private:

@@ -43,8 +43,11 @@ class Accounts {
   /// Refreshes `Current`, to learn whether the address has been verified.
   virtual void Reload(ServiceDone done) = 0;
   virtual void SetDisplayName(const std::string& name, ServiceDone done) = 0;
-  virtual void SendVerificationMail(ServiceDone done) = 0;
-  virtual void SendPasswordResetMail(const std::string& email, ServiceDone done) = 0;
+  /// The mails, and the pages that their links open, are in `language` (two letters, as at the start of a
+  /// locale's name) where the server has it, and otherwise in English.
+  virtual void SendVerificationMail(const std::string& language, ServiceDone done) = 0;
+  virtual void SendPasswordResetMail(const std::string& email, const std::string& language,
+                                     ServiceDone done) = 0;
 };
 
 }  // namespace tavomi

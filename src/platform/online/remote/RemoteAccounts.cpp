@@ -59,12 +59,15 @@ void RemoteAccounts::SetDisplayName(const std::string& name, ServiceDone done) {
   Refresh("account.setName", {{"name", name}}, std::move(done));
 }
 
-void RemoteAccounts::SendVerificationMail(ServiceDone done) {
-  connection_.Request("account.sendVerification", {}, Fail, Acknowledging(std::move(done)));
+void RemoteAccounts::SendVerificationMail(const std::string& language, ServiceDone done) {
+  connection_.Request("account.sendVerification", {{"language", language}}, Fail,
+                      Acknowledging(std::move(done)));
 }
 
-void RemoteAccounts::SendPasswordResetMail(const std::string& email, ServiceDone done) {
-  connection_.Request("account.sendReset", {{"email", email}}, Fail, Acknowledging(std::move(done)));
+void RemoteAccounts::SendPasswordResetMail(const std::string& email, const std::string& language,
+                                           ServiceDone done) {
+  connection_.Request("account.sendReset", {{"email", email}, {"language", language}}, Fail,
+                      Acknowledging(std::move(done)));
 }
 
 void RemoteAccounts::BeginSession(const char* operation, Json arguments, ServiceDone done) {

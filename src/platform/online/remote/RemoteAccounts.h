@@ -18,8 +18,9 @@ class RemoteAccounts final : public Accounts {
   void SignOut() override;
   void Reload(ServiceDone done) override;
   void SetDisplayName(const std::string& name, ServiceDone done) override;
-  void SendVerificationMail(ServiceDone done) override;
-  void SendPasswordResetMail(const std::string& email, ServiceDone done) override;
+  void SendVerificationMail(const std::string& language, ServiceDone done) override;
+  void SendPasswordResetMail(const std::string& email, const std::string& language,
+                             ServiceDone done) override;
 
  private:
   using Json = Connection::Json;
