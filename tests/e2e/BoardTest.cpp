@@ -6,6 +6,8 @@
 #include "core/profile/DataControl.h"
 #include "e2e/Bot.h"
 #include "engine/base/Utf8.h"
+#include "engine/draw/DrawOrder.h"
+#include "engine/text/Label.h"
 
 namespace tavomi::test {
 namespace {
@@ -199,6 +201,34 @@ TEST_F(BoardTest, AValidWordPopsItsTilesAndThoseAboveFall) {
   EXPECT_EQ(game.stats.TilesKill, 8);
   EXPECT_EQ(game.state.NumOfVocals, 0);
   EXPECT_EQ(game.stats.BestWord, (ScoredWord{"quartets", 23}));
+}
+
+TEST(BoardPoints, RiseWholeIntoTheTypingZoneAndDropOutOfSightOnEveryShape) {
+  for (const char* size : {"540x960", "540x1200"}) {
+    SCOPED_TRACE(size);
+    Player player({.veteran = true, .size = size});
+    player.Do("match classic");
+    player.Do("hold on");
+    player.Do("lay house...");
+    Bot(player).Spell("house");
+    player.Tap("Send");
+
+    bool rested = false;
+    for (int frame = 0; frame < 60; ++frame) {
+      player.Step(1 / 60.f);
+      player.ExpectFlawless();
+      rested = rested || player.Sees("+7");
+      // Whatever clips the points lies around the whole of them: the typing zone's edge never cuts them.
+      for (const PlacedGraphic& placed : GraphicsInDrawOrder()) {
+        const auto* label = dynamic_cast<const Label*>(placed.graphic);
+        if (!label || label->text != "+7" || !placed.clip) continue;
+        const Rect drawn = placed.transform.Bounds(label->Layout().Bounds());
+        ASSERT_TRUE(placed.clip->Contains(drawn.min) && placed.clip->Contains(drawn.max)) << frame;
+      }
+    }
+    EXPECT_TRUE(rested);
+    EXPECT_FALSE(player.Sees("+7"));
+  }
 }
 
 TEST_F(BoardTest, EveryThirdWrongWordDropsAPenaltyLine) {

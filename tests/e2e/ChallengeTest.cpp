@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <array>
 #include <set>
 
 #include "board/gameConstructor.h"
 #include "core/profile/DataControl.h"
+#include "core/text/LangManager.h"
 #include "e2e/Bot.h"
 #include "engine/base/Utf8.h"
 #include "engine/scene/Scenes.h"
@@ -32,9 +34,12 @@ class Challenger {
     typed_.clear();
   }
 
-  /// Taps and sends a word that the rule takes.
-  std::optional<std::string> PlayAWord() {
+  /// Taps and sends a word that the rule takes, of at least that many letters where there is one.
+  std::optional<std::string> PlayAWord(int letters = 0) {
+    shortest_ = letters;
     std::optional<std::string> word = FindWord();
+    shortest_ = 0;
+    if (!word) word = FindWord();
     if (word) Play(*word);
     return word;
   }
@@ -69,27 +74,30 @@ class Challenger {
 
  private:
   std::optional<std::string> FindWord() {
+    const auto found = [&](const Bot::Wanted& wanted) {
+      return bot.FindWord(
+          [&](const std::string& word) { return utf8::Length(word) >= shortest_ && wanted(word); });
+    };
     switch (Game().mode.curChallengeType) {
       case ChallengeType::WordList:
-        return bot.FindWord([&](const auto& word) {
+        return found([&](const auto& word) {
           return !typed_.contains(word) && Running<WordListChallenge>().List().Contains(word);
         });
       case ChallengeType::NoRepeatFixedBoard:
       case ChallengeType::NoRepeatFixedLetters:
-        return bot.FindWord([&](const auto& word) { return !typed_.contains(word); });
+        return found([&](const auto& word) { return !typed_.contains(word); });
       case ChallengeType::BombChallenge: {
         const std::string bomb = bot.Tiles("bomb").at(0)["letter"];
-        const auto defusing =
-            bot.FindWord([&](const std::string& word) { return word.find(bomb) != word.npos; });
-        return defusing ? defusing : bot.FindWord();
+        const auto defusing = found([&](const std::string& word) { return word.find(bomb) != word.npos; });
+        return defusing ? defusing : found([](const std::string&) { return true; });
       }
-      default:
-        return bot.FindWord([](const auto& word) { return Running<SaysChallenge>().Task().IsMetBy(word); });
+      default: return found([](const auto& word) { return Running<SaysChallenge>().Task().IsMetBy(word); });
     }
   }
 
   std::set<std::string> typed_;
   int strikes_ = 0;
+  int shortest_ = 0;
 };
 
 /// The tiles are those of the board, each in its cell.
@@ -190,6 +198,43 @@ class ChallengeTest : public testing::Test, protected Challenger {
  protected:
   void TearDown() override { player.ExpectFlawless(); }
 };
+
+/// Whether two rects of the driver share some of the screen.
+bool Overlap(const Json& a, const Json& b) {
+  const auto [ax, ay, aw, ah] = a.get<std::array<float, 4>>();
+  const auto [bx, by, bw, bh] = b.get<std::array<float, 4>>();
+  return ax < bx + bw && bx < ax + aw && ay < by + bh && by < ay + ah;
+}
+
+TEST_F(ChallengeTest, ThePraiseOfALongWordHidesNeitherTheNextTaskNorTheBoard) {
+  for (const std::string challenge : {"says", "dictation", "wordlist"}) {
+    SCOPED_TRACE(challenge);
+    Start(challenge);
+    std::set<std::string> praises;
+    for (int key = 1; key <= 6; ++key) praises.insert(GetText(fmt::format("WordLength{}", key)));
+    std::optional<Json> praise;
+    while (!praise) {
+      ASSERT_FALSE(bot.IsOver()) << "no long word";
+      if (utf8::Length(PlayAWord(5).value()) < 5) continue;
+      const Json seen = player.Look();
+      for (const Json& text : seen["texts"]) {
+        if (praises.contains(text["text"].get<std::string>())) praise = text;
+      }
+      ASSERT_TRUE(praise);
+    }
+
+    const Json seen = player.Look();
+    for (const Json& text : seen["texts"]) {
+      // The points of the word drop away behind it.
+      if (text == *praise || text["text"].get<std::string>().starts_with('+')) continue;
+      EXPECT_FALSE(Overlap(text["rect"], (*praise)["rect"])) << text["text"];
+    }
+    for (const Json& tile : seen["tiles"]) EXPECT_FALSE(Overlap(tile["rect"], (*praise)["rect"]));
+    for (const Json& control : seen["controls"]) {
+      EXPECT_FALSE(Overlap(control["rect"], (*praise)["rect"])) << control["name"];
+    }
+  }
+}
 
 TEST_F(ChallengeTest, SaysShowsItsTaskAndCountsAnyOtherWordAsAStrike) {
   Start("says");

@@ -38,6 +38,13 @@ struct LanguagePanelTest : test::ProfileFixture {
   static Look LookOf(const std::string& iso) {
     return World::Get().Find("Language-" + iso)->Get<LanguageButton>()->GetLook();
   }
+  /// The colour of the language's name on its row.
+  static Color NameOf(const std::string& iso) {
+    for (const Label* label : World::Get().Find("Language-" + iso)->FindAll<Label>()) {
+      if (!label->text.empty()) return label->color;
+    }
+    return {};
+  }
   static bool NoticeIsUp() { return World::Get().Find("DownloadFailPanel"); }
 
   std::vector<LangCode> chosen;
@@ -50,6 +57,11 @@ TEST_F(LanguagePanelTest, AChoiceMovesTheGreenMarkAndIsReported) {
   EXPECT_THAT(chosen, ElementsAre(LangCode::Portuguese));
   EXPECT_EQ(LookOf("en"), Look::Available);
   EXPECT_EQ(LookOf("pt"), Look::Current);
+  // Every row that is ready to choose has a grey check, and only the chosen one a name in full colour.
+  for (const char* other : {"en", "es", "ru", "fr", "de", "it"}) {
+    EXPECT_EQ(NameOf(other), palette::kQuietText.Now()) << other;
+  }
+  EXPECT_GT(Contrast(NameOf("pt"), palette::kGreen), 4.5f);
   EXPECT_EQ(Sent("Language_Selection_Panel_Action").dump(), R"([{"Language":"Portuguese"}])");
   EXPECT_EQ(Sent("Language_Selection_Panel_Finished").dump(), R"([{"Status":"Success"}])");
 }

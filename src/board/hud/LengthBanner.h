@@ -17,6 +17,8 @@ class LengthBanner : public Actor {
   explicit LengthBanner(Object& stage);
 
   void Celebrate(int wordLength);
+  /// Its middle on the stage, for a match whose own panels need the place above the board.
+  void PlaceAt(Vec2 place) { banner_.position = place; }
 
  private:
   Routine Show(float confettiRate);

@@ -21,6 +21,8 @@ class ScoreDisplay {
 
  private:
   Label& plusPoints_;
+  /// Where the points rest, in the middle of the typing zone.
+  const float plusRestY_;
 };
 
 }  // namespace tavomi

@@ -39,7 +39,9 @@ void LanguageButton::SetLook(Look look) {
   look_ = look;
   const Style& style = kStyles[static_cast<std::size_t>(look)];
   button.SetPaint(style.face);
-  Skin(name_, style.face.Ink());
+  // The grey check only says that the language is ready on the device. Its name in grey too keeps that
+  // from reading as chosen, which the green row alone is.
+  Skin(name_, look == Look::Available ? palette::kQuietText : style.face.Ink());
   sign_.SetSprite(style.sign);
   Skin(sign_, style.signPaint);
 

@@ -37,7 +37,11 @@ void Pop(Object& object) {
 ChallengeHud::ChallengeHud(MatchHud& hud, Sprite counterIcon)
     : band_(AddBand(hud)),
       ChallengeTimeTxt(AddGauge(hud.top, -1, challenge_art::kClock)),
-      ChallengeConditionsNumTxt(AddGauge(hud.top, 1, counterIcon)) {}
+      ChallengeConditionsNumTxt(AddGauge(hud.top, 1, counterIcon)) {
+  // Above the board the praise of a long word would hide the band, and with it the next rule or word for
+  // as long as it shows. A challenge has no badges, so their place under the typing zone is free.
+  hud.lengthBanner.PlaceAt(hud.bottom.position + hud.badgeBar.position);
+}
 
 void ChallengeHud::ShowTime(int seconds, bool urgent) const {
   ChallengeTimeTxt.text = std::to_string(seconds);
