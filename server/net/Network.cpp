@@ -70,9 +70,16 @@ struct Context {
   const Options& options;
   Service& service;
   DueWrites dueWrites;
-  /// Outlives the context, since connections may be given up only when the event loop is destroyed.
+  /// Outlive the context, since connections may be given up only when the event loop is destroyed.
   std::shared_ptr<Openings> openings = std::make_shared<Openings>();
+  /// Those that are being told that their address has too many open.
+  std::shared_ptr<Openings> refusals = std::make_shared<Openings>();
 };
+
+int CountOf(const Openings& openings, const std::string& address) {
+  const auto open = openings.find(address);
+  return open == openings.end() ? 0 : open->second;
+}
 
 /// One of the connections that an address may have open, until it is closed.
 class Place {
@@ -213,17 +220,18 @@ class GameSocket final : public Peer, public std::enable_shared_from_this<GameSo
   bool closed_ = false;
 };
 
-/// A new connection, until its one request has been answered or has made it a `GameSocket`. Without a
-/// place, it is only told that its address has too many connections open.
+/// A new connection, until its one request has been answered or has made it a `GameSocket`. One that was not
+/// admitted is only told that its address has too many connections open.
 template <class Stream>
 class Visitor final : public std::enable_shared_from_this<Visitor<Stream>> {
  public:
-  Visitor(Stream stream, Context& context, std::string address, std::optional<Place> place)
+  Visitor(Stream stream, Context& context, std::string address, Place place, bool admitted)
       : stream_(std::move(stream)),
-        deadline_(stream_.get_executor(), place ? kPageTimeout : kRefusalTimeout),
+        deadline_(stream_.get_executor(), admitted ? kPageTimeout : kRefusalTimeout),
         context_(context),
         address_(std::move(address)),
-        place_(std::move(place)) {}
+        place_(std::move(place)),
+        admitted_(admitted) {}
 
   void Start() {
     deadline_.async_wait([weak = this->weak_from_this()](error_code error) {
@@ -249,10 +257,10 @@ class Visitor final : public std::enable_shared_from_this<Visitor<Stream>> {
   }
 
   void Route(const HttpRequest& request) {
-    if (!place_) return Respond({429, "text/plain", "Too many connections from your address\n"});
+    if (!admitted_) return Respond({429, "text/plain", "Too many connections from your address\n"});
     const std::string_view target(request.target().data(), request.target().size());
     if (target == "/socket" && websocket::is_upgrade(request)) {
-      return std::make_shared<GameSocket<Stream>>(std::move(stream_), context_, std::move(*place_))
+      return std::make_shared<GameSocket<Stream>>(std::move(stream_), context_, std::move(place_))
           ->Accept(request, address_);
     }
     const bool post = request.method() == http::verb::post;
@@ -281,7 +289,8 @@ class Visitor final : public std::enable_shared_from_this<Visitor<Stream>> {
   asio::steady_timer deadline_;
   Context& context_;
   std::string address_;
-  std::optional<Place> place_;
+  Place place_;
+  bool admitted_;
   beast::flat_buffer buffer_;
   http::request_parser<http::string_body> parser_;
   http::response<http::string_body> response_;
@@ -374,17 +383,18 @@ class Server {
     const std::string address = RateLimitKey(socket.remote_endpoint(error).address());
     if (!error) socket.set_option(tcp::no_delay(true), error);
     if (error) return;
-    // Each takes a file descriptor, of which one address must not take them all.
-    std::optional<Place> place;
-    const auto open = context_.openings->find(address);
-    if (open == context_.openings->end() || open->second < options_.connectionsPerAddress)
-      place.emplace(context_.openings, address);
+    // Each takes a file descriptor, of which one address must not take them all. Nor may it take them by
+    // opening connections that wait to be told so: beyond as many again, they are closed at once.
+    const bool admitted = CountOf(*context_.openings, address) < options_.connectionsPerAddress;
+    if (!admitted && CountOf(*context_.refusals, address) >= options_.connectionsPerAddress) return;
+    Place place(admitted ? context_.openings : context_.refusals, address);
     if (tls_) {
       std::make_shared<Visitor<SecureStream>>(SecureStream(std::move(socket), *tls_), context_, address,
-                                              std::move(place))
+                                              std::move(place), admitted)
           ->Start();
     } else {
-      std::make_shared<Visitor<PlainStream>>(std::move(socket), context_, address, std::move(place))->Start();
+      std::make_shared<Visitor<PlainStream>>(std::move(socket), context_, address, std::move(place), admitted)
+          ->Start();
     }
   }
 

@@ -278,6 +278,21 @@ TEST(Server, AnAddressMayHaveOnlySoManyConnectionsOpen) {
   EXPECT_THAT(game.Read(1 << 16), testing::StartsWith("HTTP/1.1 429 Too Many Requests"));
   EXPECT_EQ(stayer.Try("ping"), "ok");
 
+  // Nor can it take descriptors by opening connections that never ask for anything: while as many again
+  // wait to be told, any further one is closed unheard.
+  constexpr std::string_view kStamp = "GET /stamp HTTP/1.1\r\nHost: test\r\n\r\n";
+  std::vector<std::unique_ptr<TcpClient>> silent;
+  for (int i = 0; i < 4; ++i) silent.push_back(std::make_unique<TcpClient>(server.Port()));
+  silent.back()->Write(kStamp);
+  EXPECT_EQ(silent.back()->Read(1 << 16), "");
+  silent.pop_back();
+  for (const auto& waiting : silent) {
+    waiting->Write(kStamp);
+    EXPECT_THAT(waiting->Read(1 << 16), testing::StartsWith("HTTP/1.1 429"));
+  }
+  silent.clear();
+  EXPECT_THAT(Browse(server, "/stamp"), testing::StartsWith("HTTP/1.1 429"));
+
   leaver.reset();
   EXPECT_EQ(watcher.NextEvent()["value"], "Offline");
   EXPECT_THAT(Browse(server, "/stamp"), testing::StartsWith("HTTP/1.1 200"));
