@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "board/PillCure.h"
 #include "board/gameConstructor.h"
 #include "board/rules/Scoring.h"
@@ -203,6 +206,13 @@ TEST_F(BoardTest, AValidWordPopsItsTilesAndThoseAboveFall) {
   EXPECT_EQ(game.stats.BestWord, (ScoredWord{"quartets", 23}));
 }
 
+bool InBadgeBar(const Object& object) {
+  for (const Object* up = &object; up; up = up->Parent()) {
+    if (up->name == "BadgeBar") return true;
+  }
+  return false;
+}
+
 TEST(BoardPoints, RiseWholeIntoTheTypingZoneAndDropOutOfSightOnEveryShape) {
   for (const char* size : {"540x960", "540x1200"}) {
     SCOPED_TRACE(size);
@@ -218,12 +228,23 @@ TEST(BoardPoints, RiseWholeIntoTheTypingZoneAndDropOutOfSightOnEveryShape) {
       player.Step(1 / 60.f);
       player.ExpectFlawless();
       rested = rested || player.Sees("+7");
-      // Whatever clips the points lies around the whole of them: the typing zone's edge never cuts them.
-      for (const PlacedGraphic& placed : GraphicsInDrawOrder()) {
+      const std::vector<PlacedGraphic> graphics = GraphicsInDrawOrder();
+      const auto points = std::ranges::find_if(graphics, [](const PlacedGraphic& placed) {
         const auto* label = dynamic_cast<const Label*>(placed.graphic);
-        if (!label || label->text != "+7" || !placed.clip) continue;
-        const Rect drawn = placed.transform.Bounds(label->Layout().Bounds());
-        ASSERT_TRUE(placed.clip->Contains(drawn.min) && placed.clip->Contains(drawn.max)) << frame;
+        return label && label->text == "+7";
+      });
+      if (points == graphics.end()) continue;
+      const Rect drawn =
+          points->transform.Bounds(static_cast<const Label*>(points->graphic)->Layout().Bounds());
+      // Whatever clips the points lies around the whole of them: the typing zone's edge never cuts them.
+      if (points->clip) {
+        ASSERT_TRUE(points->clip->Contains(drawn.min) && points->clip->Contains(drawn.max)) << frame;
+      }
+      // On their way they pass in front of the badge bar, never behind its slots.
+      for (auto placed = points + 1; placed != graphics.end(); ++placed) {
+        if (!InBadgeBar(placed->graphic->GetObject())) continue;
+        ASSERT_TRUE(placed->transform.Bounds(placed->rect).Intersection(drawn).IsEmpty())
+            << frame << ": behind " << placed->graphic->GetObject().name;
       }
     }
     EXPECT_TRUE(rested);

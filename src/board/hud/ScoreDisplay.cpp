@@ -12,6 +12,9 @@ constexpr Vec2 kPlusSize{600, 120};
 /// zone, where they rest, and back.
 constexpr float kPlusDrop = 560;
 
+/// In front of the badges under the typing zone, which the points cross.
+constexpr float kPointsZ = -0.5f;
+
 /// The points cross the badges on their way, and only the bottom of the screen cuts them off, never the
 /// typing zone's edge.
 Object& AddPointsWay(Object& typingZone) {
@@ -19,6 +22,7 @@ Object& AddPointsWay(Object& typingZone) {
   const float top = typingZone.position.y + typingZone.size.y / 2;
   const float foot = typingZone.position.y - kPlusDrop - kPlusSize.y / 2;
   Object& way = bottom.AddChild("PointsWay", {0, (top + foot) / 2}, {bottom.size.x, top - foot});
+  way.z = kPointsZ;
   way.Add<Clipper>();
   return way;
 }
