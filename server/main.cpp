@@ -19,6 +19,10 @@ void Declare(CLI::App& app, Options& options) {
   app.add_option("--data-dir", options.dataDir, "Folder for the database and the mail outbox")
       ->required()
       ->default_str("");
+  app.add_option("--database", options.database,
+                 "postgresql://... (libpq's form) to keep everything in PostgreSQL instead of DIR; its "
+                 "password from PGPASSWORD or ~/.pgpass")
+      ->default_str("");
   app.add_option("--public-url", options.publicUrl, "How players reach this server, for the links in mails");
   auto* certificate = app.add_option("--cert", options.certificate, "Certificate chain (PEM); turns TLS on");
   auto* key = app.add_option("--key", options.key, "Private key of the certificate (PEM)");
