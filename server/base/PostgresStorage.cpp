@@ -1,7 +1,9 @@
 #include <libpq-fe.h>
 
 #include <charconv>
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -45,6 +47,22 @@ constexpr Oid kBigInt = 20;
 
 using Result = std::unique_ptr<PGresult, void (*)(PGresult*)>;
 
+/// A password on the command line would be there for every user of the machine to read.
+void RefusePassword(const std::string& connection) {
+  char* error = nullptr;
+  const std::unique_ptr<PQconninfoOption, void (*)(PQconninfoOption*)> options(
+      PQconninfoParse(connection.c_str(), &error), PQconninfoFree);
+  if (!options) {
+    const std::string message = error ? error : "out of memory";
+    PQfreemem(error);
+    throw std::runtime_error("PostgreSQL: " + message);
+  }
+  for (const PQconninfoOption* option = options.get(); option->keyword; ++option) {
+    if (std::string_view(option->keyword) == "password" && option->val && *option->val)
+      throw std::runtime_error("Give PostgreSQL's password in PGPASSWORD or ~/.pgpass, not in --database");
+  }
+}
+
 class Found final : public Sql::Cursor {
  public:
   explicit Found(Result result) : result_(std::move(result)), rows_(PQntuples(result_.get())) {}
@@ -72,12 +90,14 @@ class Found final : public Sql::Cursor {
 /// A commit returns once PostgreSQL has it on its disk, so nothing is left to wait for.
 class PostgresStorage final : public Storage {
  public:
-  explicit PostgresStorage(const std::string& connection)
-      : connection_(PQconnectdb(connection.c_str()), PQfinish) {
+  explicit PostgresStorage(const std::string& connection) : connection_(nullptr, PQfinish) {
+    RefusePassword(connection);
+    connection_.reset(PQconnectdb(connection.c_str()));
     // The message names the host and the user, never the password.
     if (PQstatus(connection_.get()) != CONNECTION_OK)
       throw std::runtime_error(std::string("PostgreSQL: ") + PQerrorMessage(connection_.get()));
     Exec("SET client_min_messages = warning");
+    Claim();
     Atomically([&] {
       // Processes that start together must not both make the tables.
       Run("SELECT pg_advisory_xact_lock(7453)");
@@ -94,8 +114,8 @@ class PostgresStorage final : public Storage {
 
   std::int64_t Changes() const override { return changes_; }
 
- protected:
   Rows Execute(const char* statement, std::span<const Parameter> parameters) override {
+    if (!claimed_ && PQstatus(connection_.get()) == CONNECTION_OK) Claim();
     std::vector<std::string> numbers;
     numbers.reserve(parameters.size());
     std::vector<const char*> values;
@@ -124,11 +144,25 @@ class PostgresStorage final : public Storage {
     return Rows(std::make_unique<Found>(std::move(result)));
   }
 
+ protected:
   void Begin() override { Exec("BEGIN"); }
   void Commit() override { Exec("COMMIT"); }
   void RollBack() override { PQclear(PQexec(connection_.get(), "ROLLBACK")); }
 
  private:
+  /// Rooms, presence and listeners live in the process, so only one may use the database at a time. A
+  /// process that was killed a moment ago may still hold it.
+  void Claim() {
+    constexpr int kTries = 50;
+    for (int tries = 0; !claimed_; ++tries) {
+      if (tries == kTries) throw std::runtime_error("Another tavomi-server uses this database");
+      if (tries > 0) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      Result result(PQexec(connection_.get(), "SELECT pg_try_advisory_lock(7454)"), PQclear);
+      CheckResult(result);
+      claimed_ = std::string_view(PQgetvalue(result.get(), 0, 0)) == "t";
+    }
+  }
+
   /// Runs statements without parameters.
   void Exec(const char* statements) {
     Result result(PQexec(connection_.get(), statements), PQclear);
@@ -143,6 +177,7 @@ class PostgresStorage final : public Storage {
       if (PQstatus(connection_.get()) == CONNECTION_BAD) {
         PQreset(connection_.get());
         prepared_.clear();
+        claimed_ = false;
       }
       throw std::runtime_error("PostgreSQL: " + message);
     }
@@ -168,6 +203,7 @@ class PostgresStorage final : public Storage {
   std::unique_ptr<PGconn, void (*)(PGconn*)> connection_;
   std::unordered_map<std::string_view, std::unordered_map<std::string, std::string>> prepared_;
   int statements_ = 0;
+  bool claimed_ = false;
   std::int64_t changes_ = 0;
 };
 

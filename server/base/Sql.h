@@ -81,8 +81,10 @@ class Sql {
   /// Grows with every row that is written.
   virtual std::int64_t Changes() const = 0;
 
- protected:
+  /// As `Query`, for a number of values that is known only when running.
   virtual Rows Execute(const char* statement, std::span<const Parameter> parameters) = 0;
+
+ protected:
   virtual void Begin() = 0;
   virtual void Commit() = 0;
   virtual void RollBack() = 0;

@@ -118,7 +118,6 @@ class SqliteStorage final : public Storage {
 
   std::int64_t Changes() const override { return sqlite3_total_changes64(connection_.get()); }
 
- protected:
   Rows Execute(const char* statement, std::span<const Parameter> parameters) override {
     auto rows = std::make_unique<Statement>(Prepare(statement));
     int index = 0;
@@ -128,6 +127,7 @@ class SqliteStorage final : public Storage {
     return Rows(std::move(rows));
   }
 
+ protected:
   void Begin() override { Run("BEGIN IMMEDIATE"); }
   void Commit() override { Run("COMMIT"); }
   void RollBack() override {
