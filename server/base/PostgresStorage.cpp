@@ -92,7 +92,10 @@ class PostgresStorage final : public Storage {
  public:
   explicit PostgresStorage(const std::string& connection) : connection_(nullptr, PQfinish) {
     RefusePassword(connection);
-    connection_.reset(PQconnectdb(connection.c_str()));
+    // Everything waits while the one thread connects, so it gives up soon unless the string says otherwise.
+    const char* keywords[] = {"connect_timeout", "dbname", nullptr};
+    const char* values[] = {"5", connection.c_str(), nullptr};
+    connection_.reset(PQconnectdbParams(keywords, values, 1));
     // The message names the host and the user, never the password.
     if (PQstatus(connection_.get()) != CONNECTION_OK)
       throw std::runtime_error(std::string("PostgreSQL: ") + PQerrorMessage(connection_.get()));

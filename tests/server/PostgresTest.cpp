@@ -75,5 +75,22 @@ TEST(Postgres, ServesOneProcessAndTakesNoPasswordOnTheCommandLine) {
   EXPECT_EQ(ann.Call("account.get")["id"], ann.id);
 }
 
+TEST(Postgres, AServerOutlastsARestartOfPostgres) {
+  if (!OnPostgres()) GTEST_SKIP() << "needs the PostgreSQL of ctest's cluster label";
+  Postgres own;
+  ServerProcess server({"--database", own.NewDatabase()});
+  Wire ann(server);
+  const std::string friends = Profile(ann.SignUp()) + "/friends";
+  ann.Set(friends + "/x", "1");
+  own.Restart();
+  // The request that finds the connection gone fails, and the next ones find it made again.
+  const auto write = [&] { return ann.Try("db.set", {{"path", friends + "/y"}, {"value", "2"}}); };
+  EXPECT_THAT(write(), testing::AnyOf("ok", "failed"));
+  EXPECT_EQ(write(), "ok");
+  EXPECT_EQ(ann.Get(friends), Json({{"x", "1"}, {"y", "2"}}));
+  // It still holds the database as its own.
+  EXPECT_THROW(ServerProcess({"--database", server.Database()}), std::runtime_error);
+}
+
 }  // namespace
 }  // namespace tavomi::test

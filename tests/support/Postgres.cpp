@@ -77,10 +77,21 @@ Postgres::Postgres() {
     throw std::runtime_error("Cannot hand a folder to nobody");
   RunToEnd({kPrograms / "initdb", "--pgdata", data, "--username", "tavomi", "--auth", "trust", "--encoding",
             "UTF8", "--locale", "C.UTF-8", "--no-sync", "--no-instructions"});
+  Start();
+}
+
+Postgres::~Postgres() { Stop(); }
+
+void Postgres::Restart() {
+  Stop();
+  Start();
+}
+
+void Postgres::Start() {
   // Durability is the server's to show, not the disk's: a test kills tavomi-server, never PostgreSQL.
-  pid_ = Spawn({kPrograms / "postgres", "-D", data, "-k", folder_.Path(), "-c", "listen_addresses=", "-c",
-                "fsync=off", "-c", "full_page_writes=off", "-c", "max_connections=300", "-c",
-                "log_min_messages=fatal"});
+  pid_ = Spawn({kPrograms / "postgres", "-D", folder_.Path() / "data", "-k", folder_.Path(), "-c",
+                "listen_addresses=", "-c", "fsync=off", "-c", "full_page_writes=off", "-c",
+                "max_connections=300", "-c", "log_min_messages=fatal"});
   const std::string probe = Connection("postgres");
   for (int tries = 0; PQping(probe.c_str()) != PQPING_OK; ++tries) {
     if (tries == 600 || waitpid(pid_, nullptr, WNOHANG) != 0)
@@ -89,8 +100,8 @@ Postgres::Postgres() {
   }
 }
 
-Postgres::~Postgres() {
-  // The fast shutdown: connections are ended, and nothing is kept.
+void Postgres::Stop() {
+  // The fast shutdown: connections are ended.
   kill(pid_, SIGINT);
   waitpid(pid_, nullptr, 0);
 }

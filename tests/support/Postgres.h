@@ -27,8 +27,13 @@ class Postgres {
   std::string Connection(const std::string& database) const;
   /// What the database holds, as pg_dump writes it.
   std::string Dump(const std::string& connection) const;
+  /// Ends every connection, and comes back with the same databases.
+  void Restart();
 
  private:
+  void Start();
+  void Stop();
+
   TempDir folder_;
   pid_t pid_ = 0;
   int databases_ = 0;
