@@ -91,7 +91,7 @@ void Postgres::Start() {
   // Durability is the server's to show, not the disk's: a test kills tavomi-server, never PostgreSQL.
   pid_ = Spawn({kPrograms / "postgres", "-D", folder_.Path() / "data", "-k", folder_.Path(), "-c",
                 "listen_addresses=", "-c", "fsync=off", "-c", "full_page_writes=off", "-c",
-                "max_connections=300", "-c", "log_min_messages=fatal"});
+                "max_connections=300", "-c", "shared_buffers=16MB", "-c", "log_min_messages=fatal"});
   const std::string probe = Connection("postgres");
   for (int tries = 0; PQping(probe.c_str()) != PQPING_OK; ++tries) {
     if (tries == 600 || waitpid(pid_, nullptr, WNOHANG) != 0)
