@@ -73,34 +73,22 @@ class Checksum {
   std::int64_t rows_ = 0;
 };
 
-std::vector<std::vector<std::string>> ReadAll(Sql& sql, const Table& table) {
-  std::vector<std::vector<std::string>> rows;
-  auto found = sql.Query(table.read);
-  while (found.Next()) {
-    auto& row = rows.emplace_back();
-    for (int column = 0; column < std::ssize(table.numbers); ++column) row.push_back(found.Text(column));
-  }
-  return rows;
+std::vector<std::string> RowOf(const Sql::Rows& found, const Table& table) {
+  std::vector<std::string> row;
+  for (int column = 0; column < std::ssize(table.numbers); ++column) row.push_back(found.Text(column));
+  return row;
 }
 
-Checksum Sum(const std::vector<std::vector<std::string>>& rows) {
-  Checksum sum;
-  for (const auto& row : rows) sum.Add(row);
-  return sum;
-}
-
-void Write(Sql& sql, const Table& table, const std::vector<std::vector<std::string>>& rows) {
+void Write(Sql& sql, const Table& table, const std::vector<std::string>& row) {
   std::vector<Sql::Parameter> values(table.numbers.size());
-  for (const auto& row : rows) {
-    for (std::size_t column = 0; column < row.size(); ++column) {
-      if (table.numbers[column] == 'n') {
-        values[column] = std::stoll(row[column]);
-      } else {
-        values[column] = std::string_view(row[column]);
-      }
+  for (std::size_t column = 0; column < row.size(); ++column) {
+    if (table.numbers[column] == 'n') {
+      values[column] = std::stoll(row[column]);
+    } else {
+      values[column] = std::string_view(row[column]);
     }
-    sql.Execute(table.write, values);
   }
+  sql.Execute(table.write, values);
 }
 
 }  // namespace
@@ -115,26 +103,44 @@ void CopyToPostgres(const std::filesystem::path& dataDir, const std::string& con
       done();
     }
   } workers;
+  // A host who moves has much data, so rows go one at a time, and come back from PostgreSQL in batches. The
+  // statements outlive the connection, which keeps them prepared.
+  std::vector<std::string> statements;
+  for (const Table& table : kTables) {
+    statements.push_back(fmt::format("SELECT 1 FROM {} LIMIT 1", table.name));
+    statements.push_back(fmt::format("DECLARE copied NO SCROLL CURSOR FOR {}", table.read));
+  }
   const auto from = OpenSqlite(dataDir, workers);
   const auto to = OpenPostgres(connection);
   std::vector<std::string> moved;
   to->Atomically([&] {
-    for (const Table& table : kTables) {
-      if (!ReadAll(*to, table).empty())
-        throw std::runtime_error(fmt::format("PostgreSQL's table {} is not empty", table.name));
+    for (std::size_t i = 0; i < kTables.size(); ++i) {
+      if (to->Query(statements[2 * i].c_str()).Next())
+        throw std::runtime_error(fmt::format("PostgreSQL's table {} is not empty", kTables[i].name));
     }
-    for (const Table& table : kTables) {
-      const auto rows = ReadAll(*from, table);
-      Write(*to, table, rows);
-      const Checksum read = Sum(rows), copied = Sum(ReadAll(*to, table));
+    for (std::size_t i = 0; i < kTables.size(); ++i) {
+      const Table& table = kTables[i];
+      Checksum read, copied;
+      // SQLite's own count may be ahead of the rows that are left.
+      std::int64_t given = from->Integer("SELECT seq FROM sqlite_sequence WHERE name = $1", table.name);
+      for (auto found = from->Query(table.read); found.Next();) {
+        const std::vector<std::string> row = RowOf(found, table);
+        read.Add(row);
+        Write(*to, table, row);
+        if (table.numberFrom) given = std::max<std::int64_t>(given, std::stoll(row[0]));
+      }
+      to->Run(statements[2 * i + 1].c_str());
+      for (bool more = true; more;) {
+        more = false;
+        for (auto batch = to->Query("FETCH 1000 FROM copied"); batch.Next(); more = true) {
+          copied.Add(RowOf(batch, table));
+        }
+      }
+      to->Run("CLOSE copied");
       if (!(read == copied))
         throw std::runtime_error(fmt::format("The table {} differs after copying", table.name));
       moved.push_back(fmt::format("{:>14} {:>9} rows, checksum {}", table.name, read.Rows(), read.Text()));
-      if (!table.numberFrom) continue;
-      // SQLite's own count may be ahead of the rows that are left.
-      std::int64_t given = from->Integer("SELECT seq FROM sqlite_sequence WHERE name = $1", table.name);
-      for (const auto& row : rows) given = std::max<std::int64_t>(given, std::stoll(row[0]));
-      to->Run(table.numberFrom, std::max<std::int64_t>(given, 1), given);
+      if (table.numberFrom) to->Run(table.numberFrom, std::max<std::int64_t>(given, 1), given);
     }
   });
   for (const std::string& line : moved) fmt::print("{}\n", line);

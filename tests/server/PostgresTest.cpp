@@ -37,6 +37,12 @@ TEST(Copy, MovesEveryAccountIntoAnEmptyPostgresAndOnlyThere) {
   ann.SignUp();
   bob.SignUp();
   ann.Set(Profile(ann) + "/friends/x", "bob");
+  // More rows than PostgreSQL gives back at once when the copy is checked.
+  for (Wire* user : {&ann, &bob}) {
+    Json many;
+    for (int i = 0; i < 499; ++i) many["f" + std::to_string(i)] = "1";
+    user->Call("db.update", {{"path", Profile(*user) + "/friends"}, {"children", many}});
+  }
   ASSERT_EQ(Number(ann), 1);
   ASSERT_EQ(Number(bob), 2);
   const std::string code = ann.Call("player.create", {{"name", "Ann"}})["code"];
@@ -49,13 +55,15 @@ TEST(Copy, MovesEveryAccountIntoAnEmptyPostgresAndOnlyThere) {
               testing::Contains(testing::MatchesRegex(" *accounts +2 rows, checksum [0-9a-f]{16}")));
   EXPECT_THAT(copied.lines, testing::Contains(testing::MatchesRegex(" *user_numbers +2 rows.*")));
   EXPECT_THAT(copied.lines, testing::Contains(testing::MatchesRegex(" *scores +1 rows.*")));
+  EXPECT_THAT(copied.lines, testing::Contains(testing::MatchesRegex(" *leaves +1003 rows.*")));
   // Into a database that holds anything, nothing is copied.
   EXPECT_EQ(Copy(old, target).status, 1);
 
   ServerProcess moved({"--database", target});
   Wire again(moved), carl(moved);
   EXPECT_EQ(again.Call("account.resume", {{"token", ann.token}})["id"], ann.id);
-  EXPECT_EQ(again.Get(Profile(ann) + "/friends"), Json({{"x", "bob"}}));
+  EXPECT_EQ(again.Get(Profile(ann) + "/friends").size(), 500);
+  EXPECT_EQ(again.Get(Profile(ann) + "/friends/x"), "bob");
   EXPECT_EQ(
       again.Call("account.signIn", {{"email", bob.email}, {"password", "open sesame"}})["account"]["id"],
       bob.id);
