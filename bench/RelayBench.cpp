@@ -14,6 +14,7 @@
 #include <random>
 #include <thread>
 
+#include "support/Postgres.h"
 #include "support/ServerProcess.h"
 
 namespace {
@@ -335,6 +336,8 @@ int main(int argc, char** argv) try {
   app.add_option("--seconds", seconds, "How long they play")->check(CLI::PositiveNumber);
   app.add_option("--flood-seconds", floodSeconds, "How long each of the four floods lasts")
       ->check(CLI::PositiveNumber);
+  bool postgres = false;
+  app.add_flag("--postgres", postgres, "Keeps the server's data in a PostgreSQL of the benchmark's own");
   CLI11_PARSE(app, argc, argv);
 
   alarm(seconds + 4 * floodSeconds + kSpareSeconds);
@@ -343,11 +346,12 @@ int main(int argc, char** argv) try {
   files.rlim_cur = files.rlim_max;
   setrlimit(RLIMIT_NOFILE, &files);
 
+  const std::string database = postgres ? tavomi::test::Postgres::Shared().NewDatabase() : "";
   // Those who are seated first answer no ping until the last have been.
   // Every player comes from the one address, and those who have gone may not have been noticed yet.
-  const tavomi::test::ServerProcess server({"--silence-seconds", "600", "--password-memory-kib", "8",
-                                            "--connections-per-address",
-                                            std::to_string(2 * (rooms + 2 * kFloodRooms))});
+  const tavomi::test::ServerProcess server(
+      {"--silence-seconds", "600", "--password-memory-kib", "8", "--connections-per-address",
+       std::to_string(2 * (rooms + 2 * kFloodRooms)), "--database", database});
   bool met = MeasureSteadyPlay(server, rooms, std::chrono::seconds(seconds));
   for (const int window : {1, 16}) met &= MeasureFlood(server, window, std::chrono::seconds(floodSeconds));
   return met ? EXIT_SUCCESS : EXIT_FAILURE;

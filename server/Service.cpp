@@ -139,7 +139,7 @@ class Service::State {
   /// waits until whatever the step has stored is on the disk.
   template <class Step>
   void Answer(const Reply& reply, const Step& step) {
-    const std::int64_t changesBefore = storage_.Changes();
+    const std::int64_t changesBefore = storage_->Changes();
     Outcome outcome;
     try {
       outcome = step();
@@ -150,9 +150,9 @@ class Service::State {
       return reply.Fail(kFailed);
     }
     if (auto* deferred = std::get_if<Deferred>(&outcome)) return Defer(reply, std::move(*deferred));
-    if (storage_.Changes() == changesBefore) return reply.Succeed(std::get<Json>(outcome));
+    if (storage_->Changes() == changesBefore) return reply.Succeed(std::get<Json>(outcome));
     reply.Pause(true);
-    storage_.WhenOnDisk([reply, result = std::get<Json>(std::move(outcome))](bool stored) {
+    storage_->WhenOnDisk([reply, result = std::get<Json>(std::move(outcome))](bool stored) {
       stored ? reply.Succeed(result) : reply.Fail(kFailed);
       reply.Pause(false);
     });
@@ -172,15 +172,16 @@ class Service::State {
   const Options& options_;
   Workers& workers_;
   Routes routes_;
-  Storage storage_{options_.dataDir, workers_};
-  Tokens tokens_{storage_};
+  std::unique_ptr<Storage> storage_ =
+      options_.database.empty() ? OpenSqlite(options_.dataDir, workers_) : OpenPostgres(options_.database);
+  Tokens tokens_{*storage_};
   RateLimiter signIns_{options_.signInsPerMinute, std::chrono::minutes(1)};
-  Database database_{routes_, storage_, options_};
-  Accounts accounts_{routes_, storage_, tokens_, signIns_, options_};
-  Players players_{routes_, storage_, tokens_, signIns_};
-  Standings standings_{routes_, storage_};
-  SavedGames savedGames_{routes_, storage_};
-  LinkPages pages_{storage_, tokens_, workers_, options_,
+  Database database_{routes_, *storage_, options_};
+  Accounts accounts_{routes_, *storage_, tokens_, signIns_, options_};
+  Players players_{routes_, *storage_, tokens_, signIns_};
+  Standings standings_{routes_, *storage_};
+  SavedGames savedGames_{routes_, *storage_};
+  LinkPages pages_{*storage_, tokens_, workers_, options_,
                    [this](const auto& account) { SignOutEverywhere(account); }};
   std::unordered_set<Session*> sessions_;
   std::unordered_map<std::string, Session*> instances_;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "engine/base/Log.h"
+#include "server/Copy.h"
 #include "server/accounts/Mail.h"
 #include "server/net/Network.h"
 
@@ -13,12 +14,19 @@ namespace {
 
 using tavomi::server::Options;
 
-void Declare(CLI::App& app, Options& options) {
+void Declare(CLI::App& app, Options& options, std::string& copyTo) {
   app.option_defaults()->always_capture_default();
   app.add_option("--listen", options.listen, "HOST:PORT to listen on; port 0 takes any free one");
   app.add_option("--data-dir", options.dataDir, "Folder for the database and the mail outbox")
       ->required()
       ->default_str("");
+  app.add_option("--database", options.database,
+                 "postgresql://... (libpq's form) to keep everything in PostgreSQL instead of DIR; its "
+                 "password from PGPASSWORD or ~/.pgpass")
+      ->default_str("");
+  app.add_option("--copy-to", copyTo,
+                 "Copies DIR's database into this empty PostgreSQL database (as for --database), and ends")
+      ->excludes("--database");
   app.add_option("--public-url", options.publicUrl, "How players reach this server, for the links in mails");
   auto* certificate = app.add_option("--cert", options.certificate, "Certificate chain (PEM); turns TLS on");
   auto* key = app.add_option("--key", options.key, "Private key of the certificate (PEM)");
@@ -61,9 +69,19 @@ void RaiseFileLimit() {
 // What could escape before serving is a fault in the options themselves, and may end the process.
 int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
   Options options;
+  std::string copyTo;
   CLI::App app("The database, accounts and game services for online play in Tavomi.", "tavomi-server");
-  Declare(app, options);
+  Declare(app, options, copyTo);
   CLI11_PARSE(app, argc, argv);
+  if (!copyTo.empty()) {
+    try {
+      tavomi::server::CopyToPostgres(options.dataDir, copyTo);
+    } catch (const std::exception& error) {
+      tavomi::log::Error("Cannot copy {}: {}", options.dataDir.string(), error.what());
+      return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+  }
   if (const char* password = std::getenv("TAVOMI_SMTP_PASSWORD")) options.smtpPassword = password;
   while (options.publicUrl.ends_with('/')) options.publicUrl.pop_back();
 

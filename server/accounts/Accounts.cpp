@@ -11,7 +11,7 @@ namespace tavomi::server {
 namespace {
 
 constexpr std::chrono::years kSessionLifetime{5};
-constexpr const char* kAccountByAddress = "SELECT id FROM accounts WHERE email = ?";
+constexpr const char* kAccountByAddress = "SELECT id FROM accounts WHERE email = $1";
 
 /// The game's login form takes no address whose domain lacks a dot with something on either side.
 bool GameTakes(std::string_view address) {
@@ -94,7 +94,8 @@ Deferred Accounts::SignUp(const Request& request) {
             Require(!hash->empty(), kFailed);
             requireUnused();
             const std::string id = secrets::NewId();
-            sql_.Run("INSERT INTO accounts (id, email, password_hash) VALUES (?, ?, ?)", id, address, *hash);
+            sql_.Run("INSERT INTO accounts (id, email, password_hash) VALUES ($1, $2, $3)", id, address,
+                     *hash);
             return Admit(session, id);
           }};
 }
@@ -104,7 +105,7 @@ Deferred Accounts::SignIn(const Request& request) {
   const std::string& password = request.Text("password");
   signIns_.Spend(request.session.address);
   signIns_.Spend(address);
-  const std::string hash = sql_.Text("SELECT password_hash FROM accounts WHERE email = ?", address);
+  const std::string hash = sql_.Text("SELECT password_hash FROM accounts WHERE email = $1", address);
 
   const auto matches = std::make_shared<bool>();
   return {Lane::Passwords,
@@ -117,7 +118,7 @@ Deferred Accounts::SignIn(const Request& request) {
           [this, matches, hash, address, &session = request.session] {
             // The password may have been reset meanwhile.
             const std::string id =
-                sql_.Text("SELECT id FROM accounts WHERE email = ? AND password_hash = ?", address, hash);
+                sql_.Text("SELECT id FROM accounts WHERE email = $1 AND password_hash = $2", address, hash);
             Require(*matches && !id.empty(), kWrongCredentials);
             return Admit(session, id);
           }};
@@ -127,8 +128,9 @@ Json Accounts::SignInWithCode(const Request& request) {
   signIns_.Spend(request.session.address);
   const std::string player = tokens_.Redeem(Purpose::AuthCode, request.Text("code"));
   Require(!player.empty(), kWrongCredentials);
-  sql_.Run("INSERT OR IGNORE INTO accounts (id, player) VALUES (?, ?)", secrets::NewId(), player);
-  return Admit(request.session, sql_.Text("SELECT id FROM accounts WHERE player = ?", player));
+  sql_.Run("INSERT INTO accounts (id, player) VALUES ($1, $2) ON CONFLICT DO NOTHING", secrets::NewId(),
+           player);
+  return Admit(request.session, sql_.Text("SELECT id FROM accounts WHERE player = $1", player));
 }
 
 Json Accounts::Resume(const Request& request) {
@@ -148,12 +150,12 @@ void Accounts::SignOut(const Request& request) {
 Json Accounts::Get(const Request& request) { return Describe(request.Account()); }
 
 Json Accounts::SetName(const Request& request) {
-  sql_.Run("UPDATE accounts SET name = ? WHERE id = ?", request.Text("name"), request.Account());
+  sql_.Run("UPDATE accounts SET name = $1 WHERE id = $2", request.Text("name"), request.Account());
   return Get(request);
 }
 
 Deferred Accounts::SendVerification(const Request& request) {
-  const std::string address = sql_.Text("SELECT email FROM accounts WHERE id = ?", request.Account());
+  const std::string address = sql_.Text("SELECT email FROM accounts WHERE id = $1", request.Account());
   Require(!address.empty(), kInvalid);
   mails_.Spend(request.session.address);
   mails_.Spend(address);
@@ -183,7 +185,7 @@ Json Accounts::Admit(Session& session, const std::string& account) {
 }
 
 Json Accounts::Describe(const std::string& account) {
-  auto row = sql_.Query("SELECT email, name, verified, player FROM accounts WHERE id = ?", account);
+  auto row = sql_.Query("SELECT email, name, verified, player FROM accounts WHERE id = $1", account);
   Require(row.Next(), kFailed);
   return {{"id", account},
           {"email", row.Text(0)},

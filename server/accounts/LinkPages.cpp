@@ -109,7 +109,7 @@ void LinkPages::Serve(const PageRequest& request, const Respond& respond) {
 void LinkPages::Verify(const std::string& token, const Wording& wording, const Respond& respond) {
   const std::string account = tokens_.Redeem(Purpose::VerifyAddress, token);
   if (account.empty()) return respond(DeadLink(wording));
-  storage_.Run("UPDATE accounts SET verified = 1 WHERE id = ?", account);
+  storage_.Run("UPDATE accounts SET verified = 1 WHERE id = $1", account);
   RespondWhenStored(Told(200, wording, wording.confirmed, wording.confirmedNext), wording, respond);
 }
 
@@ -137,7 +137,7 @@ void LinkPages::ChangePassword(const std::string& account, const std::string& ha
   try {
     storage_.Atomically([&] {
       // Following the link also proves that the address is the player's.
-      storage_.Run("UPDATE accounts SET password_hash = ?, verified = 1 WHERE id = ?", hash, account);
+      storage_.Run("UPDATE accounts SET password_hash = $1, verified = 1 WHERE id = $2", hash, account);
       tokens_.RevokeAll(Purpose::ResetPassword, account);
       tokens_.RevokeAll(Purpose::Session, account);
     });

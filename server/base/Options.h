@@ -11,6 +11,8 @@ struct Options {
   std::string listen = "127.0.0.1:7453";
   /// Without one, nothing is stored and no mail is sent.
   std::filesystem::path dataDir;
+  /// A libpq connection string; empty for SQLite in `dataDir`.
+  std::string database;
   std::string publicUrl;
   std::string certificate;
   std::string key;

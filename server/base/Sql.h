@@ -2,46 +2,48 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
-
-struct sqlite3;
-struct sqlite3_stmt;
+#include <type_traits>
+#include <variant>
 
 namespace tavomi::server {
 
-/// An SQLite connection. Statements are literals, prepared once; values only ever go in as parameters.
-/// Failures throw std::runtime_error.
+/// A connection to a database. Statements are literals in SQL that SQLite and PostgreSQL both take, with
+/// $1, $2… for the values, which only ever go in as parameters. Failures throw std::runtime_error.
 class Sql {
  public:
+  using Parameter = std::variant<std::string_view, std::int64_t>;
+
+  /// What a query has found, row by row.
+  class Cursor {
+   public:
+    virtual ~Cursor() = default;
+    virtual bool Next() = 0;
+    virtual std::string Text(int column) const = 0;
+    virtual std::int64_t Integer(int column) const = 0;
+  };
+
   /// The rows of a query. Only one query of the same text can be open at a time.
   class Rows {
    public:
-    bool Next();
-    std::string Text(int column) const;
-    std::int64_t Integer(int column) const;
+    explicit Rows(std::unique_ptr<Cursor> cursor) : cursor_(std::move(cursor)) {}
+
+    bool Next() { return cursor_->Next(); }
+    std::string Text(int column) const { return cursor_->Text(column); }
+    std::int64_t Integer(int column) const { return cursor_->Integer(column); }
 
    private:
-    friend class Sql;
-    explicit Rows(sqlite3_stmt* statement);
-    void Bind(int index, std::string_view text);
-    void Bind(int index, std::int64_t number);
-
-    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement_;
+    std::unique_ptr<Cursor> cursor_;
   };
 
-  explicit Sql(const std::string& file);
-
-  /// Runs several statements that have no parameters.
-  void RunScript(const char* script);
+  virtual ~Sql() = default;
 
   template <class... Values>
   Rows Query(const char* statement, const Values&... values) {
-    Rows rows(Prepare(statement));
-    [[maybe_unused]] int index = 0;
-    (rows.Bind(++index, values), ...);
-    return rows;
+    const Parameter parameters[sizeof...(values) + 1] = {ToParameter(values)..., std::int64_t{0}};
+    return Execute(statement, std::span(parameters, sizeof...(values)));
   }
 
   template <class... Values>
@@ -66,10 +68,10 @@ class Sql {
   /// Keeps all that `steps` writes or, when it throws, none of it.
   template <class Steps>
   void Atomically(const Steps& steps) {
-    Run("BEGIN IMMEDIATE");
+    Begin();
     try {
       steps();
-      Run("COMMIT");
+      Commit();
     } catch (...) {
       RollBack();
       throw;
@@ -77,14 +79,25 @@ class Sql {
   }
 
   /// Grows with every row that is written.
-  std::int64_t Changes() const;
+  virtual std::int64_t Changes() const = 0;
+
+  /// As `Query`, for a number of values that is known only when running.
+  virtual Rows Execute(const char* statement, std::span<const Parameter> parameters) = 0;
+
+ protected:
+  virtual void Begin() = 0;
+  virtual void Commit() = 0;
+  virtual void RollBack() = 0;
 
  private:
-  sqlite3_stmt* Prepare(const char* statement);
-  void RollBack();
-
-  std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
-  std::unordered_map<std::string_view, std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>> prepared_;
+  template <class Value>
+  static Parameter ToParameter(const Value& value) {
+    if constexpr (std::is_integral_v<Value>) {
+      return std::int64_t{value};
+    } else {
+      return std::string_view(value);
+    }
+  }
 };
 
 }  // namespace tavomi::server

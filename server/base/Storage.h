@@ -2,31 +2,26 @@
 
 #include <filesystem>
 #include <functional>
-#include <vector>
+#include <memory>
+#include <string>
 
 #include "server/base/Host.h"
 #include "server/base/Sql.h"
 
 namespace tavomi::server {
 
-/// The server's one SQLite file. A commit only appends to the write-ahead log, which survives a kill;
-/// waiting for the disk, which survives a power cut too, is shared between writers and done off the I/O
-/// thread.
+/// Where all that lasts is kept: one SQLite file in the data folder, or a PostgreSQL database that any number
+/// of processes share.
 class Storage : public Sql {
  public:
-  /// Lives in memory when `dataDir` is empty.
-  Storage(const std::filesystem::path& dataDir, Workers& workers);
-
   /// Calls `done` once everything committed so far is on the disk, or could not be put there.
-  void WhenOnDisk(std::function<void(bool stored)> done);
-
- private:
-  void Flush();
-
-  std::filesystem::path writeAheadLog_;
-  Workers& workers_;
-  std::vector<std::function<void(bool)>> waiting_;
-  bool flushing_ = false;
+  virtual void WhenOnDisk(std::function<void(bool stored)> done) = 0;
 };
+
+/// The file `tavomi.sqlite` in `dataDir`, made when it is missing; in memory when `dataDir` is empty.
+std::unique_ptr<Storage> OpenSqlite(const std::filesystem::path& dataDir, Workers& workers);
+/// `connection` is what libpq takes: a postgresql:// URI or key=value pairs. The tables are made when they
+/// are missing.
+std::unique_ptr<Storage> OpenPostgres(const std::string& connection);
 
 }  // namespace tavomi::server

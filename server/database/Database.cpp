@@ -163,9 +163,9 @@ bool Database::ApplyOne(const std::string& user, const Write& write) {
 void Database::GiveUserNumber(const Location& id) {
   Location index;
   sql_.Atomically([&] {
-    const char* lookUp = "SELECT number FROM user_numbers WHERE account = ?";
+    const char* lookUp = "SELECT number FROM user_numbers WHERE account = $1";
     if (sql_.Integer(lookUp, id.owner) == 0)
-      sql_.Run("INSERT INTO user_numbers (account) VALUES (?)", id.owner);
+      sql_.Run("INSERT INTO user_numbers (account) VALUES ($1)", id.owner);
     const std::int64_t number = sql_.Integer(lookUp, id.owner);
     index = Locate("Users/Userlist/" + std::to_string(number));
     tree_.Put(index, id.owner);

@@ -14,7 +14,7 @@ std::string Tree::GetText(const Location& location) const {
 }
 
 std::string Tree::Leaf(const Location& location) const {
-  if (location.Stored()) return sql_.Text("SELECT json FROM leaves WHERE path = ?", location.path);
+  if (location.Stored()) return sql_.Text("SELECT json FROM leaves WHERE path = $1", location.path);
   const auto leaf = memory_.find(location.path);
   return leaf == memory_.end() ? std::string() : leaf->second;
 }
@@ -27,7 +27,7 @@ Json Tree::Children(const Location& location) const {
   };
   if (location.Stored()) {
     auto rows =
-        sql_.Query("SELECT path, json FROM leaves WHERE path > ? AND path < ?", path + '/', path + '0');
+        sql_.Query("SELECT path, json FROM leaves WHERE path > $1 AND path < $2", path + '/', path + '0');
     while (rows.Next()) add(rows.Text(0), rows.Text(1));
   } else {
     for (const auto& [childPath, leaf] : Below(memory_, path)) add(childPath, leaf);
@@ -45,12 +45,13 @@ Json Tree::FirstChild(const Location& location) const {
 std::size_t Tree::CountChildren(const Location& location) const {
   const std::string& path = location.path;
   if (!location.Stored()) return std::ranges::distance(Below(memory_, path));
-  return sql_.Integer("SELECT count(*) FROM leaves WHERE path > ? AND path < ?", path + '/', path + '0');
+  return sql_.Integer("SELECT count(*) FROM leaves WHERE path > $1 AND path < $2", path + '/', path + '0');
 }
 
 void Tree::Put(const Location& location, const Json& leaf) {
   if (location.Stored()) {
-    sql_.Run("REPLACE INTO leaves VALUES (?, ?)", location.path, leaf.dump());
+    sql_.Run("INSERT INTO leaves VALUES ($1, $2) ON CONFLICT (path) DO UPDATE SET json = excluded.json",
+             location.path, leaf.dump());
   } else {
     memory_.insert_or_assign(location.path, leaf.dump());
   }
@@ -60,7 +61,7 @@ bool Tree::Erase(const Location& location) {
   const std::string& path = location.path;
   if (location.Stored()) {
     const std::int64_t before = sql_.Changes();
-    sql_.Run("DELETE FROM leaves WHERE path = ? OR (path > ? AND path < ?)", path, path + '/', path + '0');
+    sql_.Run("DELETE FROM leaves WHERE path = $1 OR (path > $2 AND path < $3)", path, path + '/', path + '0');
     return sql_.Changes() != before;
   }
   const std::size_t before = memory_.size();

@@ -48,7 +48,7 @@ Json Players::Create(const Request& request) {
   Require(IsName(name), kInvalid);
   signIns_.Spend(request.session.address);
   const std::string code = secrets::RandomText(kCodeLength);
-  sql_.Run("INSERT INTO players VALUES (?, ?, ?)", secrets::NewId(), name, secrets::HashToken(code));
+  sql_.Run("INSERT INTO players VALUES ($1, $2, $3)", secrets::NewId(), name, secrets::HashToken(code));
   return Admit(request.session, code);
 }
 
@@ -69,7 +69,7 @@ Json Players::IssueAuthCode(const Request& request) {
 }
 
 Json Players::Admit(Session& session, const std::string& code) {
-  auto row = sql_.Query("SELECT id, name FROM players WHERE code_hash = ?", secrets::HashToken(code));
+  auto row = sql_.Query("SELECT id, name FROM players WHERE code_hash = $1", secrets::HashToken(code));
   Require(row.Next(), kWrongCredentials);
   session.player = row.Text(0);
   return {{"id", session.player}, {"name", row.Text(1)}, {"code", Grouped(code)}};

@@ -36,7 +36,7 @@ Json SavedGames::Open(const Request& request) {
   if (CountVersions(player, name) == 0) AddVersion(player, name, "", "");
   Json versions = Json::array();
   auto rows = sql_.Query(
-      "SELECT name, revision, modified, description, base64 FROM saved_games WHERE player = ? AND name = ? "
+      "SELECT name, revision, modified, description, base64 FROM saved_games WHERE player = $1 AND name = $2 "
       "ORDER BY revision LIMIT 2",
       player, name);
   while (rows.Next()) versions.emplace_back(Version(rows))["data"] = rows.Text(4);
@@ -50,7 +50,7 @@ void SavedGames::Commit(const Request& request) {
   Require(IsBase64(data), kInvalid);
   sql_.Atomically([&] {
     // An empty version, as opening makes, holds nothing to be in conflict with.
-    sql_.Run("DELETE FROM saved_games WHERE player = ? AND name = ? AND (revision = ? OR base64 = '')",
+    sql_.Run("DELETE FROM saved_games WHERE player = $1 AND name = $2 AND (revision = $3 OR base64 = '')",
              player, name, request.Integer("revision"));
     Require(CountVersions(player, name) < kMaxSavedGameVersions, kOverLimit);
     AddVersion(player, name, request.Text("description"), data);
@@ -60,36 +60,38 @@ void SavedGames::Commit(const Request& request) {
 void SavedGames::Discard(const Request& request) {
   // Two devices that choose differently at the same moment must not discard both versions.
   sql_.Run(
-      "DELETE FROM saved_games WHERE player = ?1 AND revision = ?2 "
-      "AND EXISTS (SELECT 1 FROM saved_games WHERE player = ?1 AND revision = ?3 AND revision != ?2)",
+      "DELETE FROM saved_games WHERE player = $1 AND revision = $2 "
+      "AND EXISTS (SELECT 1 FROM saved_games WHERE player = $1 AND revision = $3 AND revision != $2)",
       request.Player(), request.Integer("revision"), request.Integer("kept"));
 }
 
 void SavedGames::Delete(const Request& request) {
-  sql_.Run("DELETE FROM saved_games WHERE player = ? AND name = ?", request.Player(), request.Text("name"));
+  sql_.Run("DELETE FROM saved_games WHERE player = $1 AND name = $2", request.Player(), request.Text("name"));
 }
 
 Json SavedGames::List(const Request& request) {
   Json games = Json::array();
   auto rows = sql_.Query(
-      "SELECT name, max(revision), modified, description FROM saved_games WHERE player = ? "
-      "GROUP BY name ORDER BY 2 DESC",
+      "SELECT name, revision, modified, description FROM saved_games AS newest WHERE player = $1 AND "
+      "revision = (SELECT max(revision) FROM saved_games WHERE player = $1 AND name = newest.name) "
+      "ORDER BY revision DESC",
       request.Player());
   while (rows.Next()) games.push_back(Version(rows));
   return games;
 }
 
 std::int64_t SavedGames::CountVersions(const std::string& player, const std::string& name) {
-  return sql_.Integer("SELECT count(*) FROM saved_games WHERE player = ? AND name = ?", player, name);
+  return sql_.Integer("SELECT count(*) FROM saved_games WHERE player = $1 AND name = $2", player, name);
 }
 
 void SavedGames::AddVersion(const std::string& player, const std::string& name,
                             const std::string& description, const std::string& base64) {
-  Require(sql_.Integer("SELECT count(DISTINCT name) FROM saved_games WHERE player = ? AND name != ?", player,
-                       name) < kMaxSavedGamesPerPlayer,
+  Require(sql_.Integer("SELECT count(DISTINCT name) FROM saved_games WHERE player = $1 AND name != $2",
+                       player, name) < kMaxSavedGamesPerPlayer,
           kOverLimit);
-  sql_.Run("INSERT INTO saved_games (player, name, modified, description, base64) VALUES (?, ?, ?, ?, ?)",
-           player, name, NowMs(), description, base64);
+  sql_.Run(
+      "INSERT INTO saved_games (player, name, modified, description, base64) VALUES ($1, $2, $3, $4, $5)",
+      player, name, NowMs(), description, base64);
 }
 
 }  // namespace tavomi::server

@@ -61,7 +61,7 @@ TEST(Accounts, ASessionOutlastsTheProgramUntilItIsSignedOut) {
   using std::filesystem::perms;
   EXPECT_EQ(status(file).permissions(), perms::owner_read | perms::owner_write);
   const std::string token = Json::parse(files::ReadText(file))["127.0.0.1"]["token"];
-  const std::string stored = files::ReadText(server.DataDir() / "tavomi.sqlite-wal");
+  const std::string stored = server.StoredBytes();
   EXPECT_TRUE(stored.find("$argon2id$") != stored.npos && stored.find("open sesame") == stored.npos &&
               stored.find(token) == stored.npos);
 

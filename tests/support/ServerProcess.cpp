@@ -15,6 +15,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "support/Postgres.h"
+
 namespace tavomi::test {
 namespace {
 
@@ -38,6 +40,12 @@ ServerProcess::ServerProcess(std::vector<std::string> arguments) : arguments_(st
   }
   port_ = ntohs(address.sin_port);
 
+  if (const auto named = std::ranges::find(arguments_, "--database"); named != arguments_.end()) {
+    database_ = *std::next(named);
+  } else if (OnPostgres()) {
+    database_ = Postgres::Shared().NewDatabase();
+    arguments_.insert(arguments_.end(), {"--database", database_});
+  }
   for (const auto& [option, value] : kDefaults) {
     if (std::ranges::count(arguments_, option) == 0) arguments_.insert(arguments_.end(), {option, value});
   }
@@ -158,6 +166,12 @@ std::string ServerProcess::LastMailedLink() const {
     if (word.starts_with("http")) return word;
   }
   return {};
+}
+
+std::string ServerProcess::StoredBytes() const {
+  if (!database_.empty()) return Postgres::Shared().Dump(database_);
+  std::ifstream log(DataDir() / "tavomi.sqlite-wal", std::ios::binary);
+  return {std::istreambuf_iterator<char>(log), {}};
 }
 
 }  // namespace tavomi::test

@@ -12,6 +12,8 @@ namespace tavomi::test {
 
 /// The real tavomi-server on a free port of loopback, with a data folder of its own. Link tavomi_test_server.
 /// Its rate limits are out of the way and its password hashes cheap, unless `arguments` say otherwise.
+/// Where OnPostgres(), it keeps its data in a new database of the shared PostgreSQL, unless `arguments`
+/// name a `--database`.
 class ServerProcess {
  public:
   /// Returns once the server listens.
@@ -44,6 +46,10 @@ class ServerProcess {
   Mail LastMail() const;
   /// The link in that mail; empty when there is none.
   std::string LastMailedLink() const;
+  /// The bytes that it has stored lately: SQLite's log, or a dump of PostgreSQL's database.
+  std::string StoredBytes() const;
+  /// The connection string of its PostgreSQL database; empty on SQLite.
+  const std::string& Database() const { return database_; }
 
  private:
   int End(int signal);
@@ -55,6 +61,7 @@ class ServerProcess {
   int port_ = 0;
   pid_t pid_ = 0;
   std::string url_;
+  std::string database_;
 };
 
 }  // namespace tavomi::test

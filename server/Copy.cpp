@@ -1,0 +1,150 @@
+#include "server/Copy.h"
+
+#include <fmt/format.h>
+#include <sodium.h>
+
+#include <array>
+#include <cstdio>
+#include <stdexcept>
+#include <vector>
+
+#include "server/base/Storage.h"
+
+namespace tavomi::server {
+namespace {
+
+/// A table, its columns in the order of SELECT *, and which of them hold numbers.
+struct Table {
+  const char* name;
+  const char* read;
+  const char* write;
+  std::string_view numbers;
+  /// For the tables whose first column numbers the rows, and never gives a number again: sets where the
+  /// numbering goes on.
+  const char* numberFrom = nullptr;
+};
+
+// Empty texts are NULL, which only the unique columns of accounts ever hold.
+constexpr std::array kTables{
+    Table{"accounts", "SELECT id, email, password_hash, player, name, verified FROM accounts",
+          "INSERT INTO accounts VALUES ($1, NULLIF($2, ''), NULLIF($3, ''), NULLIF($4, ''), $5, $6)",
+          "-----n"},
+    Table{"tokens", "SELECT hash, purpose, subject, expires FROM tokens",
+          "INSERT INTO tokens VALUES ($1, $2, $3, $4)", "-n-n"},
+    Table{"user_numbers", "SELECT number, account FROM user_numbers",
+          "INSERT INTO user_numbers VALUES ($1, $2)", "n-",
+          "SELECT setval(pg_get_serial_sequence('user_numbers', 'number'), $1, $2 <> 0)"},
+    Table{"leaves", "SELECT path, json FROM leaves", "INSERT INTO leaves VALUES ($1, $2)", "--"},
+    Table{"players", "SELECT id, name, code_hash FROM players", "INSERT INTO players VALUES ($1, $2, $3)",
+          "---"},
+    Table{"scores", "SELECT sequence, player, board, score FROM scores",
+          "INSERT INTO scores VALUES ($1, $2, $3, $4)", "n--n",
+          "SELECT setval(pg_get_serial_sequence('scores', 'sequence'), $1, $2 <> 0)"},
+    Table{"achievements", "SELECT player, id FROM achievements", "INSERT INTO achievements VALUES ($1, $2)",
+          "--"},
+    Table{"saved_games", "SELECT revision, player, name, modified, description, base64 FROM saved_games",
+          "INSERT INTO saved_games VALUES ($1, $2, $3, $4, $5, $6)", "n--n--",
+          "SELECT setval(pg_get_serial_sequence('saved_games', 'revision'), $1, $2 <> 0)"},
+};
+
+/// The same for the same rows in any order.
+class Checksum {
+ public:
+  void Add(const std::vector<std::string>& row) {
+    crypto_generichash_state state;
+    crypto_generichash_init(&state, nullptr, 0, sizeof sum_);
+    for (const std::string& column : row) {
+      const std::uint64_t length = column.size();
+      crypto_generichash_update(&state, reinterpret_cast<const unsigned char*>(&length), sizeof length);
+      crypto_generichash_update(&state, reinterpret_cast<const unsigned char*>(column.data()), column.size());
+    }
+    std::uint64_t hash = 0;
+    crypto_generichash_final(&state, reinterpret_cast<unsigned char*>(&hash), sizeof hash);
+    sum_ += hash;
+    ++rows_;
+  }
+
+  bool operator==(const Checksum&) const = default;
+  std::int64_t Rows() const { return rows_; }
+  std::string Text() const { return fmt::format("{:016x}", sum_); }
+
+ private:
+  std::uint64_t sum_ = 0;
+  std::int64_t rows_ = 0;
+};
+
+std::vector<std::string> RowOf(const Sql::Rows& found, const Table& table) {
+  std::vector<std::string> row;
+  for (int column = 0; column < std::ssize(table.numbers); ++column) row.push_back(found.Text(column));
+  return row;
+}
+
+void Write(Sql& sql, const Table& table, const std::vector<std::string>& row) {
+  std::vector<Sql::Parameter> values(table.numbers.size());
+  for (std::size_t column = 0; column < row.size(); ++column) {
+    if (table.numbers[column] == 'n') {
+      values[column] = std::stoll(row[column]);
+    } else {
+      values[column] = std::string_view(row[column]);
+    }
+  }
+  sql.Execute(table.write, values);
+}
+
+}  // namespace
+
+void CopyToPostgres(const std::filesystem::path& dataDir, const std::string& connection) {
+  if (sodium_init() < 0) throw std::runtime_error("libsodium cannot start");
+  if (!std::filesystem::exists(dataDir / "tavomi.sqlite"))
+    throw std::runtime_error(fmt::format("There is no tavomi.sqlite in {}", dataDir.string()));
+  struct NoWorkers final : Workers {
+    void Run(Lane, std::function<void()> work, std::function<void()> done) override {
+      work();
+      done();
+    }
+  } workers;
+  // A host who moves has much data, so rows go one at a time, and come back from PostgreSQL in batches. The
+  // statements outlive the connection, which keeps them prepared.
+  std::vector<std::string> statements;
+  for (const Table& table : kTables) {
+    statements.push_back(fmt::format("SELECT 1 FROM {} LIMIT 1", table.name));
+    statements.push_back(fmt::format("DECLARE copied NO SCROLL CURSOR FOR {}", table.read));
+  }
+  const auto from = OpenSqlite(dataDir, workers);
+  const auto to = OpenPostgres(connection);
+  std::vector<std::string> moved;
+  to->Atomically([&] {
+    for (std::size_t i = 0; i < kTables.size(); ++i) {
+      if (to->Query(statements[2 * i].c_str()).Next())
+        throw std::runtime_error(fmt::format("PostgreSQL's table {} is not empty", kTables[i].name));
+    }
+    for (std::size_t i = 0; i < kTables.size(); ++i) {
+      const Table& table = kTables[i];
+      Checksum read, copied;
+      // SQLite's own count may be ahead of the rows that are left.
+      std::int64_t given = from->Integer("SELECT seq FROM sqlite_sequence WHERE name = $1", table.name);
+      for (auto found = from->Query(table.read); found.Next();) {
+        const std::vector<std::string> row = RowOf(found, table);
+        read.Add(row);
+        Write(*to, table, row);
+        if (table.numberFrom) given = std::max<std::int64_t>(given, std::stoll(row[0]));
+      }
+      to->Run(statements[2 * i + 1].c_str());
+      for (bool more = true; more;) {
+        more = false;
+        for (auto batch = to->Query("FETCH 1000 FROM copied"); batch.Next(); more = true) {
+          copied.Add(RowOf(batch, table));
+        }
+      }
+      to->Run("CLOSE copied");
+      if (!(read == copied))
+        throw std::runtime_error(fmt::format("The table {} differs after copying", table.name));
+      moved.push_back(fmt::format("{:>14} {:>9} rows, checksum {}", table.name, read.Rows(), read.Text()));
+      if (table.numberFrom) to->Run(table.numberFrom, std::max<std::int64_t>(given, 1), given);
+    }
+  });
+  for (const std::string& line : moved) fmt::print("{}\n", line);
+  fmt::print("Copied {} into PostgreSQL\n", (dataDir / "tavomi.sqlite").string());
+}
+
+}  // namespace tavomi::server

@@ -1,0 +1,104 @@
+#include <gmock/gmock.h>
+
+#include "server/Wire.h"
+#include "support/Postgres.h"
+#include "support/Process.h"
+
+namespace tavomi::test {
+namespace {
+
+std::string Profile(const Wire& user) { return "Users/UserProfiles/" + user.id; }
+
+/// Gives the account its user number, as the game does when it first signs in.
+std::int64_t Number(Wire& user) {
+  user.Set(Profile(user) + "/UserData/id", 0);
+  return user.Get(Profile(user) + "/UserData/id");
+}
+
+struct Copied {
+  int status;
+  std::vector<std::string> lines;
+};
+
+Copied Copy(const ServerProcess& from, const std::string& to) {
+  Process copy((BuildDir() / "tavomi-server").string(),
+               {"--copy-to", to, "--data-dir", from.DataDir().string()});
+  Copied copied;
+  while (auto line = copy.ReadLine()) copied.lines.push_back(*line);
+  copied.status = copy.Finish();
+  return copied;
+}
+
+TEST(Copy, MovesEveryAccountIntoAnEmptyPostgresAndOnlyThere) {
+  if (!OnPostgres()) GTEST_SKIP() << "needs the PostgreSQL of ctest's cluster label";
+  const std::string target = Postgres::Shared().NewDatabase();
+  ServerProcess old({"--database", ""});
+  Wire ann(old), bob(old);
+  ann.SignUp();
+  bob.SignUp();
+  ann.Set(Profile(ann) + "/friends/x", "bob");
+  // More rows than PostgreSQL gives back at once when the copy is checked.
+  for (Wire* user : {&ann, &bob}) {
+    Json many;
+    for (int i = 0; i < 499; ++i) many["f" + std::to_string(i)] = "1";
+    user->Call("db.update", {{"path", Profile(*user) + "/friends"}, {"children", many}});
+  }
+  ASSERT_EQ(Number(ann), 1);
+  ASSERT_EQ(Number(bob), 2);
+  const std::string code = ann.Call("player.create", {{"name", "Ann"}})["code"];
+  ann.Call("scores.report", {{"board", "classic"}, {"score", 1200}});
+  EXPECT_EQ(old.Stop(), 0);
+
+  const Copied copied = Copy(old, target);
+  ASSERT_EQ(copied.status, 0);
+  EXPECT_THAT(copied.lines,
+              testing::Contains(testing::MatchesRegex(" *accounts +2 rows, checksum [0-9a-f]{16}")));
+  EXPECT_THAT(copied.lines, testing::Contains(testing::MatchesRegex(" *user_numbers +2 rows.*")));
+  EXPECT_THAT(copied.lines, testing::Contains(testing::MatchesRegex(" *scores +1 rows.*")));
+  EXPECT_THAT(copied.lines, testing::Contains(testing::MatchesRegex(" *leaves +1003 rows.*")));
+  // Into a database that holds anything, nothing is copied.
+  EXPECT_EQ(Copy(old, target).status, 1);
+
+  ServerProcess moved({"--database", target});
+  Wire again(moved), carl(moved);
+  EXPECT_EQ(again.Call("account.resume", {{"token", ann.token}})["id"], ann.id);
+  EXPECT_EQ(again.Get(Profile(ann) + "/friends").size(), 500);
+  EXPECT_EQ(again.Get(Profile(ann) + "/friends/x"), "bob");
+  EXPECT_EQ(
+      again.Call("account.signIn", {{"email", bob.email}, {"password", "open sesame"}})["account"]["id"],
+      bob.id);
+  // The numbering goes on where it was.
+  EXPECT_EQ(Number(carl.SignUp()), 3);
+  again.Call("player.signIn", {{"code", code}});
+  EXPECT_EQ(again.Call("scores.top", {{"board", "classic"}, {"rows", 5}})["own"]["score"], 1200);
+}
+
+TEST(Postgres, ServesOneProcessAndTakesNoPasswordOnTheCommandLine) {
+  if (!OnPostgres()) GTEST_SKIP() << "needs the PostgreSQL of ctest's cluster label";
+  ServerProcess first;
+  Wire ann(first);
+  ann.SignUp();
+  EXPECT_THROW(ServerProcess({"--database", first.Database()}), std::runtime_error);
+  EXPECT_THROW(ServerProcess({"--database", first.Database() + " password=secret"}), std::runtime_error);
+  EXPECT_EQ(ann.Call("account.get")["id"], ann.id);
+}
+
+TEST(Postgres, AServerOutlastsARestartOfPostgres) {
+  if (!OnPostgres()) GTEST_SKIP() << "needs the PostgreSQL of ctest's cluster label";
+  Postgres own;
+  ServerProcess server({"--database", own.NewDatabase()});
+  Wire ann(server);
+  const std::string friends = Profile(ann.SignUp()) + "/friends";
+  ann.Set(friends + "/x", "1");
+  own.Restart();
+  // The request that finds the connection gone fails, and the next ones find it made again.
+  const auto write = [&] { return ann.Try("db.set", {{"path", friends + "/y"}, {"value", "2"}}); };
+  EXPECT_THAT(write(), testing::AnyOf("ok", "failed"));
+  EXPECT_EQ(write(), "ok");
+  EXPECT_EQ(ann.Get(friends), Json({{"x", "1"}, {"y", "2"}}));
+  // It still holds the database as its own.
+  EXPECT_THROW(ServerProcess({"--database", server.Database()}), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace tavomi::test

@@ -1,0 +1,140 @@
+#include "support/Postgres.h"
+
+#include <fcntl.h>
+#include <grp.h>
+#include <libpq-fe.h>
+#include <pwd.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+namespace tavomi::test {
+namespace {
+
+const std::filesystem::path kPrograms = "/usr/lib/postgresql/15/bin";
+constexpr const char* kUser = "nobody";
+
+/// Who runs PostgreSQL's programs: as root, `nobody`.
+const passwd* OrdinaryUser() {
+  if (geteuid() != 0) return nullptr;
+  const passwd* user = getpwnam(kUser);
+  if (!user) throw std::runtime_error("There is no user nobody");
+  return user;
+}
+
+pid_t Spawn(const std::vector<std::string>& command) {
+  std::vector<char*> argv;
+  for (const std::string& argument : command) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  const passwd* user = OrdinaryUser();
+  const uid_t uid = user ? user->pw_uid : 0;
+  const gid_t gid = user ? user->pw_gid : 0;
+  const int quiet = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  const pid_t pid = fork();
+  if (pid < 0) throw std::runtime_error("Cannot start a process");
+  if (pid == 0) {
+    if (user && (setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0)) _exit(EXIT_FAILURE);
+    // A change of user clears the signal, so it is asked for after it.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    dup2(quiet, STDOUT_FILENO);
+    execv(argv[0], argv.data());
+    _exit(EXIT_FAILURE);
+  }
+  close(quiet);
+  return pid;
+}
+
+void RunToEnd(const std::vector<std::string>& command) {
+  int status = 0;
+  waitpid(Spawn(command), &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error("Cannot run " + command[0]);
+}
+
+void Execute(const std::string& connection, const std::string& statement) {
+  PGconn* link = PQconnectdb(connection.c_str());
+  PGresult* result = PQexec(link, statement.c_str());
+  const bool done = PQresultStatus(result) == PGRES_COMMAND_OK;
+  const std::string error = PQerrorMessage(link);
+  PQclear(result);
+  PQfinish(link);
+  if (!done) throw std::runtime_error("PostgreSQL: " + error);
+}
+
+}  // namespace
+
+Postgres::Postgres() {
+  const std::filesystem::path data = folder_.Path() / "data";
+  if (const passwd* user = OrdinaryUser();
+      user && chown(folder_.Path().c_str(), user->pw_uid, user->pw_gid) != 0)
+    throw std::runtime_error("Cannot hand a folder to nobody");
+  RunToEnd({kPrograms / "initdb", "--pgdata", data, "--username", "tavomi", "--auth", "trust", "--encoding",
+            "UTF8", "--locale", "C.UTF-8", "--no-sync", "--no-instructions"});
+  Start();
+}
+
+Postgres::~Postgres() { Stop(); }
+
+void Postgres::Restart() {
+  Stop();
+  Start();
+}
+
+void Postgres::Start() {
+  // Durability is the server's to show, not the disk's: a test kills tavomi-server, never PostgreSQL.
+  pid_ = Spawn({kPrograms / "postgres", "-D", folder_.Path() / "data", "-k", folder_.Path(), "-c",
+                "listen_addresses=", "-c", "fsync=off", "-c", "full_page_writes=off", "-c",
+                "max_connections=300", "-c", "shared_buffers=16MB", "-c", "log_min_messages=fatal"});
+  const std::string probe = Connection("postgres");
+  for (int tries = 0; PQping(probe.c_str()) != PQPING_OK; ++tries) {
+    if (tries == 600 || waitpid(pid_, nullptr, WNOHANG) != 0)
+      throw std::runtime_error("PostgreSQL did not start");
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+}
+
+void Postgres::Stop() {
+  // The fast shutdown: connections are ended.
+  kill(pid_, SIGINT);
+  waitpid(pid_, nullptr, 0);
+}
+
+Postgres& Postgres::Shared() {
+  static Postgres shared;
+  return shared;
+}
+
+std::string Postgres::NewDatabase() {
+  const std::string name = "tavomi" + std::to_string(++databases_);
+  Execute(Connection("postgres"), "CREATE DATABASE " + name);
+  return Connection(name);
+}
+
+std::string Postgres::Connection(const std::string& database) const {
+  return "host=" + folder_.Path().string() + " user=tavomi dbname=" + database;
+}
+
+std::string Postgres::Dump(const std::string& connection) const {
+  const std::string command = (kPrograms / "pg_dump").string() + " --data-only '" + connection + "'";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) throw std::runtime_error("Cannot run pg_dump");
+  std::string dump;
+  char buffer[4096];
+  for (std::size_t read = 0; (read = fread(buffer, 1, sizeof buffer, pipe)) > 0;) dump.append(buffer, read);
+  pclose(pipe);
+  return dump;
+}
+
+bool OnPostgres() {
+  const char* database = std::getenv("TAVOMI_TEST_DATABASE");
+  return database && std::string_view(database) == "postgresql";
+}
+
+}  // namespace tavomi::test

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+
+#include "support/Folders.h"
+
+namespace tavomi::test {
+
+/// A real PostgreSQL 15, made with initdb in a folder of its own and reached through a socket there. As root,
+/// which PostgreSQL refuses to run as, it runs as the user `nobody`. It stops with this object, or with the
+/// test's own process.
+class Postgres {
+ public:
+  Postgres();
+  ~Postgres();
+  Postgres(const Postgres&) = delete;
+  Postgres& operator=(const Postgres&) = delete;
+
+  /// The one that the tests of this process share, started when first asked for.
+  static Postgres& Shared();
+
+  /// Makes an empty database, and gives its connection string.
+  std::string NewDatabase();
+  /// The connection string of a database, without a password: none is needed on the socket.
+  std::string Connection(const std::string& database) const;
+  /// What the database holds, as pg_dump writes it.
+  std::string Dump(const std::string& connection) const;
+  /// Ends every connection, and comes back with the same databases.
+  void Restart();
+
+ private:
+  void Start();
+  void Stop();
+
+  TempDir folder_;
+  pid_t pid_ = 0;
+  int databases_ = 0;
+};
+
+/// Whether the tests of this process run their servers on PostgreSQL, as ctest's `cluster` label asks.
+bool OnPostgres();
+
+}  // namespace tavomi::test
