@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "engine/base/Global.h"
+#include "engine/draw/Camera.h"
 #include "engine/draw/Canvas.h"
 #include "engine/draw/Screen.h"
 #include "engine/input/Clipboard.h"
@@ -48,9 +49,35 @@ Routine Until(std::function<bool()> done) {
   for (int glance = 0; glance < 600 && !done(); ++glance) co_await Seconds(0.1f);
 }
 
-Routine ResizeClickAndType(std::string window, TextField& field) {
+/// Where the caret before that character of the field's text is, in the window's points, while the
+/// picture lies between bars from x = 210 to 390.
+std::string CaretInWindow(const TextField& field, int index, int shift = 0) {
+  const Label& text = field.TextLabel();
+  const Vec2 world = text.GetObject().WorldTransform().Point(text.Layout().Caret(index).Centre());
+  const Vec2 screen = Camera::Main().WorldToScreen(world);
+  return fmt::format("{} {}", RoundToInt(210 + screen.x) + shift, RoundToInt(320 - screen.y));
+}
+
+Routine ResizeClickAndType(std::string window, TextField& field, TextField& wide) {
   Xdotool(fmt::format("windowsize {0} 600 320 windowfocus --sync {0}", window));
   co_await Until([] { return Screen::Size().y == 320; });
+  // A drag selects from where the button went down to where it is let go, a double click a word, and
+  // Ctrl takes the keys by words.
+  wide.SetText("дед да баба");
+  Xdotool(fmt::format("mousemove --window {0} {1} mousedown 1 mousemove --window {0} {2} mouseup 1", window,
+                      CaretInWindow(wide, 0, 1), CaretInWindow(wide, 6, -2)));
+  co_await Until([&] { return wide.Highlight().IsLive(); });
+  Xdotool("key ctrl+c Escape");
+  co_await Until([&] { return !wide.Highlight().IsLive(); });
+  EXPECT_EQ(Clipboard::Text(), "дед да");
+  Xdotool(
+      fmt::format("mousemove --window {} {} click --repeat 2 --delay 50 1", window, CaretInWindow(wide, 9)));
+  co_await Until([&] { return wide.Highlight().IsLive(); });
+  Xdotool("key ctrl+c ctrl+Left ctrl+BackSpace ctrl+shift+Right x Home ctrl+Delete Escape");
+  co_await Until([&] { return !wide.HasFocus(); });
+  EXPECT_EQ(Clipboard::Text(), "баба");
+  EXPECT_EQ(wide.Text(), " x");
+
   // The picture now lies between bars, from x = 210 to 390.
   Xdotool(fmt::format("mousemove --window {} 350 60 click 1", window));
   co_await Until([&] { return field.HasFocus(); });
@@ -75,8 +102,10 @@ TEST_F(WindowTest, AnswersARealClickRealKeysAndTheClipboardAfterBeingResized) {
   Window window(engine, "Tavomi", std::nullopt);
   EXPECT_EQ(Screen::Size(), Vec2(405, 720));
 
-  TextField& field = Canvas::Create("Canvas").AddChild("Field", {300, 600}, {120, 60}).Add<TextField>(40);
-  field.Run(ResizeClickAndType(FindWindow(), field));
+  Object& canvas = Canvas::Create("Canvas");
+  TextField& field = canvas.AddChild("Field", {300, 600}, {120, 60}).Add<TextField>(40);
+  TextField& wide = canvas.AddChild("Wide", {0, 0}, {1000, 160}).Add<TextField>(120);
+  field.Run(ResizeClickAndType(FindWindow(), field, wide));
   window.Run();
   EXPECT_EQ(Screen::Size(), Vec2(180, 320));
   EXPECT_EQ(field.Text(), "hi");

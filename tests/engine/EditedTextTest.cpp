@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "engine/base/Utf8.h"
 #include "engine/input/Clipboard.h"
 
@@ -33,6 +35,24 @@ struct Case {
   bool secret = false;
   int maxLength = 256;
 };
+
+void Check(const Case& c) {
+  SCOPED_TRACE(c.what);
+  EditedText edited;
+  edited.maxLength = c.maxLength;
+  edited.secret = c.secret;
+  edited.Assign(c.text);
+  Clipboard::SetText(c.clipboard);
+  for (const Keystroke& key : c.keys) {
+    if (const auto* typed = std::get_if<std::string>(&key)) {
+      edited.Insert(*typed);
+    } else {
+      edited.Press(std::get<EditKey>(key));
+    }
+  }
+  EXPECT_EQ(Marked(edited), c.after);
+  EXPECT_EQ(Clipboard::Text(), c.clipboardAfter);
+}
 
 TEST(EditedText, SelectsReplacesCutsCopiesAndPastesAsADesktopField) {
   const Case cases[] = {
@@ -103,22 +123,91 @@ TEST(EditedText, SelectsReplacesCutsCopiesAndPastesAsADesktopField) {
        true},
       {"a password pastes", "x", {SelectAll, Paste}, "s3cret|", "s3cret", "s3cret", true},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
+  for (const Case& c : cases) Check(c);
+}
+
+TEST(EditedText, MovesSelectsAndDeletesByWordsAsADesktopField) {
+  const Case cases[] = {
+      {"ctrl and left to each word's start, past spaces and signs",
+       "Привет, мир!",
+       {WordLeft, "1", WordLeft, WordLeft, "2"},
+       "2|Привет, 1мир!"},
+      {"ctrl and right to each word's end",
+       "Привет, мир!",
+       {Home, WordRight, "1", WordRight, "2"},
+       "Привет1, мир2|!"},
+      {"at the ends they stay", "мир", {WordRight, DeleteWord, Home, WordLeft, BackspaceWord}, "|мир"},
+      {"a step from a selection goes from the caret",
+       "один два три",
+       {Home, SelectRight, WordRight},
+       "один| два три"},
+      {"and from the caret of all", "один два три", {SelectAll, WordLeft}, "один два |три"},
+      {"with shift they stretch the selection",
+       "один два три",
+       {SelectWordLeft, SelectWordLeft},
+       "один |два три^"},
+      {"and shrink it back past where it began",
+       "один два три",
+       {WordLeft, WordLeft, SelectWordRight, SelectWordLeft, SelectWordLeft},
+       "|один ^два три"},
+      {"ctrl and backspace take the word before the caret, with the spaces and signs after it",
+       "Привет, мир",
+       {WordLeft, BackspaceWord, "A ", End, BackspaceWord},
+       "A |"},
+      {"ctrl and delete take up to the next word's end",
+       "Привет, мир",
+       {Home, DeleteWord, "x", DeleteWord},
+       "x|"},
+      {"in the middle of a word they take its part",
+       "один два",
+       {Left, Left, BackspaceWord, Right, DeleteWord},
+       "один в|"},
+      {"with a selection they take just it",
+       "один два",
+       {SelectLeft, BackspaceWord, Home, SelectRight, DeleteWord},
+       "|дин дв"},
+      {"digits and accents belong to words", "ёлка2026 cafe\u0301!", {BackspaceWord, WordLeft}, "|ёлка2026 "},
+      {"an address is words between signs",
+       "ann.lee@example.org",
+       {WordLeft, WordLeft, SelectWordLeft},
+       "ann.|lee@^example.org"},
+      {"a password is one word",
+       "пароль 123",
+       {WordLeft, SelectWordRight},
+       "^пароль 123|",
+       "kept",
+       "kept",
+       true},
+      {"and goes whole",
+       "пароль 123",
+       {Left, BackspaceWord, Right, "x", Left, DeleteWord},
+       "3|",
+       "kept",
+       "kept",
+       true},
+  };
+  for (const Case& c : cases) Check(c);
+}
+
+TEST(EditedText, SelectsTheWordThatHoldsACharacter) {
+  const std::tuple<std::string, std::size_t, std::string, bool> cases[] = {
+      {"Привет, мир", 2, "^Привет|, мир", false},
+      {"Привет, мир", 0, "^Привет|, мир", false},
+      {"Привет, мир", 5, "^Привет|, мир", false},
+      {"Привет, мир", 6, "Привет^,| мир", false},
+      {"a  b", 2, "a^  |b", false},
+      {"Привет, мир", 10, "Привет, ^мир|", false},
+      {"Привет, мир", 99, "Привет, ^мир|", false},
+      {"пароль 123", 1, "^пароль 123|", true},
+      {"", 0, "|", false},
+  };
+  for (const auto& [text, index, after, secret] : cases) {
+    SCOPED_TRACE(text + " at " + std::to_string(index));
     EditedText edited;
-    edited.maxLength = c.maxLength;
-    edited.secret = c.secret;
-    edited.Assign(c.text);
-    Clipboard::SetText(c.clipboard);
-    for (const Keystroke& key : c.keys) {
-      if (const auto* typed = std::get_if<std::string>(&key)) {
-        edited.Insert(*typed);
-      } else {
-        edited.Press(std::get<EditKey>(key));
-      }
-    }
-    EXPECT_EQ(Marked(edited), c.after);
-    EXPECT_EQ(Clipboard::Text(), c.clipboardAfter);
+    edited.secret = secret;
+    edited.Assign(text);
+    edited.SelectWordAt(index);
+    EXPECT_EQ(Marked(edited), after);
   }
 }
 

@@ -57,6 +57,12 @@ class UiTest : public ::testing::Test {
     engine.Frame();
   }
   std::vector<std::string> Heard() { return std::exchange(heard, {}); }
+  /// What the field that has the focus copies.
+  std::string Copied() {
+    Clipboard::SetText("");
+    Type({EditKey::Copy});
+    return Clipboard::Text();
+  }
 
   std::vector<std::string> heard;
   Engine engine{{.assetsDir = test::AssetsDir()}};
@@ -217,6 +223,30 @@ TEST_F(ScrollViewTest, ClipsItsRowsAndTakesTheDragFromThem) {
                                    "second click"));
 }
 
+TEST_F(ScrollViewTest, ADragOnAFieldSelectsItsTextAndLeavesTheListWhereItIs) {
+  TextField& field = content.AddChild("field", {0, -100}, {600, 100}).Anchor({0.5f, 1}).Add<TextField>(40);
+  field.SetText("Привет, мир");
+  Down({-290, 200});
+  Move({0, 200});
+  Move({0, 400});
+  engine.Step(0.5f);
+  Up({0, 400});
+  engine.Step(1);
+  EXPECT_EQ(view.Offset(), 0);
+  EXPECT_TRUE(field.HasFocus());
+  EXPECT_EQ(Copied(), "Привет, мир");
+
+  // Below the field, the same drag scrolls.
+  Down({-290, 0});
+  Move({0, 0});
+  Move({0, 200});
+  engine.Step(0.5f);
+  Up({0, 200});
+  engine.Step(1);
+  EXPECT_NEAR(view.Offset(), 200, 0.1);
+  EXPECT_FALSE(field.HasFocus());
+}
+
 TEST_F(ScrollViewTest, FlingsUntilCaughtAndSpringsBackFromTheEnds) {
   Down({0, -200});
   for (float y = -180; y < 0; y += 20) Move({0, y});
@@ -255,6 +285,13 @@ class TextFieldTest : public UiTest {
     field.FocusLost.Connect(canvas, [this, name] { heard.push_back(name + " lost"); });
     field.Submitted.Connect(canvas, [this, name] { heard.push_back(name + " submitted"); });
     return field;
+  }
+
+  /// Over the caret before that character of the field's text, in the canvas, and `shift` to the right.
+  Vec2 At(const TextField& field, int index, float shift = 0) const {
+    const Label& text = field.TextLabel();
+    const Vec2 caret = text.GetObject().WorldTransform().Point(text.Layout().Caret(index).Centre());
+    return canvas.WorldTransform().Inverse().Point(caret) + Vec2(shift, 0);
   }
 
   TextField& name = Field("name", 0);
@@ -308,6 +345,8 @@ TEST_F(TextFieldTest, TheSelectionIsLitBehindItsCharactersUntilAClickOrTheFocusE
   EXPECT_GT(edgeX(highlight, -1), 100);
   EXPECT_LT(edgeX(highlight, 1), 270);
 
+  // Long after the first tap, which a second one would select a word with.
+  engine.Step(1);
   Tap({0, 0});
   EXPECT_FALSE(name.Highlight().IsLive());
   Type({EditKey::SelectAll});
@@ -327,6 +366,100 @@ TEST_F(TextFieldTest, TheSelectionIsLitBehindItsCharactersUntilAClickOrTheFocusE
   EXPECT_EQ(password.Text(), "пароль");
   Type({EditKey::Paste});
   EXPECT_EQ(password.Text(), "kept");
+}
+
+TEST_F(TextFieldTest, ADragSelectsFromThePressToTheFingerWhileItMoves) {
+  name.SetText("Привет, мир");
+  Down(At(name, 1, 2));
+  Move(At(name, 4, 2));
+  EXPECT_THAT(Heard(), ElementsAre("name gained"));
+  EXPECT_EQ(Copied(), "рив");
+  EXPECT_TRUE(name.Highlight().IsLive());
+  Move(At(name, 0, -2));
+  EXPECT_EQ(Copied(), "П");
+  Move(At(name, 9, 2));
+  Up(At(name, 9, 2));
+  EXPECT_EQ(Copied(), "ривет, м");
+
+  // A press that stays where it is places the caret.
+  engine.Step(1);
+  Down(At(name, 3, 2));
+  Up(At(name, 3, -2));
+  EXPECT_FALSE(name.Highlight().IsLive());
+  Type({"1"});
+  EXPECT_EQ(name.Text(), "При1вет, мир");
+
+  // In a password too, though nothing of it is copied.
+  password.SetMasked(true);
+  password.SetText("пароль");
+  Down(At(password, 6));
+  Move(At(password, 2));
+  Up(At(password, 2));
+  EXPECT_TRUE(password.HasFocus());
+  Type({EditKey::BackspaceWord});
+  EXPECT_EQ(password.Text(), "па");
+}
+
+TEST_F(TextFieldTest, ADragPastAnEdgeSlidesALongTextAlongUntilItsEnd) {
+  name.SetText(std::string(60, 'w'));
+  int lastShown = 0;
+  while (At(name, lastShown + 1).x <= 270) ++lastShown;
+
+  Down(At(name, 5, 2));
+  Move({400, 0});
+  const std::size_t reached = Copied().size();
+  EXPECT_NEAR(reached, lastShown - 5, 1) << "At once to the edge";
+  engine.Step(1);
+  EXPECT_NEAR(Copied().size(), reached + 15, 1);
+  engine.Step(4);
+  EXPECT_EQ(Copied(), std::string(55, 'w'));
+  EXPECT_NEAR(At(name, 60).x, 270, 1);
+
+  Move({100, 0});
+  const std::size_t inside = Copied().size();
+  EXPECT_LT(inside, 55u);
+  engine.Step(1);
+  EXPECT_EQ(Copied().size(), inside) << "Within the field it stops";
+  Move({-400, 0});
+  engine.Step(5);
+  Up({-400, 0});
+  EXPECT_EQ(Copied(), std::string(5, 'w'));
+  EXPECT_NEAR(At(name, 0).x, -270, 1);
+}
+
+TEST_F(TextFieldTest, ASecondTapSelectsTheWordUnderItAndAThirdAllOfIt) {
+  name.SetText("Привет, мир");
+  const Vec2 onM = (At(name, 8) + At(name, 9)) / 2.f;
+  // The right half of a word's last letter, nearest to the caret after it.
+  const Vec2 onT = At(name, 6, -3);
+  Tap(onM);
+  Tap(onM);
+  EXPECT_EQ(Copied(), "мир");
+  Tap(onM);
+  EXPECT_EQ(Copied(), "Привет, мир");
+
+  engine.Step(1);
+  Tap(onT);
+  EXPECT_FALSE(name.Highlight().IsLive());
+  Tap(onT);
+  EXPECT_EQ(Copied(), "Привет");
+
+  // Taps that are slow, or apart, are one each.
+  engine.Step(1);
+  Tap(onM);
+  engine.Step(0.5f);
+  Tap(onM);
+  Tap(onT);
+  Tap(onM);
+  EXPECT_FALSE(name.Highlight().IsLive());
+
+  // A password's word is all of it.
+  password.SetMasked(true);
+  password.SetText("мой пароль");
+  Tap(At(password, 1));
+  Tap(At(password, 1));
+  Type({"x"});
+  EXPECT_EQ(password.Text(), "x");
 }
 
 TEST_F(TextFieldTest, OneFieldAtATimeHasTheFocus) {

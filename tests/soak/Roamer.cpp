@@ -22,9 +22,28 @@ constexpr double kHomeEvery = 150, kHomePatience = 90;
 constexpr std::size_t kRecent = 40;
 
 constexpr const char* kKinds[] = {"classic", "zen", "says", "dictation", "wordlist", "norepeat", "bombs"};
-constexpr const char* kKeys[] = {
-    "backspace",  "delete",      "left",       "right",     "home",   "end",    "enter",  "tab",
-    "shift+left", "shift+right", "shift+home", "shift+end", "ctrl+a", "ctrl+x", "ctrl+c", "ctrl+v"};
+constexpr const char* kKeys[] = {"backspace",
+                                 "delete",
+                                 "left",
+                                 "right",
+                                 "home",
+                                 "end",
+                                 "enter",
+                                 "tab",
+                                 "shift+left",
+                                 "shift+right",
+                                 "shift+home",
+                                 "shift+end",
+                                 "ctrl+a",
+                                 "ctrl+x",
+                                 "ctrl+c",
+                                 "ctrl+v",
+                                 "ctrl+left",
+                                 "ctrl+right",
+                                 "ctrl+shift+left",
+                                 "ctrl+shift+right",
+                                 "ctrl+backspace",
+                                 "ctrl+delete"};
 constexpr const char* kTexts[] = {"a",
                                   "hello",
                                   "Zoë",

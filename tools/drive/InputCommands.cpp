@@ -22,6 +22,12 @@ constexpr std::pair<std::string_view, EditKey> kKeyNames[] = {
     {"shift+right", EditKey::SelectRight},
     {"shift+home", EditKey::SelectHome},
     {"shift+end", EditKey::SelectEnd},
+    {"ctrl+left", EditKey::WordLeft},
+    {"ctrl+right", EditKey::WordRight},
+    {"ctrl+shift+left", EditKey::SelectWordLeft},
+    {"ctrl+shift+right", EditKey::SelectWordRight},
+    {"ctrl+backspace", EditKey::BackspaceWord},
+    {"ctrl+delete", EditKey::DeleteWord},
     {"ctrl+a", EditKey::SelectAll},
     {"ctrl+x", EditKey::Cut},
     {"ctrl+c", EditKey::Copy},
@@ -110,8 +116,8 @@ Commands InputCommands() {
       {"back", Back},
       {"type TEXT", Type},
       {"key "
-       "backspace|delete|left|right|home|end|enter|tab|shift+left|shift+right|shift+home|shift+end|ctrl+a|"
-       "ctrl+x|ctrl+c|ctrl+v",
+       "backspace|delete|left|right|home|end|enter|tab|shift+left|shift+right|shift+home|shift+end|ctrl+left|"
+       "ctrl+right|ctrl+shift+left|ctrl+shift+right|ctrl+backspace|ctrl+delete|ctrl+a|ctrl+x|ctrl+c|ctrl+v",
        Key},
       {"clipboard [TEXT]", ClipboardText},
       {"focus on|off", Focus},

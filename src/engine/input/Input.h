@@ -39,6 +39,13 @@ enum class EditKey {
   SelectHome,
   SelectEnd,
   SelectAll,
+  // With Ctrl: by words, or in a password across all of it.
+  WordLeft,
+  WordRight,
+  SelectWordLeft,
+  SelectWordRight,
+  BackspaceWord,
+  DeleteWord,
   Cut,
   Copy,
   Paste,

@@ -33,8 +33,17 @@ class EditedText {
   void Press(EditKey key);
   /// Ends the selection there.
   void MoveCaret(std::size_t caret) { anchor_ = caret_ = std::min(caret, characters_.size()); }
+  /// Moves the caret and keeps where the selection began, as a drag does.
+  void SelectTo(std::size_t caret) { caret_ = std::min(caret, characters_.size()); }
+  /// Selects the word that holds the character at that index, or the run of spaces or of other signs
+  /// there; in a password, everything.
+  void SelectWordAt(std::size_t index);
 
  private:
+  /// Where the word before the caret begins, past the spaces and signs in front of it, and where the
+  /// one after it ends. A password is one word.
+  std::size_t WordStart(std::size_t from) const;
+  std::size_t WordEnd(std::size_t from) const;
   void EraseSelection();
   void Cut();
   void Copy() const;

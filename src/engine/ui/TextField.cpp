@@ -20,6 +20,11 @@ constexpr float kPlaceholderAlpha = 0.5f;
 constexpr float kHighlightAlpha = 0.35f;
 constexpr float kSmallestPlaceholder = 0.7f;
 constexpr double kBlinkSeconds = 1;
+/// How soon and how near, in the canvas's units, the next tap must come to count with the last.
+constexpr double kTapsSeconds = 0.4;
+constexpr float kTapsReach = 20;
+/// While a drag is past an edge.
+constexpr float kSlideCharactersPerSecond = 15;
 
 struct Keyboard {
   Ref<TextField> focused;
@@ -49,10 +54,18 @@ TextField::TextField(float textSize, Color textColor, float padding)
   text_.style.richText = false;
   GetObject().Add<RoundedRect>(kClear).blocksTouches = true;
 
-  TouchableOf(GetObject()).Click.Connect(*this, [this](const Pointer& pointer) {
+  Touchable& touch = TouchableOf(GetObject());
+  touch.Click.Connect(*this, [this](const Pointer& pointer) { Click(pointer); });
+  // The field takes the drags that begin on it, so that a list or a panel that it lies on stays put.
+  touch.DragBegin.Connect(*this, [this](const Pointer& pointer) {
+    taps_ = 0;
     MoveCaretTo(pointer.position);
     Focus();
+    dragging_ = focused_;
+    slideDue_ = 0;
   });
+  touch.DragMove.Connect(*this, [this](const Pointer& pointer) { Drag(pointer.position); });
+  touch.DragEnd.Connect(*this, [this](const Pointer&) { dragging_ = false; });
   Pointers::Get().Landed.Connect(*this, [this](Object* touched) {
     if (!touched || touched->GetInParents<TextField>() != this) Unfocus();
   });
@@ -80,7 +93,10 @@ void TextField::Focus() {
   FocusGained.Emit();
 }
 
+void TextField::OnDisable() { Unfocus(); }
+
 void TextField::Unfocus() {
+  dragging_ = false;
   if (!std::exchange(focused_, false)) return;
   Global<Keyboard>().focused = nullptr;
   edited_.MoveCaret(edited_.Caret());
@@ -124,9 +140,75 @@ void TextField::FocusNext() {
   if (next != fields.end()) (*next)->Focus();
 }
 
+void TextField::Click(const Pointer& pointer) {
+  const double now = Time::Now(Clock::Real);
+  const bool again = taps_ > 0 && now - lastTap_ <= kTapsSeconds &&
+                     Length(pointer.canvasPosition - lastTapAt_) <= kTapsReach;
+  taps_ = again ? std::min(taps_ + 1, 3) : 1;
+  lastTap_ = now;
+  lastTapAt_ = pointer.canvasPosition;
+
+  if (taps_ == 1) {
+    MoveCaretTo(pointer.position);
+  } else if (taps_ == 2) {
+    // The character under the finger, which may be before the caret nearest to it.
+    const Vec2 point = ToText(pointer.position);
+    const TextLayout& layout = text_.Layout();
+    int index = layout.IndexAt(point);
+    if (index > 0 && point.x < layout.Caret(index).min.x) --index;
+    edited_.SelectWordAt(index);
+    Refresh();
+  } else {
+    edited_.Press(EditKey::SelectAll);
+    Refresh();
+  }
+  Focus();
+}
+
+void TextField::Drag(Vec2 screen) {
+  if (!dragging_) return;
+  dragAt_ = screen;
+  const Vec2 point = ToText(screen);
+  const Rect shown = ShownBox();
+  std::size_t caret = text_.Layout().IndexAt({std::clamp(point.x, shown.min.x, shown.max.x), point.y});
+  // Past an edge, the caret keeps what the sliding has gained.
+  if (point.x > shown.max.x) caret = std::max(caret, edited_.Caret());
+  if (point.x < shown.min.x) caret = std::min(caret, edited_.Caret());
+  edited_.SelectTo(caret);
+  Refresh();
+}
+
+void TextField::OnFrame() {
+  if (!dragging_) return;
+  const float x = ToText(dragAt_).x;
+  const Rect shown = ShownBox();
+  const int side = x > shown.max.x ? 1 : x < shown.min.x ? -1 : 0;
+  if (side == 0) {
+    slideDue_ = 0;
+    return;
+  }
+  slideDue_ += Time::Delta(Clock::Real) * kSlideCharactersPerSecond;
+  const auto steps = static_cast<std::size_t>(slideDue_);
+  if (steps == 0) return;
+  slideDue_ -= static_cast<float>(steps);
+  const std::size_t caret = edited_.Caret();
+  edited_.SelectTo(side > 0 ? caret + steps : caret - std::min(caret, steps));
+  Refresh();
+}
+
+Vec2 TextField::ToText(Vec2 screen) const {
+  return text_.GetObject().WorldTransform().Inverse().Point(Camera::Main().ScreenToWorld(screen));
+}
+
+Rect TextField::ShownBox() const {
+  const Object& line = text_.GetObject();
+  const Rect box = line.LocalRect();
+  const Vec2 slide{line.position.x, 0};
+  return {box.min - slide, box.max - slide};
+}
+
 void TextField::MoveCaretTo(Vec2 screen) {
-  const Vec2 point = text_.GetObject().WorldTransform().Inverse().Point(Camera::Main().ScreenToWorld(screen));
-  edited_.MoveCaret(text_.Layout().IndexAt(point));
+  edited_.MoveCaret(text_.Layout().IndexAt(ToText(screen)));
   Refresh();
 }
 

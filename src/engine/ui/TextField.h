@@ -9,10 +9,14 @@
 
 namespace tavomi {
 
+struct Pointer;
+
 /// One line of text that the player types or pastes, filling its object. Give the object a background
 /// of your own first. A tap takes the focus and puts the caret there, and a touch elsewhere, Enter, the back
-/// key or being hidden gives it up; Tab passes it to the next field. The keys select, cut, copy and paste as
-/// in the desktop's own fields. What is typed is shown as it is, never as tags.
+/// key or being hidden gives it up; Tab passes it to the next field. A drag across it selects, and takes the
+/// focus too, sliding a long text along while the finger is past an edge; a second tap selects a word and a
+/// third all of it. The keys select, cut, copy and paste as in the desktop's own fields. What is typed is
+/// shown as it is, never as tags.
 class TextField : public Component {
  public:
   static constexpr float kDefaultPadding = 30;
@@ -41,7 +45,8 @@ class TextField : public Component {
   /// Enter was pressed; comes after `FocusLost`.
   Signal<> Submitted;
 
-  void OnDisable() override { Unfocus(); }
+  void OnFrame() override;
+  void OnDisable() override;
 
   /// Gives this frame's keys to the field that has the focus. The engine calls it before any `OnFrame`.
   static void DispatchKeys();
@@ -49,6 +54,12 @@ class TextField : public Component {
  private:
   void Take(const Keystroke& keystroke);
   void FocusNext();
+  void Click(const Pointer& pointer);
+  void Drag(Vec2 screen);
+  /// The point in the text's own units.
+  Vec2 ToText(Vec2 screen) const;
+  /// Where the text shows, in its own units.
+  Rect ShownBox() const;
   void MoveCaretTo(Vec2 screen);
   void Refresh();
   void PlaceCaret();
@@ -61,6 +72,14 @@ class TextField : public Component {
   EditedText edited_;
   double blinkStart_ = 0;
   bool focused_ = false;
+  /// The taps that came quickly one after another at one place: the last one's time and place.
+  int taps_ = 0;
+  double lastTap_ = 0;
+  Vec2 lastTapAt_{0};
+  bool dragging_ = false;
+  Vec2 dragAt_{0};
+  /// The characters that the text is due to slide by while the finger is past an edge.
+  float slideDue_ = 0;
 };
 
 }  // namespace tavomi

@@ -22,6 +22,8 @@ SDL_Keycode ShortcutKey(const SDL_Keysym& key) {
 /// As the desktop's own text fields take them.
 std::optional<EditKey> EditKeyOf(const SDL_Keysym& key) {
   const bool command = (key.mod & (KMOD_CTRL | KMOD_GUI)) != 0, shift = (key.mod & KMOD_SHIFT) != 0;
+  // By words.
+  const bool ctrl = (key.mod & KMOD_CTRL) != 0;
   switch (ShortcutKey(key)) {
     case SDLK_a:
       if (command) return EditKey::SelectAll;
@@ -39,10 +41,14 @@ std::optional<EditKey> EditKeyOf(const SDL_Keysym& key) {
       if (shift) return EditKey::Paste;
       if (command) return EditKey::Copy;
       break;
-    case SDLK_DELETE: return shift ? EditKey::Cut : EditKey::Delete;
-    case SDLK_BACKSPACE: return EditKey::Backspace;
-    case SDLK_LEFT: return shift ? EditKey::SelectLeft : EditKey::Left;
-    case SDLK_RIGHT: return shift ? EditKey::SelectRight : EditKey::Right;
+    case SDLK_DELETE: return shift ? EditKey::Cut : ctrl ? EditKey::DeleteWord : EditKey::Delete;
+    case SDLK_BACKSPACE: return ctrl ? EditKey::BackspaceWord : EditKey::Backspace;
+    case SDLK_LEFT:
+      if (ctrl) return shift ? EditKey::SelectWordLeft : EditKey::WordLeft;
+      return shift ? EditKey::SelectLeft : EditKey::Left;
+    case SDLK_RIGHT:
+      if (ctrl) return shift ? EditKey::SelectWordRight : EditKey::WordRight;
+      return shift ? EditKey::SelectRight : EditKey::Right;
     case SDLK_HOME: return shift ? EditKey::SelectHome : EditKey::Home;
     case SDLK_END: return shift ? EditKey::SelectEnd : EditKey::End;
     case SDLK_RETURN:
