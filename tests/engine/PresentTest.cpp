@@ -143,10 +143,11 @@ INSTANTIATE_TEST_SUITE_P(
 // What the pages of the atlas hold is drawn too, though no vertex need change with it.
 TEST(DrawnFrameTest, AChangedAtlasIsANewPicture) {
   const Engine engine;
+  Canvas::Create("Canvas").AddChild("Panel", {}, {500, 500}).Add<RoundedRect>(kRed);
   DrawList list;
   DrawnFrame drawn;
-  EXPECT_FALSE(drawn.Repeats(list, {})) << "Nothing was drawn yet";
   list.Build();
+  EXPECT_FALSE(drawn.Repeats(list, {})) << "Nothing was drawn yet";
   drawn.Take(list, {});
   list.Build();
   EXPECT_TRUE(drawn.Repeats(list, {}));
@@ -156,6 +157,7 @@ TEST(DrawnFrameTest, AChangedAtlasIsANewPicture) {
   list.GetAtlas().Get({&source, 0}, [] { return Atlas::Raster{Bitmap(4, 4)}; });
   EXPECT_FALSE(drawn.Repeats(list, {}));
   drawn.Take(list, {});
+  list.Build();
   EXPECT_TRUE(drawn.Repeats(list, {}));
   drawn.Forget();
   EXPECT_FALSE(drawn.Repeats(list, {}));

@@ -99,23 +99,26 @@ static_assert(sizeof(Vertex) == 2 * sizeof(Vec2) + sizeof(Pixel));
 bool DrawnFrame::Repeats(const DrawList& list, Vec2 topLeft) const {
   const Mesh& mesh = list.GetMesh();
   if (!taken_ || topLeft != topLeft_ || Screen::Size() != screen_ || list.Background() != background_ ||
-      list.GetAtlas().Generation() != atlasGeneration_ || !std::ranges::equal(list.Batches(), batches_) ||
-      mesh.indices != mesh_.indices || mesh.vertices.size() != mesh_.vertices.size()) {
+      list.GetAtlas().Generation() != atlasGeneration_ || mesh.vertices.size() != mesh_.vertices.size() ||
+      mesh.indices.size() != mesh_.indices.size() || list.Batches().size() != batches_.size()) {
     return false;
   }
-  return mesh.vertices.empty() ||
-         std::memcmp(mesh.vertices.data(), mesh_.vertices.data(), mesh.vertices.size() * sizeof(Vertex)) == 0;
+  // What moves is mostly told by its vertices, so they come first.
+  return (mesh.vertices.empty() || std::memcmp(mesh.vertices.data(), mesh_.vertices.data(),
+                                               mesh.vertices.size() * sizeof(Vertex)) == 0) &&
+         mesh.indices == mesh_.indices && std::ranges::equal(list.Batches(), batches_);
 }
 
-void DrawnFrame::Take(const DrawList& list, Vec2 topLeft) {
+void DrawnFrame::Take(DrawList& list, Vec2 topLeft) {
   taken_ = true;
   topLeft_ = topLeft;
   screen_ = Screen::Size();
   background_ = list.Background();
   atlasGeneration_ = list.GetAtlas().Generation();
-  mesh_.vertices.assign(list.GetMesh().vertices.begin(), list.GetMesh().vertices.end());
-  mesh_.indices.assign(list.GetMesh().indices.begin(), list.GetMesh().indices.end());
-  batches_.assign(list.Batches().begin(), list.Batches().end());
+  // The next build clears what the list gets back, and keeps its room.
+  std::swap(mesh_, list.mesh_);
+  std::swap(batches_, list.batches_);
+  list.Clear(background_);
 }
 
 }  // namespace tavomi

@@ -37,6 +37,7 @@ class DrawList {
 
  private:
   friend class Painter;
+  friend class DrawnFrame;
 
   void Clear(Color background);
   void Add(const PlacedGraphic& placed, const Affine& worldToPixels);
@@ -63,7 +64,8 @@ class DrawnFrame {
   /// Whether `list`, drawn with its top left at that pixel, gives the picture that was drawn when this was
   /// taken. Never before the first `Take`, nor after `Forget`.
   bool Repeats(const DrawList& list, Vec2 topLeft) const;
-  void Take(const DrawList& list, Vec2 topLeft);
+  /// Takes over the list's triangles, which leaves it empty until it is built again.
+  void Take(DrawList& list, Vec2 topLeft);
   /// The picture is lost, as when the window was uncovered.
   void Forget() { taken_ = false; }
 
