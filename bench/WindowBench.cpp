@@ -13,6 +13,7 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -30,6 +31,7 @@
 #include "engine/window/FramePacer.h"
 #include "engine/window/Window.h"
 #include "support/Folders.h"
+#include "support/Process.h"
 
 namespace tavomi {
 namespace {
@@ -223,10 +225,12 @@ int Still(std::string_view screen) {
   Object& meter = Object::Create("CpuMeter");
   meter.KeepAcrossScenes();
   meter.Add<CpuMeter>(window, span);
+  test::Process empty(std::filesystem::read_symlink("/proc/self/exe"), {"--bare"});
   window.Run();
   span.Print();
   fmt::print("scene {}\n", Scenes::Get().ActiveName());
-  return 0;
+  while (const auto line = empty.ReadLine()) fmt::print("empty_{}\n", *line);
+  return empty.Finish();
 }
 
 }  // namespace
