@@ -21,10 +21,11 @@ drive::Options VeteranIn(const test::TempDir& dir) {
           .veteran = true};
 }
 
-/// A frame of the busiest match (BusiestMatch.h), before the draw calls. What the player thinks is not timed,
-/// but what the game makes of the touches and the traps that it drops is. The argument is the seconds drawn
-/// and not timed first: after 20 the atlas holds what the match shows; with 0 each picture and glyph is
-/// rasterised in the frame that first shows it at its size. 6000 frames follow, 100 s of play.
+/// A frame of the busiest match (BusiestMatch.h), before the draw calls, with the comparison that tells a
+/// window whether to draw it at all. What the player thinks is not timed, but what the game makes of the
+/// touches and the traps that it drops is. The argument is the seconds drawn and not timed first: after 20
+/// the atlas holds what the match shows; with 0 each picture and glyph is rasterised in the frame that first
+/// shows it at its size. 6000 frames follow, 100 s of play.
 void BusiestMatchFrame(benchmark::State& state) {
   const int warmUpFrames = static_cast<int>(state.range(0)) * kFramesPerSecond;
   const test::TempDir dir;
@@ -32,10 +33,15 @@ void BusiestMatchFrame(benchmark::State& state) {
   bench::BusiestMatch match(driver);
   DrawList list;
   list.GetAtlas().RasteriseInBackground();  // as a window's list does
+  DrawnFrame drawn;
+  const auto build = [&] {
+    list.Build();
+    if (!drawn.Repeats(list, {})) drawn.Take(list, {});
+  };
   for (int frame = 0; frame < warmUpFrames; ++frame) {
     match.Play();
     driver.RunFrames(1);
-    list.Build();
+    build();
   }
 
   std::vector<double> micros;
@@ -43,7 +49,7 @@ void BusiestMatchFrame(benchmark::State& state) {
     match.Play();
     const auto start = std::chrono::steady_clock::now();
     driver.RunFrames(1);
-    list.Build();
+    build();
     micros.push_back(
         std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
   }

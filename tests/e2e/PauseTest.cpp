@@ -3,7 +3,9 @@
 
 #include "core/audio/AudioManager.h"
 #include "e2e/MatchFixture.h"
+#include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/draw/DrawList.h"
 #include "platform/base/Files.h"
 #include "support/ServerProcess.h"
 
@@ -87,6 +89,25 @@ TEST_F(PauseTest, TheSwitchesActAndAreRemembered) {
   const Json prefs = player.Do("prefs")["prefs"];
   EXPECT_EQ(Json({prefs["sfxMode"], prefs["musicMode"], prefs["Vibrate"], prefs["inputMode"]}),
             Json({0, 0, 1, 0}));
+}
+
+// A window would draw the open panel once, and again only when something on it changes.
+TEST_F(PauseTest, TheOpenPanelIsAStillPictureUntilASwitchIsTapped) {
+  Start();
+  player.Tap("Pause");
+  player.Step(2);
+  DrawList list;
+  DrawnFrame drawn;
+  list.Build();
+  drawn.Take(list, {});
+  for (int frame = 0; frame < 120; ++frame) {
+    player.Step(Engine::kFrameSeconds);
+    list.Build();
+    ASSERT_TRUE(drawn.Repeats(list, {})) << "frame " << frame;
+  }
+  player.Tap("sfxText");
+  list.Build();
+  EXPECT_FALSE(drawn.Repeats(list, {}));
 }
 
 TEST_F(PauseTest, ASuggestedWordIsUploadedWithTheResultAndItsInfoGoesWithThePause) {

@@ -9,6 +9,7 @@
 #include "engine/draw/Camera.h"
 #include "engine/draw/Canvas.h"
 #include "engine/draw/Screen.h"
+#include "engine/draw/Shapes.h"
 #include "engine/input/Clipboard.h"
 #include "engine/time/Routine.h"
 #include "engine/ui/TextField.h"
@@ -109,6 +110,31 @@ TEST_F(WindowTest, AnswersARealClickRealKeysAndTheClipboardAfterBeingResized) {
   window.Run();
   EXPECT_EQ(Screen::Size(), Vec2(180, 320));
   EXPECT_EQ(field.Text(), "hi");
+}
+
+Routine RestThenUncover(std::string window, const Window& shown, std::vector<int>& presents) {
+  co_await Seconds(1);
+  presents.push_back(shown.Presents());
+  co_await Seconds(1);
+  presents.push_back(shown.Presents());
+  // The desktop drops what a hidden window showed, and it must draw itself again.
+  Xdotool(fmt::format("windowunmap --sync {0} windowmap --sync {0}", window));
+  co_await Until([&] { return shown.Presents() > presents.back(); });
+  presents.push_back(shown.Presents());
+  Engine::Get().RequestQuit();
+}
+
+TEST_F(WindowTest, AStillPictureIsDrawnOnceAndAgainWhenTheWindowIsUncovered) {
+  Engine engine({.assetsDir = AssetsDir()});
+  Window window(engine, "Tavomi", WindowSize{270, 480});
+  RoundedRect& panel =
+      Canvas::Create("Canvas").AddChild("Panel", {}, {600, 300}).Add<RoundedRect>(kWhite, 40);
+  std::vector<int> presents;
+  panel.Run(RestThenUncover(FindWindow(), window, presents));
+  window.Run();
+  ASSERT_EQ(presents.size(), 3u);
+  EXPECT_EQ(presents[0], presents[1]) << "A second of rest draws nothing";
+  EXPECT_GT(presents[2], presents[1]);
 }
 
 TEST_F(WindowTest, TheGameOpensAndClosesCleanly) {

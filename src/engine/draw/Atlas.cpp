@@ -140,6 +140,7 @@ void Atlas::Trim() {
   shelves_.clear();
   pageHeights_.clear();
   uploads_.clear();
+  ++generation_;
 }
 
 Atlas::Padded Atlas::Pad(const Raster& raster) {
@@ -149,6 +150,7 @@ Atlas::Padded Atlas::Pad(const Raster& raster) {
 const Atlas::Entry& Atlas::Place(Key key, Padded padded) {
   Shelf& shelf = ShelfFor(padded.bitmap.width, padded.bitmap.height);
   const int x = std::exchange(shelf.usedWidth, shelf.usedWidth + padded.bitmap.width);
+  ++generation_;
   uploads_.push_back({shelf.page, x, shelf.y, std::move(padded.bitmap)});
   const Entry& entry = entries_[key] = {shelf.page, {x + 1, shelf.y + 1}, padded.size, padded.offset};
   bySource_.emplace(key.source, &entry);

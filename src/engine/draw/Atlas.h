@@ -87,6 +87,8 @@ class Atlas {
   /// Between frames: starts afresh once more pages than the budget are in use.
   void Trim();
   int PageCount() const { return static_cast<int>(pageHeights_.size()); }
+  /// Changes whenever what the pages hold, or where, changes.
+  std::uint64_t Generation() const { return generation_; }
   /// What the textures still lack.
   std::vector<Upload> TakeUploads() { return std::exchange(uploads_, {}); }
 
@@ -124,6 +126,7 @@ class Atlas {
   /// How far down each page is taken.
   std::vector<int> pageHeights_;
   std::vector<Upload> uploads_;
+  std::uint64_t generation_ = 0;
 };
 
 }  // namespace tavomi

@@ -2,6 +2,9 @@
 
 #include <glm/common.hpp>
 
+#include <algorithm>
+#include <cstring>
+
 #include "engine/draw/Camera.h"
 #include "engine/draw/DrawOrder.h"
 #include "engine/draw/FillCutter.h"
@@ -88,6 +91,34 @@ Mesh& DrawList::Flat(const Rect& bounds) {
 bool DrawList::Shows(const Rect& bounds) const {
   return bounds.max.x >= clip_.min.x && bounds.min.x <= clip_.max.x && bounds.max.y >= clip_.min.y &&
          bounds.min.y <= clip_.max.y;
+}
+
+// Vertices are compared byte for byte, which a gap between their fields would spoil.
+static_assert(sizeof(Vertex) == 2 * sizeof(Vec2) + sizeof(Pixel));
+
+bool DrawnFrame::Repeats(const DrawList& list, Vec2 topLeft) const {
+  const Mesh& mesh = list.GetMesh();
+  if (!taken_ || topLeft != topLeft_ || Screen::Size() != screen_ || list.Background() != background_ ||
+      list.GetAtlas().Generation() != atlasGeneration_ || mesh.vertices.size() != mesh_.vertices.size() ||
+      mesh.indices.size() != mesh_.indices.size() || list.Batches().size() != batches_.size()) {
+    return false;
+  }
+  // What moves is mostly told by its vertices, so they come first.
+  return (mesh.vertices.empty() || std::memcmp(mesh.vertices.data(), mesh_.vertices.data(),
+                                               mesh.vertices.size() * sizeof(Vertex)) == 0) &&
+         mesh.indices == mesh_.indices && std::ranges::equal(list.Batches(), batches_);
+}
+
+void DrawnFrame::Take(DrawList& list, Vec2 topLeft) {
+  taken_ = true;
+  topLeft_ = topLeft;
+  screen_ = Screen::Size();
+  background_ = list.Background();
+  atlasGeneration_ = list.GetAtlas().Generation();
+  // The next build clears what the list gets back, and keeps its room.
+  std::swap(mesh_, list.mesh_);
+  std::swap(batches_, list.batches_);
+  list.Clear(background_);
 }
 
 }  // namespace tavomi

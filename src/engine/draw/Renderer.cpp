@@ -53,6 +53,18 @@ void Renderer::TextureDeleter::operator()(SDL_Texture* texture) const { SDL_Dest
 
 void Renderer::Draw(Vec2 topLeft, bool complete) {
   list_.Build(complete);
+  DrawBuilt(topLeft);
+}
+
+bool Renderer::DrawChanged(Vec2 topLeft) {
+  list_.Build();
+  if (drawn_.Repeats(list_, topLeft)) return false;
+  DrawBuilt(topLeft);
+  drawn_.Take(list_, topLeft);
+  return true;
+}
+
+void Renderer::DrawBuilt(Vec2 topLeft) {
   UploadAtlas();
 
   SDL_RenderSetViewport(target_, nullptr);

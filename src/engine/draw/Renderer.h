@@ -23,6 +23,11 @@ class Renderer {
   /// Draws a frame of `Screen::Size()` with its top left at that pixel of the window, and black bars
   /// around it. The caller presents it. `complete` as in `DrawList::Build`.
   void Draw(Vec2 topLeft = {}, bool complete = false);
+  /// Like `Draw`, but only when the frame differs from what the last call drew, or `ForgetDrawn` came
+  /// between: a still picture costs no upload and no draw call. Returns whether it drew.
+  bool DrawChanged(Vec2 topLeft);
+  /// What the window shows was lost or spoilt, so the next `DrawChanged` draws.
+  void ForgetDrawn() { drawn_.Forget(); }
 
   /// So that no frame waits for a large picture; what it shows in the meantime is drawn from another size.
   void RasteriseInBackground() { list_.GetAtlas().RasteriseInBackground(); }
@@ -38,12 +43,15 @@ class Renderer {
   };
   using Texture = std::unique_ptr<SDL_Texture, TextureDeleter>;
 
+  void DrawBuilt(Vec2 topLeft);
   void UploadAtlas();
   void DrawBatches();
 
   std::unique_ptr<Offscreen> offscreen_;
   SDL_Renderer* target_;
   DrawList list_;
+  /// Of `DrawChanged`; captures draw elsewhere.
+  DrawnFrame drawn_;
   std::vector<Texture> pages_;
 };
 

@@ -71,9 +71,12 @@ Vec2 Surface::Pixels() const {
   return {width, height};
 }
 
-void Surface::Present(Vec2 topLeft) {
-  renderer_.Draw(topLeft);
+// Without a present, vsync no longer paces the loop; its own clock does.
+bool Surface::Present(Vec2 topLeft) {
+  if (!renderer_.DrawChanged(topLeft)) return false;
   SDL_RenderPresent(target_.get());
+  ++presents_;
+  return true;
 }
 
 }  // namespace tavomi

@@ -32,8 +32,14 @@ class Surface {
   Vec2 Points() const;
   Vec2 Pixels() const;
 
-  /// Draws and shows a frame with its top left at that pixel.
-  void Present(Vec2 topLeft);
+  /// Draws and shows a frame with its top left at that pixel, unless the window already shows just that
+  /// frame: then it does nothing, and the window keeps its picture. Returns whether it showed one.
+  bool Present(Vec2 topLeft);
+  /// The window's picture was lost or spoilt, as when it was uncovered or resized: the next `Present` shows
+  /// one.
+  void Expose() { renderer_.ForgetDrawn(); }
+  /// How many frames `Present` has shown.
+  int Presents() const { return presents_; }
   Bitmap Capture() { return renderer_.Capture(); }
   void RasteriseInBackground() { renderer_.RasteriseInBackground(); }
 
@@ -41,6 +47,7 @@ class Surface {
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
   std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> target_;
   Renderer renderer_;
+  int presents_ = 0;
 };
 
 /// Draws frames into memory.

@@ -73,9 +73,9 @@ void Window::Run() {
     FitPicture();
     engine_.Frame(seconds);
     if (engine_.IsMinimised()) continue;
-    surface_.Present(picture_.min);
+    if (events_.TakeExposed()) surface_.Expose();
     // For scripts/measure, with TAVOMI_LOG=debug.
-    if (!std::exchange(shown, true)) {
+    if (surface_.Present(picture_.min) && !std::exchange(shown, true)) {
       log::Debug("The first frame was shown {:.0f} ms after the program started",
                  MillisecondsSinceTheStart());
     }

@@ -18,8 +18,11 @@ class Window : private Tracked {
   /// Without a size it is 9:16 and fits the display. Throws std::runtime_error with a message for the player.
   Window(Engine& engine, const std::string& title, std::optional<WindowSize> size);
 
-  /// Runs and draws frames, at most 60 a second, until the engine is asked to quit.
+  /// Runs frames, at most 60 a second, until the engine is asked to quit. A frame that would show just
+  /// what the window shows is not drawn, and the loop then keeps time by the clock alone.
   void Run();
+  /// How many frames were drawn and shown so far.
+  int Presents() const { return surface_.Presents(); }
 
  private:
   void PollEvents();

@@ -75,7 +75,9 @@ void WindowEvents::Handle(const SDL_Event& event) {
   Input& input = Input::Get();
   switch (event.type) {
     case SDL_QUIT: return engine_.RequestQuit();
-    case SDL_WINDOWEVENT: return HandleWindow(event.window);
+    case SDL_WINDOWEVENT: exposed_ = true; return HandleWindow(event.window);
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET: exposed_ = true; return;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: return HandleButton(event.button);
     case SDL_MOUSEMOTION: return input.Move(kMouseId, ToScreen({event.motion.x, event.motion.y}));

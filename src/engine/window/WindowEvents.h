@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <utility>
 
 #include "engine/base/Math.h"
 
@@ -15,7 +16,8 @@ namespace tavomi {
 
 class Engine;
 
-/// Turns the window's events into the engine's input, focus, pause and quit.
+/// Turns the window's events into the engine's input, focus, pause and quit, and tells when the window's
+/// picture must be drawn again.
 class WindowEvents {
  public:
   explicit WindowEvents(Engine& engine) : engine_(engine) {}
@@ -23,6 +25,9 @@ class WindowEvents {
   /// The window's size in points and in pixels, and the picture's box in pixels from the top left.
   void SetLayout(Vec2 points, Vec2 pixels, const Rect& picture);
   void Handle(const SDL_Event& event);
+  /// Whether anything has happened to the window since the last call: uncovered, resized, focused, shown,
+  /// moved to another display. Any of them may have spoilt or lost what it shows.
+  bool TakeExposed() { return std::exchange(exposed_, false); }
 
  private:
   void HandleWindow(const SDL_WindowEvent& event);
@@ -39,6 +44,7 @@ class WindowEvents {
   /// The last key went down with Ctrl or the command key. A layout without Latin letters also types its
   /// letter then, which is a shortcut and no typing.
   bool shortcut_ = false;
+  bool exposed_ = false;
 };
 
 }  // namespace tavomi

@@ -1,0 +1,179 @@
+#include <gmock/gmock.h>
+
+#include <functional>
+
+#include "engine/Engine.h"
+#include "engine/anim/Tween.h"
+#include "engine/draw/Camera.h"
+#include "engine/draw/Canvas.h"
+#include "engine/draw/DrawList.h"
+#include "engine/draw/Particles.h"
+#include "engine/draw/Screen.h"
+#include "engine/draw/Shapes.h"
+#include "engine/input/Input.h"
+#include "engine/text/Label.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/TextField.h"
+#include "engine/window/Surface.h"
+#include "support/Folders.h"
+
+namespace tavomi {
+namespace {
+
+constexpr Color kRed = Color::Hex(0xff0000), kBlue = Color::Hex(0x0000ff);
+
+/// A window of 108 x 192 pixels, drawn as the player's is but in memory, on a canvas with a panel, a label, a
+/// picture of the world and a camera.
+struct Presenting : testing::Test {
+  Presenting() {
+    Screen::SetSize({108, 192});
+    panel_.Add<RoundedRect>(kRed, 40);
+    label_.text = "Still";
+    world_.position = {0, -2};
+    world_.size = {1, 1};
+    world_.Add<RoundedRect>(kBlue);
+    engine_.Frame();
+    surface_.Present({});
+  }
+
+  /// How many of that many frames were shown.
+  int Shown(int frames) {
+    const int before = surface_.Presents();
+    for (; frames > 0; --frames) {
+      engine_.Frame();
+      surface_.Present({});
+    }
+    return surface_.Presents() - before;
+  }
+
+  Engine engine_{{.assetsDir = test::AssetsDir()}};
+  Video video_{Video::Kind::Offscreen};
+  Surface surface_{"", {108, 192}};
+  Object& canvas_ = Canvas::Create("Canvas");
+  Object& panel_ = canvas_.AddChild("Panel", {0, 400}, {800, 300});
+  Label& label_ = panel_.AddChild("Text", {}, {700, 200}).Add<Label>("", 80);
+  Object& world_ = Object::Create("Square");
+};
+
+TEST_F(Presenting, AStillScreenIsShownOnceUntilTheWindowLosesItsPicture) {
+  EXPECT_EQ(surface_.Presents(), 1);
+  EXPECT_EQ(Shown(120), 0);
+  // Changed and changed back within a frame: the same picture.
+  panel_.position.x = 10;
+  panel_.position.x = 0;
+  EXPECT_EQ(Shown(10), 0);
+
+  surface_.Expose();
+  EXPECT_EQ(Shown(10), 1);
+}
+
+struct Change {
+  const char* what;
+  std::function<void(Presenting&, Object& panel, Label& label)> start;
+  /// Of the 120 frames after it starts, how many are shown.
+  int fewest, most;
+  friend void PrintTo(const Change& change, std::ostream* out) { *out << change.what; }
+};
+
+class EveryChangeIsShown : public Presenting, public testing::WithParamInterface<Change> {};
+
+TEST_P(EveryChangeIsShown, AndOnlyWhileItLasts) {
+  ASSERT_EQ(Shown(10), 0);
+  GetParam().start(*this, panel_, label_);
+  const int shown = Shown(120);
+  EXPECT_GE(shown, GetParam().fewest);
+  EXPECT_LE(shown, GetParam().most);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , EveryChangeIsShown,
+    testing::Values(
+        // Half a second of movement, then rest.
+        Change{"tween", [](auto&, Object& panel, auto&) { tween::MoveX(panel, 200, 0.5f); }, 29, 32},
+        Change{"particles",
+               [](auto&, Object& panel, auto&) {
+                 panel.AddChild("Sparks").Add<Particles>(
+                     ParticleStyle{.rate = 30, .speed = {100, 200}, .life = 0.5f, .size = 20});
+               },
+               110, 120},
+        // Once a second on and once off, and at rest in between.
+        Change{"caret",
+               [](auto&, Object& panel, auto&) {
+                 auto& field = panel.AddChild("Field", {0, -400}, {600, 120}).Add<TextField>(40);
+                 field.Focus();
+               },
+               3, 6},
+        Change{"countdown",
+               [](auto&, auto&, Label& label) {
+                 label.Every("Count", 0.5f, 0.5f,
+                             [&label, left = 9]() mutable { label.text = std::to_string(left--); });
+               },
+               4, 4},
+        Change{"scroll",
+               [](auto&, Object& panel, auto&) {
+                 Object& view = panel.AddChild("List", {0, -800}, {600, 400});
+                 ScrollView& scroll = view.Add<ScrollView>();
+                 Object& rows = view.AddChild("Rows", {}, {600, 2000});
+                 for (int row = 0; row < 20; ++row) {
+                   rows.AddChild("Row", {0, 950 - row * 100.f}, {500, 60}).Add<RoundedRect>(kRed);
+                 }
+                 scroll.SetContent(rows);
+                 scroll.After(0.5f, [] { Input::Get().TurnWheel({54, 56}, -1); });
+               },
+               2, 120},
+        Change{"camera", [](auto&, auto&, auto&) { Camera::Main().GetObject().position.x = 0.5f; }, 1, 1},
+        Change{"colour, as of a theme",
+               [](auto&, Object& panel, auto&) { panel.Get<RoundedRect>()->color = kBlue; }, 1, 1},
+        Change{"new text", [](auto&, auto&, Label& label) { label.text = "Moved"; }, 1, 1},
+        // Once while the pictures move to their new size, and once when they settle on whole pixels.
+        Change{"resize",
+               [](auto&, auto&, auto&) {
+                 Screen::SetSize({90, 160});
+               },
+               1, 2},
+        Change{"expose", [](Presenting& test, auto&, auto&) { test.surface_.Expose(); }, 1, 1}),
+    [](const testing::TestParamInfo<Change>& info) {
+      std::string name;
+      for (const char c : std::string_view(info.param.what)) {
+        if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+      }
+      return name;
+    });
+
+// What the pages of the atlas hold is drawn too, though no vertex need change with it.
+TEST(DrawnFrameTest, AChangedAtlasIsANewPicture) {
+  const Engine engine;
+  Canvas::Create("Canvas").AddChild("Panel", {}, {500, 500}).Add<RoundedRect>(kRed);
+  DrawList list;
+  DrawnFrame drawn;
+  list.Build();
+  EXPECT_FALSE(drawn.Repeats(list, {})) << "Nothing was drawn yet";
+  drawn.Take(list, {});
+  list.Build();
+  EXPECT_TRUE(drawn.Repeats(list, {}));
+  EXPECT_FALSE(drawn.Repeats(list, {1, 0})) << "Elsewhere in the window";
+
+  int source = 0;
+  list.GetAtlas().Get({&source, 0}, [] { return Atlas::Raster{Bitmap(4, 4)}; });
+  EXPECT_FALSE(drawn.Repeats(list, {}));
+  drawn.Take(list, {});
+  list.Build();
+  EXPECT_TRUE(drawn.Repeats(list, {}));
+  drawn.Forget();
+  EXPECT_FALSE(drawn.Repeats(list, {}));
+}
+
+TEST_F(Presenting, ACaptureIsTheTrueFrameAndHidesNothingFromTheWindow) {
+  const auto middle = [](const Bitmap& shot) { return shot.At(20, 192 - 140); };
+  ASSERT_EQ(middle(surface_.Capture()), Pixel::Of(kRed));
+
+  // Not shown in the window yet: the capture draws it all the same.
+  panel_.Get<RoundedRect>()->color = kBlue;
+  EXPECT_EQ(middle(surface_.Capture()), Pixel::Of(kBlue));
+  EXPECT_EQ(Shown(1), 1) << "The window still shows red";
+  EXPECT_EQ(middle(surface_.Capture()), Pixel::Of(kBlue)) << "The window rests, the capture draws";
+  EXPECT_EQ(Shown(1), 0);
+}
+
+}  // namespace
+}  // namespace tavomi
