@@ -1,5 +1,7 @@
 #include "core/badges/Catalogue.h"
 #include "e2e/MatchFixture.h"
+#include "engine/Engine.h"
+#include "engine/draw/DrawList.h"
 #include "match/result/LostHandler.h"
 #include "online/MultiplayerController.h"
 
@@ -148,6 +150,27 @@ TEST_F(ResultTest, TheAdOnTheSecondPageAddsItsCoinsAndSparesTheInterstitial) {
   player.Tap("Retry");
   player.Step(0.6f);
   EXPECT_FALSE(first);
+}
+
+// A window would draw the result once its sequence and the hint's beats are over, and again on a swipe.
+TEST_F(ResultTest, TheScreenComesToRestOnceItsSequenceIsOver) {
+  Start();
+  Lose(100);
+  player.Step(8);
+  ASSERT_TRUE(player.CanTap("Retry"));
+  DrawList list;
+  DrawnFrame drawn;
+  list.Build();
+  drawn.Take(list, {});
+  for (int frame = 0; frame < 120; ++frame) {
+    player.Step(Engine::kFrameSeconds);
+    list.Build();
+    ASSERT_TRUE(drawn.Repeats(list, {})) << "frame " << frame;
+  }
+  SwipeBy(-120);
+  list.Build();
+  EXPECT_FALSE(drawn.Repeats(list, {}));
+  EXPECT_TRUE(player.CanTap("WatchCoinAd"));
 }
 
 TEST_F(ResultTest, ReachedGoalsUnlockTheirBadgesOnceAndForGood) {

@@ -12,6 +12,9 @@ constexpr Clip kSwipeAfx{"result/swipe"};
 constexpr float kThreshold = 50;
 constexpr float kAnimTime = 0.15f;
 constexpr float kLockSeconds = 0.25f;
+/// Each time the hint appears it beats four times, and then rests, so that a result read at leisure stays
+/// still.
+constexpr int kHintLegs = 8;
 
 Graphic& AddDot(Object& dots, float x) {
   return AddBox(dots, {x, 0}, Vec2(20), palette::kRaised, kFullyRound);
@@ -28,8 +31,8 @@ LostPopDragHandler::LostPopDragHandler(Vec2 pagePosition)
       bullet2_(AddDot(dots_, 22)),
       hint_(AddIcon(dots_, {72, 0}, 46, {}, palette::kGoldText)) {
   Extras.SetActive(false);
+  hint_.GetObject().SetActive(false);
   LightDots();
-  tween::Scale(hint_.GetObject(), 1.2f, 0.5f).With(Ease::InOutSine).PingPong();
 
   Touchable& panel = TouchableOf(GetObject());
   panel.dragEndsPress = true;
@@ -49,7 +52,15 @@ void LostPopDragHandler::HintAt(Object& offer, Sprite hint) {
   hint_.SetSprite(hint);
 }
 
-void LostPopDragHandler::OnFrame() { hint_.GetObject().SetActive(offer_ && offer_->IsActive()); }
+void LostPopDragHandler::OnFrame() {
+  const bool shown = offer_ && offer_->IsActive();
+  if (shown && !hint_.GetObject().IsActive()) {
+    beat_.Cancel();
+    hint_.GetObject().scale = Vec2(1);
+    beat_ = tween::Scale(hint_.GetObject(), 1.2f, 0.5f).With(Ease::InOutSine).PingPong(kHintLegs);
+  }
+  hint_.GetObject().SetActive(shown);
+}
 
 void LostPopDragHandler::BackFromAd() {
   if (!isDefault_) TurnPage(1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/anim/Tween.h"
 #include "engine/draw/Image.h"
 
 namespace tavomi {
@@ -13,7 +14,7 @@ class LostPopDragHandler : public Component {
 
   /// Leaves only the default page, without dots.
   void KeepToOnePage();
-  /// Puts a small pulsing picture beside the second dot, for as long as `offer` is active.
+  /// Puts a small picture beside the second dot, for as long as `offer` is active; it beats when it appears.
   void HintAt(Object& offer, Sprite hint);
   void BackFromAd();
 
@@ -39,6 +40,7 @@ class LostPopDragHandler : public Component {
   Graphic& bullet1_;
   Graphic& bullet2_;
   Image& hint_;
+  Tween beat_;
   Ref<Object> offer_;
   bool canMove_ = true;
   bool isDefault_ = true;
