@@ -118,7 +118,7 @@ class PostgresStorage final : public Storage {
   std::int64_t Changes() const override { return changes_; }
 
   Rows Execute(const char* statement, std::span<const Parameter> parameters) override {
-    if (!claimed_ && PQstatus(connection_.get()) == CONNECTION_OK) Claim();
+    Ready();
     std::vector<std::string> numbers;
     numbers.reserve(parameters.size());
     std::vector<const char*> values;
@@ -148,22 +148,36 @@ class PostgresStorage final : public Storage {
   }
 
  protected:
-  void Begin() override { Exec("BEGIN"); }
+  void Begin() override {
+    Ready();
+    Exec("BEGIN");
+  }
   void Commit() override { Exec("COMMIT"); }
   void RollBack() override { PQclear(PQexec(connection_.get(), "ROLLBACK")); }
 
  private:
   /// Rooms, presence and listeners live in the process, so only one may use the database at a time. A
   /// process that was killed a moment ago may still hold it.
-  void Claim() {
-    constexpr int kTries = 50;
-    for (int tries = 0; !claimed_; ++tries) {
-      if (tries == kTries) throw std::runtime_error("Another tavomi-server uses this database");
-      if (tries > 0) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  void Claim(int tries = 50) {
+    for (int tried = 0; !claimed_; ++tried) {
+      if (tried == tries) throw std::runtime_error("Another tavomi-server uses this database");
+      if (tried > 0) std::this_thread::sleep_for(std::chrono::milliseconds(100));
       Result result(PQexec(connection_.get(), "SELECT pg_try_advisory_lock(7454)"), PQclear);
       CheckResult(result);
       claimed_ = std::string_view(PQgetvalue(result.get(), 0, 0)) == "t";
     }
+  }
+
+  /// Connects again if PostgreSQL went away since the last statement, and claims the database again. A
+  /// process that started meanwhile may have taken it: then each request fails at once rather than holding
+  /// up the one thread for every player while it waits.
+  void Ready() {
+    if (PQstatus(connection_.get()) == CONNECTION_BAD) {
+      PQreset(connection_.get());
+      if (PQstatus(connection_.get()) == CONNECTION_BAD)
+        throw std::runtime_error(std::string("PostgreSQL: ") + PQerrorMessage(connection_.get()));
+    }
+    if (!claimed_) Claim(1);
   }
 
   /// Runs statements without parameters.

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 #include "server/Wire.h"
 #include "support/Postgres.h"
 #include "support/Process.h"
@@ -97,6 +99,34 @@ TEST(Postgres, AServerOutlastsARestartOfPostgres) {
   EXPECT_EQ(write(), "ok");
   EXPECT_EQ(ann.Get(friends), Json({{"x", "1"}, {"y", "2"}}));
   // It still holds the database as its own.
+  EXPECT_THROW(ServerProcess({"--database", server.Database()}), std::runtime_error);
+}
+
+TEST(Postgres, AServerWhoseDatabaseWasTakenWhilePostgresWasAwayFailsAtOnceUntilItIsFree) {
+  if (!OnPostgres()) GTEST_SKIP() << "needs the PostgreSQL of ctest's cluster label";
+  Postgres own;
+  ServerProcess server({"--database", own.NewDatabase()});
+  Wire ann(server);
+  const std::string friends = Profile(ann.SignUp()) + "/friends";
+  // Takes the claim as a second server would that starts before the first one has come back; the
+  // first one's sweep may come back first, and then PostgreSQL goes away once more.
+  std::unique_ptr<PostgresLink> other;
+  for (int tries = 0; !other; ++tries) {
+    ASSERT_LT(tries, 5);
+    own.Restart();
+    other = std::make_unique<PostgresLink>(server.Database());
+    if (other->Run("SELECT pg_try_advisory_lock(7454)") != "t") other.reset();
+  }
+
+  const auto write = [&] { return ann.Try("db.set", {{"path", friends + "/y"}, {"value", "2"}}); };
+  const auto started = std::chrono::steady_clock::now();
+  EXPECT_EQ(write(), "failed");
+  EXPECT_EQ(write(), "failed");
+  // Waiting for the claim would hold up every player of the process, for five seconds each time.
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(4));
+  other.reset();
+  EXPECT_EQ(write(), "ok");
+  EXPECT_EQ(ann.Get(friends), Json({{"y", "2"}}));
   EXPECT_THROW(ServerProcess({"--database", server.Database()}), std::runtime_error);
 }
 

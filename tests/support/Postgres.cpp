@@ -132,6 +132,26 @@ std::string Postgres::Dump(const std::string& connection) const {
   return dump;
 }
 
+PostgresLink::PostgresLink(const std::string& connection) : link_(PQconnectdb(connection.c_str())) {
+  if (PQstatus(link_) != CONNECTION_OK) {
+    const std::string error = PQerrorMessage(link_);
+    PQfinish(link_);
+    throw std::runtime_error("PostgreSQL: " + error);
+  }
+}
+
+PostgresLink::~PostgresLink() { PQfinish(link_); }
+
+std::string PostgresLink::Run(const std::string& statement) {
+  PGresult* result = PQexec(link_, statement.c_str());
+  const bool done = PQresultStatus(result) == PGRES_TUPLES_OK || PQresultStatus(result) == PGRES_COMMAND_OK;
+  const std::string value = done && PQntuples(result) > 0 ? PQgetvalue(result, 0, 0) : "";
+  const std::string error = PQerrorMessage(link_);
+  PQclear(result);
+  if (!done) throw std::runtime_error("PostgreSQL: " + error);
+  return value;
+}
+
 bool OnPostgres() {
   const char* database = std::getenv("TAVOMI_TEST_DATABASE");
   return database && std::string_view(database) == "postgresql";

@@ -6,6 +6,8 @@
 
 #include "support/Folders.h"
 
+struct pg_conn;
+
 namespace tavomi::test {
 
 /// A real PostgreSQL 15, made with initdb in a folder of its own and reached through a socket there. As root,
@@ -37,6 +39,21 @@ class Postgres {
   TempDir folder_;
   pid_t pid_ = 0;
   int databases_ = 0;
+};
+
+/// A connection of the test's own, which holds what it locks until it ends.
+class PostgresLink {
+ public:
+  explicit PostgresLink(const std::string& connection);
+  ~PostgresLink();
+  PostgresLink(const PostgresLink&) = delete;
+  PostgresLink& operator=(const PostgresLink&) = delete;
+
+  /// Runs a statement, and gives the first value of its answer.
+  std::string Run(const std::string& statement);
+
+ private:
+  pg_conn* link_;
 };
 
 /// Whether the tests of this process run their servers on PostgreSQL, as ctest's `cluster` label asks.
