@@ -14,12 +14,13 @@ namespace {
 
 /// On the terminal, and in a box for a player who started the game from the desktop's menu. The box begins in
 /// the player's language once a game has read its texts; before that, as when they are what is missing, in
-/// English. The desktop's plain box draws with the display's own fonts, which often have no Cyrillic, so a
-/// Russian player reads it in English too.
-int RefuseToStart(const std::string& reason, bool textsLoaded) {
+/// English. The desktop's plain box, which stands in where the game cannot draw its own, draws with the
+/// display's fonts, which often have no Cyrillic, so a Russian player reads it in English too.
+int RefuseToStart(const std::string& reason, bool textsLoaded, const std::filesystem::path& assetsDir) {
   std::cerr << "tavomi: " << reason << '\n';
   const bool translated = textsLoaded && LangManager::Lang() != LangCode::Russian;
-  ShowErrorBox("Tavomi", (translated ? GetText("StartRefused") : "Tavomi cannot start.") + "\n\n" + reason);
+  ShowErrorBox("Tavomi", (translated ? GetText("StartRefused") : "Tavomi cannot start.") + "\n\n" + reason,
+               assetsDir);
   return 1;
 }
 
@@ -54,7 +55,7 @@ int main(int argc, char** argv) try {
     game.emplace(options);
     window.emplace(game->engine, "Tavomi", size);
   } catch (const std::exception& refusal) {
-    return RefuseToStart(refusal.what(), game.has_value());
+    return RefuseToStart(refusal.what(), game.has_value(), options.platform.assetsDir);
   }
   window->Run();
   return 0;

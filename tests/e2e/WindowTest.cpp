@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <cstdio>
 #include <fstream>
 #include <regex>
 
@@ -20,7 +21,8 @@
 namespace tavomi::test {
 namespace {
 
-/// Runs each test on a display of its own, without a sound device.
+/// Runs each test on a display of its own, with no fonts but the X server's built-in ones, without a sound
+/// device.
 class WindowTest : public ::testing::Test {
  protected:
   WindowTest() {
@@ -38,7 +40,9 @@ class WindowTest : public ::testing::Test {
   }
 
  private:
-  Process server_{"Xvfb", {"-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp", "-noreset"}};
+  Process server_{
+      "Xvfb",
+      {"-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp", "-noreset", "-fp", "built-ins"}};
 };
 
 void Xdotool(const std::string& command) {
@@ -165,22 +169,40 @@ std::string AllOf(Process& program) {
   return told;
 }
 
-TEST_F(WindowTest, ARefusalWaitsInABoxUntilThePlayerClosesIt) {
-  const TempDir data;
-  Process game = Tavomi("--data-dir '" + UnwritableFolder(data).string() + "'");
-  // As "     0x200002 "Tavomi": ()  595x199+102+133  +102+133": unlike the game's window, it has no class.
-  const std::string box =
-      Process("timeout", {"120", "sh", "-c", R"(until xwininfo -root -tree | grep '"Tavomi": ()'; do
-                                                  sleep 0.1; done)"})
-          .ReadLine()
-          .value();
+/// The window's size, as "496x311".
+std::string SizeOf(const std::string& window) {
   std::smatch found;
-  ASSERT_TRUE(std::regex_search(box, found, std::regex(R"((0x[0-9a-f]+) .* (\d+)x\d+\+)"))) << box;
-  EXPECT_LE(std::stoi(found[2]), 800) << "Its long line is broken into several";
+  std::string told;
+  Process geometry("xdotool", {"getwindowgeometry", window});
+  while (const auto line = geometry.ReadLine()) told += *line;
+  return std::regex_search(told, found, std::regex(R"(Geometry: (\d+x\d+))")) ? found[1].str() : told;
+}
 
-  Xdotool(fmt::format("windowfocus --sync {} key Return", found[1].str()));
-  EXPECT_THAT(AllOf(game), ::testing::HasSubstr("Cannot write to the data folder"));
-  EXPECT_EQ(game.Finish(), 1);
+// The display has only the server's built-in fonts, as a fresh desktop may, where the desktop's plain box
+// cannot show: the game's own must.
+TEST_F(WindowTest, ARefusalWaitsInABoxUntilThePlayerClosesIt) {
+  // Its button lies in its lower right corner, 28 pixels in from each edge, 110 x 44.
+  const std::pair<std::string, std::string> closes[] = {
+      {"Enter", "key Return"},
+      {"Escape", "key Escape"},
+      {"its button", "mousemove --window {0} {1} {2} click 1"},
+  };
+  for (const auto& [how, keys] : closes) {
+    const TempDir data;
+    Process game = Tavomi("--data-dir '" + UnwritableFolder(data).string() + "'");
+    const std::string box = FindWindow();
+    int width = 0, height = 0;
+    ASSERT_EQ(std::sscanf(SizeOf(box).c_str(), "%dx%d", &width, &height), 2) << SizeOf(box);
+    EXPECT_LE(width, 800) << "Its long line is broken into several";
+    EXPECT_GE(height, 200) << "It holds the reason and a button";
+
+    // A click beside the button leaves it open.
+    Xdotool(fmt::format("windowfocus --sync {0} mousemove --window {0} 40 40 click 1", box));
+    Xdotool(fmt::format("windowfocus --sync {} {}", box,
+                        fmt::format(fmt::runtime(keys), box, width - 83, height - 50)));
+    EXPECT_THAT(AllOf(game), ::testing::HasSubstr("Cannot write to the data folder")) << how;
+    EXPECT_EQ(game.Finish(), 1) << how;
+  }
 }
 
 // Under the video that tests and the driver use, even with a display at hand, nobody would close it.

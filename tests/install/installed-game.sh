@@ -41,7 +41,12 @@ for _ in {1..600}; do
   kill -0 "$game" 2>/dev/null || break
   sleep 0.05
 done
-listens || fail "no server listens on port $TAVOMI_LOCAL_PORT"
+# On a busy machine the server may still be starting when the first frame shows.
+for _ in {1..200}; do
+  ! listens || break
+  sleep 0.05
+done
+listens || fail "no server listens on port $TAVOMI_LOCAL_PORT: $(cat "$HOME/.local/share/tavomi-server/server.log")"
 kill "$game" 2>/dev/null || fail "the game did not keep running: $(cat "$root/log")"
 wait "$game" || true
 grep -q 'first frame was shown' "$root/log" || fail "the game showed no frame: $(cat "$root/log")"

@@ -57,6 +57,7 @@ TEST(PasswordWork, AnUnknownAddressCostsAsMuchAsAWrongPassword) {
   for (const auto& [email, password, answer] : cases) {
     EXPECT_EQ(ask("account.signIn", email, password), Cost(answer, 1)) << email << ' ' << password;
   }
+  service.Disconnect(*session);
 }
 
 }  // namespace
