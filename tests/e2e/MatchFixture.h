@@ -5,6 +5,8 @@
 #include "board/gameConstructor.h"
 #include "core/profile/DataControl.h"
 #include "e2e/Bot.h"
+#include "engine/Engine.h"
+#include "engine/draw/DrawList.h"
 #include "engine/scene/Scenes.h"
 
 namespace tavomi::test {
@@ -35,6 +37,25 @@ class MatchFixture : public testing::Test {
     Match().start.StartGame();
     player.Step(7);
     player.Do("hold on");
+  }
+
+  /// Whether each of the next `frames` frames would show what this one does, so that a window would draw none
+  /// of them. `shown` keeps that picture, which `Repeats` holds a later frame against.
+  testing::AssertionResult StaysStill(DrawnFrame& shown, int frames = 120) {
+    DrawList list;
+    list.Build();
+    shown.Take(list, {});
+    for (int frame = 0; frame < frames; ++frame) {
+      player.Step(Engine::kFrameSeconds);
+      list.Build();
+      if (!shown.Repeats(list, {})) return testing::AssertionFailure() << "frame " << frame << " differs";
+    }
+    return testing::AssertionSuccess();
+  }
+  static bool Repeats(const DrawnFrame& shown) {
+    DrawList list;
+    list.Build();
+    return shown.Repeats(list, {});
   }
 
   void ExpectPlayable() {

@@ -3,9 +3,7 @@
 
 #include "core/audio/AudioManager.h"
 #include "e2e/MatchFixture.h"
-#include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/draw/DrawList.h"
 #include "platform/base/Files.h"
 #include "support/ServerProcess.h"
 
@@ -96,18 +94,10 @@ TEST_F(PauseTest, TheOpenPanelIsAStillPictureUntilASwitchIsTapped) {
   Start();
   player.Tap("Pause");
   player.Step(2);
-  DrawList list;
-  DrawnFrame drawn;
-  list.Build();
-  drawn.Take(list, {});
-  for (int frame = 0; frame < 120; ++frame) {
-    player.Step(Engine::kFrameSeconds);
-    list.Build();
-    ASSERT_TRUE(drawn.Repeats(list, {})) << "frame " << frame;
-  }
+  DrawnFrame shown;
+  ASSERT_TRUE(StaysStill(shown));
   player.Tap("sfxText");
-  list.Build();
-  EXPECT_FALSE(drawn.Repeats(list, {}));
+  EXPECT_FALSE(Repeats(shown));
 }
 
 TEST_F(PauseTest, ASuggestedWordIsUploadedWithTheResultAndItsInfoGoesWithThePause) {

@@ -1,7 +1,5 @@
 #include "core/badges/Catalogue.h"
 #include "e2e/MatchFixture.h"
-#include "engine/Engine.h"
-#include "engine/draw/DrawList.h"
 #include "match/result/LostHandler.h"
 #include "online/MultiplayerController.h"
 
@@ -158,18 +156,10 @@ TEST_F(ResultTest, TheScreenComesToRestOnceItsSequenceIsOver) {
   Lose(100);
   player.Step(8);
   ASSERT_TRUE(player.CanTap("Retry"));
-  DrawList list;
-  DrawnFrame drawn;
-  list.Build();
-  drawn.Take(list, {});
-  for (int frame = 0; frame < 120; ++frame) {
-    player.Step(Engine::kFrameSeconds);
-    list.Build();
-    ASSERT_TRUE(drawn.Repeats(list, {})) << "frame " << frame;
-  }
+  DrawnFrame shown;
+  ASSERT_TRUE(StaysStill(shown));
   SwipeBy(-120);
-  list.Build();
-  EXPECT_FALSE(drawn.Repeats(list, {}));
+  EXPECT_FALSE(Repeats(shown));
   EXPECT_TRUE(player.CanTap("WatchCoinAd"));
 }
 
