@@ -124,6 +124,8 @@ TEST(Postgres, AServerWhoseDatabaseWasTakenWhilePostgresWasAwayFailsAtOnceUntilI
   EXPECT_EQ(write(), "failed");
   // Waiting for the claim would hold up every player of the process, for five seconds each time.
   EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(4));
+  // Let go at once: a closed connection's backend ends, and with it the claim, only a moment later.
+  EXPECT_EQ(other->Run("SELECT pg_advisory_unlock(7454)"), "t");
   other.reset();
   EXPECT_EQ(write(), "ok");
   EXPECT_EQ(ann.Get(friends), Json({{"y", "2"}}));
