@@ -23,8 +23,8 @@ constexpr const char* kSpend = R"(
   RETURNING used)";
 constexpr const char* kRefund =
     "UPDATE rate_windows SET used = used - 1 WHERE limiter = $1 AND key = $2 AND used > 0";
-constexpr const char* kSweep =
-    "DELETE FROM rate_windows WHERE limiter = $1 AND ends <= (extract(epoch FROM statement_timestamp()) * 1000)";
+constexpr const char* kSweep = R"(
+  DELETE FROM rate_windows WHERE limiter = $1 AND ends <= (extract(epoch FROM statement_timestamp()) * 1000))";
 
 }  // namespace
 

@@ -13,7 +13,10 @@ namespace tavomi::server {
 class RateLimiter {
  public:
   RateLimiter(std::string name, int attempts, std::chrono::seconds period, Sql& sql)
-      : name_(std::move(name)), attempts_(attempts), period_(period), shared_(sql.Shared() ? &sql : nullptr) {}
+      : name_(std::move(name)),
+        attempts_(attempts),
+        period_(period),
+        shared_(sql.Shared() ? &sql : nullptr) {}
 
   /// Counts an attempt, and refuses the request when it is one too many.
   void Spend(const std::string& key);

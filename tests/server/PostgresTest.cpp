@@ -94,8 +94,8 @@ TEST(Postgres, ServesOneProcessAndTakesNoPasswordOnTheCommandLine) {
 TEST(Postgres, ProcessesOnOneDatabaseCountAttemptsTogether) {
   if (!OnPostgres()) GTEST_SKIP() << "needs the PostgreSQL of ctest's cluster label";
   const std::string database = Postgres::Shared().NewDatabase();
-  const std::vector<std::string> arguments{"--database", database, "--sign-ins-per-minute", "3",
-                                           "--mails-per-hour", "1"};
+  std::vector<std::string> arguments{"--database", database};
+  arguments.insert(arguments.end(), {"--sign-ins-per-minute", "3", "--mails-per-hour", "1"});
   ServerProcess first(arguments), second(arguments);
   Wire here(first), there(second);
   // The address and the network each count, and an unknown address is answered as a wrong password is.

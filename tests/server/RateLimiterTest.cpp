@@ -35,7 +35,8 @@ std::unique_ptr<server::Storage> OpenStorage() {
     }
   };
   static NoWorkers workers;
-  return OnPostgres() ? server::OpenPostgres(Postgres::Shared().NewDatabase()) : server::OpenSqlite("", workers);
+  return OnPostgres() ? server::OpenPostgres(Postgres::Shared().NewDatabase())
+                      : server::OpenSqlite("", workers);
 }
 
 TEST(RateLimiter, CountsEachKeyApartAndTakesBackARefund) {
