@@ -175,7 +175,7 @@ class Service::State {
   std::unique_ptr<Storage> storage_ =
       options_.database.empty() ? OpenSqlite(options_.dataDir, workers_) : OpenPostgres(options_.database);
   Tokens tokens_{*storage_};
-  RateLimiter signIns_{options_.signInsPerMinute, std::chrono::minutes(1)};
+  RateLimiter signIns_{"sign-ins", options_.signInsPerMinute, std::chrono::minutes(1), *storage_};
   Database database_{routes_, *storage_, options_};
   Accounts accounts_{routes_, *storage_, tokens_, signIns_, options_};
   Players players_{routes_, *storage_, tokens_, signIns_};

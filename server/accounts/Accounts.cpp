@@ -59,7 +59,7 @@ Accounts::Accounts(Routes& routes, Sql& sql, Tokens& tokens, RateLimiter& signIn
     : sql_(sql),
       tokens_(tokens),
       signIns_(signIns),
-      mails_(options.mailsPerHour, std::chrono::hours(1)),
+      mails_("mails", options.mailsPerHour, std::chrono::hours(1), sql),
       options_(options),
       unknownAddress_(std::make_shared<DecoyHash>()) {
   routes.Add("account.signUp", this, &Accounts::SignUp);

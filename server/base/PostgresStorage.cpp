@@ -41,6 +41,10 @@ constexpr const char* kSchema = R"(
   INSERT INTO schema_version VALUES (1);
 )";
 
+constexpr const char* kRateWindows = R"(
+  CREATE UNLOGGED TABLE IF NOT EXISTS rate_windows (
+    limiter TEXT, key TEXT, ends BIGINT NOT NULL, used INTEGER NOT NULL, PRIMARY KEY (limiter, key)))";
+
 /// The types of the parameters, as PostgreSQL numbers them.
 constexpr Oid kText = 25;
 constexpr Oid kBigInt = 20;
@@ -110,12 +114,17 @@ class PostgresStorage final : public Storage {
       }
       if (Integer("SELECT max(version) FROM schema_version") > kSchemaVersion)
         throw std::runtime_error("The data was written by a newer tavomi-server");
+      // What the rate limits of all processes have counted lately; lost in a crash, which costs nothing.
+      // Made apart from the tables above, so that a database made before it gets it too.
+      Exec(kRateWindows);
     });
   }
 
   void WhenOnDisk(std::function<void(bool)> done) override { done(true); }
 
   std::int64_t Changes() const override { return changes_; }
+
+  bool Shared() const override { return true; }
 
   Rows Execute(const char* statement, std::span<const Parameter> parameters) override {
     Ready();

@@ -4,17 +4,24 @@
 #include <string>
 #include <unordered_map>
 
+#include "server/base/Sql.h"
+
 namespace tavomi::server {
 
-/// Allows each key (a network or an e-mail address) so many attempts in a period.
+/// Allows each key (a network or an e-mail address) so many attempts in a period. It counts in the process,
+/// or, where processes share `sql`, in its table rate_windows under `name`, so that they count together.
 class RateLimiter {
  public:
-  RateLimiter(int attempts, std::chrono::seconds period) : attempts_(attempts), period_(period) {}
+  RateLimiter(std::string name, int attempts, std::chrono::seconds period, Sql& sql)
+      : name_(std::move(name)),
+        attempts_(attempts),
+        period_(period),
+        shared_(sql.Shared() ? &sql : nullptr) {}
 
   /// Counts an attempt, and refuses the request when it is one too many.
   void Spend(const std::string& key);
   /// Takes back the attempt just counted.
-  void Refund(const std::string& key) { --windows_[key].used; }
+  void Refund(const std::string& key);
   /// Forgets the keys whose period is over.
   void Sweep();
 
@@ -25,8 +32,10 @@ class RateLimiter {
     int used = 0;
   };
 
+  std::string name_;
   int attempts_;
   std::chrono::seconds period_;
+  Sql* shared_;
   std::unordered_map<std::string, Window> windows_;
 };
 

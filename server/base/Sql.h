@@ -81,6 +81,9 @@ class Sql {
   /// Grows with every row that is written.
   virtual std::int64_t Changes() const = 0;
 
+  /// Whether other processes may use the same database at the same time.
+  virtual bool Shared() const { return false; }
+
   /// As `Query`, for a number of values that is known only when running.
   virtual Rows Execute(const char* statement, std::span<const Parameter> parameters) = 0;
 

@@ -17,7 +17,7 @@ const Json& OrAbsent(const Json& value) { return value.empty() ? kAbsent : value
 Database::Database(Routes& routes, Sql& sql, const Options& options)
     : sql_(sql),
       abandonAfter_(options.abandonSeconds),
-      suggestions_(options.suggestionsPerHour, std::chrono::hours(1)) {
+      suggestions_("suggestions", options.suggestionsPerHour, std::chrono::hours(1), sql) {
   routes.Add("db.get", this, &Database::Get);
   routes.Add("db.first", this, &Database::First);
   routes.Add("db.set", this, &Database::Set);

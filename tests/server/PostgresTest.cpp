@@ -50,6 +50,12 @@ TEST(Copy, MovesEveryAccountIntoAnEmptyPostgresAndOnlyThere) {
   const std::string code = ann.Call("player.create", {{"name", "Ann"}})["code"];
   ann.Call("scores.report", {{"board", "classic"}, {"score", 1200}});
   EXPECT_EQ(old.Stop(), 0);
+  {
+    // What a server on it has counted is no data of the game's: the database is still empty.
+    ServerProcess early({"--database", target});
+    EXPECT_EQ(Wire(early).Try("account.signIn", {{"email", "ann@example.org"}, {"password", "x"}}),
+              "wrong-credentials");
+  }
 
   const Copied copied = Copy(old, target);
   ASSERT_EQ(copied.status, 0);
@@ -83,6 +89,27 @@ TEST(Postgres, ServesOneProcessAndTakesNoPasswordOnTheCommandLine) {
   EXPECT_THROW(ServerProcess({"--database", first.Database()}), std::runtime_error);
   EXPECT_THROW(ServerProcess({"--database", first.Database() + " password=secret"}), std::runtime_error);
   EXPECT_EQ(ann.Call("account.get")["id"], ann.id);
+}
+
+TEST(Postgres, ProcessesOnOneDatabaseCountAttemptsTogether) {
+  if (!OnPostgres()) GTEST_SKIP() << "needs the PostgreSQL of ctest's cluster label";
+  const std::string database = Postgres::Shared().NewDatabase();
+  std::vector<std::string> arguments{"--database", database};
+  arguments.insert(arguments.end(), {"--sign-ins-per-minute", "3", "--mails-per-hour", "1"});
+  ServerProcess first(arguments), second(arguments);
+  Wire here(first), there(second);
+  // The address and the network each count, and an unknown address is answered as a wrong password is.
+  const auto guess = [](Wire& wire) {
+    return wire.Try("account.signIn", {{"email", "ann@example.org"}, {"password", "open barley"}});
+  };
+  EXPECT_EQ(guess(here), "wrong-credentials");
+  EXPECT_EQ(guess(there), "wrong-credentials");
+  EXPECT_EQ(guess(here), "wrong-credentials");
+  EXPECT_EQ(guess(there), "too-many-attempts");
+  EXPECT_EQ(guess(here), "too-many-attempts");
+  const Json reset{{"email", "bob@example.org"}};
+  EXPECT_EQ(here.Try("account.sendReset", reset), "ok");
+  EXPECT_EQ(there.Try("account.sendReset", reset), "too-many-attempts");
 }
 
 TEST(Postgres, AServerOutlastsARestartOfPostgres) {
