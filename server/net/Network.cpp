@@ -317,7 +317,7 @@ class Introduction final : public std::enable_shared_from_this<Introduction> {
   Introduction(PlainStream socket, asio::ip::address balancer, Introduced introduced)
       : socket_(std::move(socket)),
         deadline_(socket_.get_executor(), kPageTimeout),
-        balancer_(balancer),
+        balancer_(std::move(balancer)),
         introduced_(std::move(introduced)) {}
 
   void Start() {
