@@ -33,6 +33,9 @@ void Declare(CLI::App& app, Options& options, std::string& copyTo) {
   certificate->check(CLI::ExistingFile)->needs(key);
   key->check(CLI::ExistingFile)->needs(certificate);
 
+  app.add_flag("--proxy-protocol", options.proxyProtocol,
+               "Every connection begins with a PROXY header (version 1 or 2) that names the client");
+
   app.add_option("--smtp-url", options.smtpUrl, "smtp(s)://HOST:PORT; without it mail goes to the outbox");
   app.add_option("--smtp-user", options.smtpUser, "Its password is read from TAVOMI_SMTP_PASSWORD");
   app.add_option("--mail-from", options.mailFrom, "The sender's address")

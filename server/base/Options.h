@@ -16,6 +16,8 @@ struct Options {
   std::string publicUrl;
   std::string certificate;
   std::string key;
+  /// Connections come from a load balancer, and begin with a PROXY header that names the client.
+  bool proxyProtocol = false;
 
   std::string smtpUrl;
   std::string smtpUser;

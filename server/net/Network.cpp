@@ -16,6 +16,7 @@
 #include "engine/base/Log.h"
 #include "server/Service.h"
 #include "server/base/Limits.h"
+#include "server/net/ProxyHeader.h"
 
 namespace tavomi::server {
 namespace {
@@ -225,24 +226,28 @@ class GameSocket final : public Peer, public std::enable_shared_from_this<GameSo
 template <class Stream>
 class Visitor final : public std::enable_shared_from_this<Visitor<Stream>> {
  public:
-  Visitor(Stream stream, Context& context, std::string address, Place place, bool admitted)
+  /// `early` are the bytes that came with the PROXY header, which are the start of the request.
+  Visitor(Stream stream, Context& context, std::string address, Place place, bool admitted, std::string early)
       : stream_(std::move(stream)),
         deadline_(stream_.get_executor(), admitted ? kPageTimeout : kRefusalTimeout),
         context_(context),
         address_(std::move(address)),
         place_(std::move(place)),
-        admitted_(admitted) {}
+        admitted_(admitted),
+        early_(std::move(early)) {}
 
   void Start() {
     deadline_.async_wait([weak = this->weak_from_this()](error_code error) {
       if (const auto self = weak.lock(); self && !error) CloseSocket(self->stream_);
     });
     if constexpr (std::is_same_v<Stream, SecureStream>) {
-      stream_.async_handshake(asio::ssl::stream_base::server,
-                              [self = this->shared_from_this()](error_code error) {
+      // Beast asks a handler of this form to take the error alone as well.
+      stream_.async_handshake(asio::ssl::stream_base::server, asio::buffer(std::as_const(early_)),
+                              [self = this->shared_from_this()](error_code error, auto...) {
                                 if (!error) self->Read();
                               });
     } else {
+      buffer_.commit(asio::buffer_copy(buffer_.prepare(early_.size()), asio::buffer(early_)));
       Read();
     }
   }
@@ -291,9 +296,64 @@ class Visitor final : public std::enable_shared_from_this<Visitor<Stream>> {
   std::string address_;
   Place place_;
   bool admitted_;
+  std::string early_;
   beast::flat_buffer buffer_;
   http::request_parser<http::string_body> parser_;
   http::response<http::string_body> response_;
+};
+
+asio::ip::address AddressOf(const ProxyAddress& address) {
+  if (address.v6) return asio::ip::address_v6(address.bytes);
+  return asio::ip::address_v4({address.bytes[0], address.bytes[1], address.bytes[2], address.bytes[3]});
+}
+
+/// A connection from a load balancer, until its PROXY header has said whose it is. One without a valid header
+/// is closed unanswered.
+class Introduction final : public std::enable_shared_from_this<Introduction> {
+ public:
+  /// Gets the connection, the client's address and the bytes that came after the header.
+  using Introduced = std::function<void(PlainStream, const asio::ip::address&, std::string)>;
+
+  Introduction(PlainStream socket, asio::ip::address balancer, Introduced introduced)
+      : socket_(std::move(socket)),
+        deadline_(socket_.get_executor(), kPageTimeout),
+        balancer_(std::move(balancer)),
+        introduced_(std::move(introduced)) {}
+
+  void Start() {
+    deadline_.async_wait([weak = weak_from_this()](error_code error) {
+      if (const auto self = weak.lock(); self && !error) CloseSocket(self->socket_);
+    });
+    Read();
+  }
+
+ private:
+  void Read() {
+    const std::size_t before = received_.size();
+    if (before >= kMaxProxyHeaderBytes) return;
+    received_.resize(kMaxProxyHeaderBytes);
+    socket_.async_read_some(asio::buffer(received_.data() + before, kMaxProxyHeaderBytes - before),
+                            [self = shared_from_this(), before](error_code error, std::size_t count) {
+                              self->received_.resize(before + count);
+                              if (!error) self->OnRead();
+                            });
+  }
+
+  void OnRead() {
+    const ProxyHeader header = ParseProxyHeader(received_);
+    if (header.state == ProxyHeader::State::Incomplete) return Read();
+    if (header.state == ProxyHeader::State::Invalid) return;
+    deadline_.cancel();
+    // A health check's connection is the balancer's own.
+    const asio::ip::address client = header.source ? AddressOf(*header.source) : balancer_;
+    introduced_(std::move(socket_), client, received_.substr(header.size));
+  }
+
+  PlainStream socket_;
+  asio::steady_timer deadline_;
+  asio::ip::address balancer_;
+  Introduced introduced_;
+  std::string received_;
 };
 
 class WorkerPools final : public Workers {
@@ -380,9 +440,20 @@ class Server {
 
   void Welcome(PlainStream socket) {
     error_code error;
-    const std::string address = RateLimitKey(socket.remote_endpoint(error).address());
+    const asio::ip::address peer = socket.remote_endpoint(error).address();
     if (!error) socket.set_option(tcp::no_delay(true), error);
     if (error) return;
+    if (!options_.proxyProtocol) return Admit(std::move(socket), peer, {});
+    std::make_shared<Introduction>(
+        std::move(socket), peer,
+        [this](PlainStream socket, const asio::ip::address& client, std::string early) {
+          Admit(std::move(socket), client, std::move(early));
+        })
+        ->Start();
+  }
+
+  void Admit(PlainStream socket, const asio::ip::address& client, std::string early) {
+    const std::string address = RateLimitKey(client);
     // Each takes a file descriptor, of which one address must not take them all. Nor may it take them by
     // opening connections that wait to be told so: beyond as many again, they are closed at once.
     const bool admitted = CountOf(*context_.openings, address) < options_.connectionsPerAddress;
@@ -390,10 +461,11 @@ class Server {
     Place place(admitted ? context_.openings : context_.refusals, address);
     if (tls_) {
       std::make_shared<Visitor<SecureStream>>(SecureStream(std::move(socket), *tls_), context_, address,
-                                              std::move(place), admitted)
+                                              std::move(place), admitted, std::move(early))
           ->Start();
     } else {
-      std::make_shared<Visitor<PlainStream>>(std::move(socket), context_, address, std::move(place), admitted)
+      std::make_shared<Visitor<PlainStream>>(std::move(socket), context_, address, std::move(place), admitted,
+                                             std::move(early))
           ->Start();
     }
   }

@@ -1,5 +1,6 @@
 #include "server/Wire.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -10,11 +11,19 @@
 
 namespace tavomi::test {
 
-TcpClient::TcpClient(int port) : descriptor_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+TcpClient::TcpClient(int port, const std::string& from)
+    : descriptor_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
   const timeval patience{.tv_sec = 60};
   const int on = 1;
   setsockopt(descriptor_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
   setsockopt(descriptor_, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+  if (!from.empty()) {
+    // The port is chosen on connecting, as without an address.
+    setsockopt(descriptor_, IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT, &on, sizeof on);
+    sockaddr_in source{.sin_family = AF_INET};
+    EXPECT_EQ(inet_pton(AF_INET, from.c_str(), &source.sin_addr), 1) << from;
+    EXPECT_EQ(bind(descriptor_, reinterpret_cast<const sockaddr*>(&source), sizeof source), 0) << from;
+  }
   const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
   EXPECT_EQ(connect(descriptor_, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
 }
@@ -45,15 +54,15 @@ void TcpClient::Close() {
   if (descriptor_ >= 0) close(std::exchange(descriptor_, -1));
 }
 
-std::string Browse(const ServerProcess& server, const std::string& link, const std::string& form) {
-  TcpClient client(server.Port());
+std::string Browse(int port, const std::string& link, const std::string& form) {
+  TcpClient client(port);
   client.Write((form.empty() ? "GET " : "POST ") + link.substr(link.rfind('/')) +
                " HTTP/1.1\r\nHost: test\r\nContent-Length: " + std::to_string(form.size()) + "\r\n\r\n" +
                form);
   return client.Read(1 << 16);
 }
 
-Wire::Wire(const ServerProcess& server) : TcpClient(server.Port()) {
+Wire::Wire(int port, const std::string& from) : TcpClient(port, from) {
   Write(
       "GET /socket HTTP/1.1\r\nHost: test\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
       "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");

@@ -11,10 +11,11 @@ namespace tavomi::test {
 
 using Json = nlohmann::json;
 
-/// A blocking TCP connection to loopback. Reads give up after a minute, so that a fault cannot hang a test.
+/// A blocking TCP connection to loopback, from another address of loopback if `from` names one. Reads give up
+/// after a minute, so that a fault cannot hang a test.
 class TcpClient {
  public:
-  explicit TcpClient(int port);
+  explicit TcpClient(int port, const std::string& from = "");
   ~TcpClient() { Close(); }
   TcpClient(const TcpClient&) = delete;
   TcpClient& operator=(const TcpClient&) = delete;
@@ -29,13 +30,18 @@ class TcpClient {
 };
 
 /// The whole response to a GET of `link` or, with a form, to a POST.
-std::string Browse(const ServerProcess& server, const std::string& link, const std::string& form = "");
+std::string Browse(int port, const std::string& link, const std::string& form = "");
+inline std::string Browse(const ServerProcess& server, const std::string& link,
+                          const std::string& form = "") {
+  return Browse(server.Port(), link, form);
+}
 
 /// A client written from docs/protocol.md alone. Unlike the game's, it can send anything, fall silent and
 /// stop reading.
 class Wire : public TcpClient {
  public:
-  explicit Wire(const ServerProcess& server);
+  explicit Wire(const ServerProcess& server) : Wire(server.Port()) {}
+  explicit Wire(int port, const std::string& from = "");
 
   void SendFrame(std::string_view payload, int opcode = 1);
   /// Sends a request without waiting.
