@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include <optional>
-#include <unordered_set>
+#include <unordered_map>
 
 #include "engine/base/Log.h"
 #include "server/accounts/Accounts.h"
@@ -63,12 +63,12 @@ class Service::State {
 
   ~State() {
     // A session and its peer hold each other.
-    for (Session* session : sessions_) std::exchange(session->peer, nullptr);
+    for (const auto& [id, session] : sessions_) std::exchange(session->peer, nullptr);
   }
 
   std::shared_ptr<Session> Connect(std::shared_ptr<Peer> peer, std::string address) {
-    auto session = std::make_shared<Session>(Session{std::move(peer), std::move(address)});
-    sessions_.insert(session.get());
+    auto session = std::make_shared<Session>(Session{++sessionsMade_, std::move(peer), std::move(address)});
+    sessions_.emplace(session->id, session.get());
     return session;
   }
 
@@ -85,8 +85,7 @@ class Service::State {
   void Disconnect(Session& session) {
     const auto peer = std::exchange(session.peer, nullptr);
     if (!peer) return;
-    sessions_.erase(&session);
-    instances_.erase(session.instance);
+    sessions_.erase(session.id);
     database_.Disconnect(session);
   }
 
@@ -107,17 +106,24 @@ class Service::State {
   }
 
  private:
-  Json Hello(const Request& request) {
+  Outcome Hello(const Request& request) {
     const std::string& instance = request.Text("instance");
     Require(request.Integer("protocol") == kProtocolVersion && !instance.empty() &&
                 request.session.instance.empty(),
             kInvalid);
-    // The game's last connection may not look dead yet. Its on-disconnect values must be written now, or
-    // they would later undo what this connection writes.
-    if (const auto earlier = instances_.find(instance); earlier != instances_.end()) Expel(*earlier->second);
     request.session.instance = instance;
-    instances_[instance] = &request.session;
-    return {{"time", NowMs()}};
+    const auto time = [] { return Json{{"time", NowMs()}}; };
+    Outcome outcome = database_.Hello(request.session, instance);
+    auto* awaited = std::get_if<Awaited>(&outcome);
+    if (!awaited) return time();
+    return Awaited{[start = std::move(awaited->start), time](auto answer) {
+      start([answer = std::move(answer), time](Awaited::Finish finish) {
+        answer([finish = std::move(finish), time] {
+          finish();
+          return time();
+        });
+      });
+    }};
   }
 
   void Ping(const Request&) {}
@@ -127,12 +133,19 @@ class Service::State {
     Disconnect(session);
   }
 
-  void SignOutEverywhere(const std::string& account) {
-    for (Session* session : sessions_) {
+  void SignOutHere(const std::string& account) {
+    for (const auto& [id, session] : sessions_) {
       if (session->account != account) continue;
       session->account.clear();
       session->Send(R"({"event":"signedOut"})");
+      database_.AccountChanged(*session);
     }
+  }
+
+  void ExpelAll() {
+    std::vector<Session*> all;
+    for (const auto& [id, session] : sessions_) all.push_back(session);
+    for (Session* session : all) Expel(*session);
   }
 
   /// Runs one step of a request. The session's next request waits for this one's answer, which in turn
@@ -140,16 +153,31 @@ class Service::State {
   template <class Step>
   void Answer(const Reply& reply, const Step& step) {
     const std::int64_t changesBefore = storage_->Changes();
+    const std::string accountBefore = reply.session->account;
+    const auto noteAccount = [&] {
+      if (reply.session->account != accountBefore) database_.AccountChanged(*reply.session);
+    };
     Outcome outcome;
     try {
       outcome = step();
     } catch (const Refusal& refusal) {
+      noteAccount();
       return reply.Fail(refusal);
     } catch (const std::exception& error) {
+      noteAccount();
       log::Error("A request failed: {}", error.what());
       return reply.Fail(kFailed);
     }
+    noteAccount();
     if (auto* deferred = std::get_if<Deferred>(&outcome)) return Defer(reply, std::move(*deferred));
+    if (auto* awaited = std::get_if<Awaited>(&outcome)) {
+      // Until the change has taken its turn, a read would not see it yet.
+      reply.Pause(true);
+      return awaited->start([this, reply](Awaited::Finish finish) {
+        reply.Pause(false);
+        Answer(reply, finish);
+      });
+    }
     if (storage_->Changes() == changesBefore) return reply.Succeed(std::get<Json>(outcome));
     reply.Pause(true);
     storage_->WhenOnDisk([reply, result = std::get<Json>(std::move(outcome))](bool stored) {
@@ -172,19 +200,28 @@ class Service::State {
   const Options& options_;
   Workers& workers_;
   Routes routes_;
+  std::unordered_map<std::int64_t, Session*> sessions_;
+  std::int64_t sessionsMade_ = 0;
   std::unique_ptr<Storage> storage_ =
       options_.database.empty() ? OpenSqlite(options_.dataDir, workers_) : OpenPostgres(options_.database);
   Tokens tokens_{*storage_};
   RateLimiter signIns_{"sign-ins", options_.signInsPerMinute, std::chrono::minutes(1), *storage_};
-  Database database_{routes_, *storage_, options_};
+  Database database_{routes_,
+                     *storage_,
+                     options_,
+                     workers_,
+                     {[this](std::int64_t id) {
+                        const auto session = sessions_.find(id);
+                        return session == sessions_.end() ? nullptr : session->second;
+                      },
+                      [this](Session& session) { Expel(session); },
+                      [this](const std::string& account) { SignOutHere(account); }, [this] { ExpelAll(); }}};
   Accounts accounts_{routes_, *storage_, tokens_, signIns_, options_};
   Players players_{routes_, *storage_, tokens_, signIns_};
   Standings standings_{routes_, *storage_};
   SavedGames savedGames_{routes_, *storage_};
   LinkPages pages_{*storage_, tokens_, workers_, options_,
-                   [this](const auto& account) { SignOutEverywhere(account); }};
-  std::unordered_set<Session*> sessions_;
-  std::unordered_map<std::string, Session*> instances_;
+                   [this](const auto& account) { database_.SignOutEverywhere(account); }};
 };
 
 Service::Service(const Options& options, Workers& workers) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,13 @@ class Workers {
  public:
   /// Runs `work` off the I/O thread, and then `done` on it. `work` must not throw.
   virtual void Run(Lane lane, std::function<void()> work, std::function<void()> done) = 0;
+  /// Calls `readable` once on the I/O thread when the socket `descriptor` has something to read, or has
+  /// failed.
+  virtual void WhenReadable(int descriptor, std::function<void()> readable) {
+    (void)descriptor;
+    (void)readable;
+    throw std::logic_error("This host cannot wait for a socket");
+  }
 
  protected:
   ~Workers() = default;

@@ -1,9 +1,7 @@
 #include <libpq-fe.h>
 
 #include <charconv>
-#include <chrono>
 #include <stdexcept>
-#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -104,7 +102,6 @@ class PostgresStorage final : public Storage {
     if (PQstatus(connection_.get()) != CONNECTION_OK)
       throw std::runtime_error(std::string("PostgreSQL: ") + PQerrorMessage(connection_.get()));
     Exec("SET client_min_messages = warning");
-    Claim();
     Atomically([&] {
       // Processes that start together must not both make the tables.
       Run("SELECT pg_advisory_xact_lock(7453)");
@@ -125,6 +122,10 @@ class PostgresStorage final : public Storage {
   std::int64_t Changes() const override { return changes_; }
 
   bool Shared() const override { return true; }
+
+  void LockUntilCommit(std::string_view key) override {
+    Run("SELECT pg_advisory_xact_lock(hashtextextended($1, 0))", key);
+  }
 
   Rows Execute(const char* statement, std::span<const Parameter> parameters) override {
     Ready();
@@ -165,28 +166,13 @@ class PostgresStorage final : public Storage {
   void RollBack() override { PQclear(PQexec(connection_.get(), "ROLLBACK")); }
 
  private:
-  /// Rooms, presence and listeners live in the process, so only one may use the database at a time. A
-  /// process that was killed a moment ago may still hold it.
-  void Claim(int tries = 50) {
-    for (int tried = 0; !claimed_; ++tried) {
-      if (tried == tries) throw std::runtime_error("Another tavomi-server uses this database");
-      if (tried > 0) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-      Result result(PQexec(connection_.get(), "SELECT pg_try_advisory_lock(7454)"), PQclear);
-      CheckResult(result);
-      claimed_ = std::string_view(PQgetvalue(result.get(), 0, 0)) == "t";
-    }
-  }
-
-  /// Connects again if PostgreSQL went away since the last statement, and claims the database again. A
-  /// process that started meanwhile may have taken it: then each request fails at once rather than holding
-  /// up the one thread for every player while it waits.
+  /// Connects again if PostgreSQL went away since the last statement.
   void Ready() {
     if (PQstatus(connection_.get()) == CONNECTION_BAD) {
       PQreset(connection_.get());
       if (PQstatus(connection_.get()) == CONNECTION_BAD)
         throw std::runtime_error(std::string("PostgreSQL: ") + PQerrorMessage(connection_.get()));
     }
-    if (!claimed_) Claim(1);
   }
 
   /// Runs statements without parameters.
@@ -203,7 +189,6 @@ class PostgresStorage final : public Storage {
       if (PQstatus(connection_.get()) == CONNECTION_BAD) {
         PQreset(connection_.get());
         prepared_.clear();
-        claimed_ = false;
       }
       throw std::runtime_error("PostgreSQL: " + message);
     }
@@ -229,7 +214,6 @@ class PostgresStorage final : public Storage {
   std::unique_ptr<PGconn, void (*)(PGconn*)> connection_;
   std::unordered_map<std::string_view, std::unordered_map<std::string, std::string>> prepared_;
   int statements_ = 0;
-  bool claimed_ = false;
   std::int64_t changes_ = 0;
 };
 

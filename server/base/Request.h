@@ -54,7 +54,14 @@ struct Deferred {
   std::function<Json()> finish;
 };
 
-using Outcome = std::variant<Json, Deferred>;
+/// An answer that comes once the change that the request made has taken its turn among those of every
+/// process. `start` is given where to send it: a step that gives the answer, or refuses.
+struct Awaited {
+  using Finish = std::function<Json()>;
+  std::function<void(std::function<void(Finish)>)> start;
+};
+
+using Outcome = std::variant<Json, Deferred, Awaited>;
 
 /// The operations of the protocol, by name.
 class Routes {

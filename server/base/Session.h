@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,6 +11,8 @@ namespace tavomi::server {
 
 /// One connection, and who is signed in on it.
 struct Session {
+  /// Numbers the connections of the process.
+  std::int64_t id = 0;
   /// Null once the connection has ended.
   std::shared_ptr<Peer> peer;
   /// The network address, for rate limits.

@@ -78,6 +78,10 @@ class Sql {
     }
   }
 
+  /// Holds until the end of the transaction under way any other that asks for the same key, on whichever
+  /// process. A database that one process has to itself needs nothing of the kind.
+  virtual void LockUntilCommit(std::string_view key) { (void)key; }
+
   /// Grows with every row that is written.
   virtual std::int64_t Changes() const = 0;
 

@@ -173,17 +173,18 @@ void Access::ForgetRoom(const std::string& path) {
   rooms_.erase(room);
 }
 
-std::vector<std::string> Access::AbandonedRooms(const std::function<bool(const std::string&)>& watched,
-                                                std::chrono::seconds grace) {
+std::vector<std::string> Access::UnwatchedFor(std::chrono::seconds age) const {
   const auto now = std::chrono::steady_clock::now();
-  std::vector<std::string> abandoned;
-  for (auto& [path, room] : rooms_) {
-    // A room that was seen in use lately needs no look, which keeps a sweep short.
-    if (now - room.lastWatched < grace / 2) continue;
-    if (watched(path)) room.lastWatched = now;
-    if (now - room.lastWatched >= grace) abandoned.push_back(path);
+  std::vector<std::string> rooms;
+  for (const auto& [path, room] : rooms_) {
+    if (now - room.lastWatched >= age) rooms.push_back(path);
   }
-  return abandoned;
+  return rooms;
+}
+
+void Access::Watched(const std::string& room) {
+  if (const auto found = rooms_.find(room); found != rooms_.end())
+    found->second.lastWatched = std::chrono::steady_clock::now();
 }
 
 std::vector<std::string> Access::DanglingEntries() const {
@@ -195,6 +196,31 @@ std::vector<std::string> Access::DanglingEntries() const {
     if (!rooms_.contains(entry.room) || hostLeft) dangling.push_back(path);
   }
   return dangling;
+}
+
+void Access::ForEachRoom(
+    const std::function<void(const std::string&, const std::string&, const std::string&)>& visit) const {
+  for (const auto& [path, room] : rooms_) visit(path, room.host, room.guest);
+}
+
+void Access::ForEachEntry(
+    const std::function<void(const std::string&, const std::string&, const std::string&)>& visit) const {
+  for (const auto& [path, entry] : entries_) visit(path, entry.room, entry.author);
+}
+
+void Access::RestoreRoom(const std::string& path, const std::string& host, const std::string& guest) {
+  if (rooms_.try_emplace(path, Room{host, guest, std::chrono::steady_clock::now()}).second)
+    ++roomsHosted_[host];
+}
+
+void Access::RestoreEntry(const std::string& path, const std::string& room, const std::string& author) {
+  entries_[path] = {room, author};
+}
+
+void Access::Clear() {
+  rooms_.clear();
+  roomsHosted_.clear();
+  entries_.clear();
 }
 
 const Access::Room* Access::FindRoom(const Location& location) const {

@@ -28,11 +28,20 @@ class Access {
   /// Takes note of a write that is being made.
   void Record(const Location& location, const std::string& user, const Json& value);
 
-  /// The rooms that have not been `watched` for `grace`.
-  std::vector<std::string> AbandonedRooms(const std::function<bool(const std::string& room)>& watched,
-                                          std::chrono::seconds grace);
+  /// The rooms that nobody has been seen watching for `age`.
+  std::vector<std::string> UnwatchedFor(std::chrono::seconds age) const;
+  void Watched(const std::string& room);
   /// The listings and invitations whose room is gone, and the invitations whose host has left.
   std::vector<std::string> DanglingEntries() const;
+
+  /// What it remembers, for a process that starts, and the same taken back.
+  void ForEachRoom(const std::function<void(const std::string& path, const std::string& host,
+                                            const std::string& guest)>& visit) const;
+  void ForEachEntry(const std::function<void(const std::string& path, const std::string& room,
+                                             const std::string& author)>& visit) const;
+  void RestoreRoom(const std::string& path, const std::string& host, const std::string& guest);
+  void RestoreEntry(const std::string& path, const std::string& room, const std::string& author);
+  void Clear();
 
  private:
   struct Room {

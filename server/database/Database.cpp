@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "engine/base/Log.h"
+
 namespace tavomi::server {
 namespace {
 
@@ -12,12 +14,22 @@ Location Addressed(const Request& request) { return Locate(request.Text("path", 
 /// A node without children is no node.
 const Json& OrAbsent(const Json& value) { return value.empty() ? kAbsent : value; }
 
+/// The copy of memory for a process that joins is made of changes of these kinds, which no process
+/// publishes.
+constexpr auto kLeaves = static_cast<Change::Kind>('L');
+constexpr auto kRoom = static_cast<Change::Kind>('R');
+constexpr auto kEntry = static_cast<Change::Kind>('E');
+constexpr auto kConnection = static_cast<Change::Kind>('K');
+constexpr auto kGone = static_cast<Change::Kind>('G');
+
 }  // namespace
 
-Database::Database(Routes& routes, Sql& sql, const Options& options)
+Database::Database(Routes& routes, Sql& sql, const Options& options, Workers& workers,
+                   Connections connections)
     : sql_(sql),
       abandonAfter_(options.abandonSeconds),
-      suggestions_("suggestions", options.suggestionsPerHour, std::chrono::hours(1), sql) {
+      suggestions_("suggestions", options.suggestionsPerHour, std::chrono::hours(1), sql),
+      connections_(std::move(connections)) {
   routes.Add("db.get", this, &Database::Get);
   routes.Add("db.first", this, &Database::First);
   routes.Add("db.set", this, &Database::Set);
@@ -27,6 +39,19 @@ Database::Database(Routes& routes, Sql& sql, const Options& options)
   routes.Add("db.unlisten", this, &Database::Unlisten);
   routes.Add("db.onDisconnect", this, &Database::SetOnDisconnect);
   routes.Add("db.cancelOnDisconnect", this, &Database::CancelOnDisconnect);
+  Order::Apply apply = [this](const Change& change) { return Apply(change); };
+  if (options.database.empty()) {
+    order_ = LocalOrder(std::move(apply));
+  } else {
+    order_ = PostgresOrder(options, sql_,
+                           {std::move(apply), [this] { return CopyMemory(); },
+                            [this](std::string_view copy) { RestoreMemory(copy); },
+                            [this] {
+                              connections_.expelAll();
+                              Forget();
+                            },
+                            workers});
+  }
 }
 
 Json Database::Get(const Request& request) {
@@ -41,11 +66,11 @@ Json Database::First(const Request& request) {
   return tree_.FirstChild(location);
 }
 
-void Database::Set(const Request& request) {
-  Submit(request.session, std::array{Write{Addressed(request), OrAbsent(request.Value("value"))}});
+Outcome Database::Set(const Request& request) {
+  return Submit(request.session, std::array{Write{Addressed(request), OrAbsent(request.Value("value"))}});
 }
 
-void Database::Update(const Request& request) {
+Outcome Database::Update(const Request& request) {
   const std::string& parent = request.Text("path", kMaxPathBytes);
   const Json& children = request.Value("children");
   Require(children.is_object(), kInvalid);
@@ -56,13 +81,21 @@ void Database::Update(const Request& request) {
     Require(key.find('/') == std::string::npos, kInvalid);
     writes.push_back({Locate(std::string(parent).append(1, '/').append(key)), OrAbsent(value)});
   }
-  if (!writes.empty()) Submit(request.session, writes);
+  if (writes.empty()) return Json();
+  return Submit(request.session, writes);
 }
 
-Json Database::Swap(const Request& request) {
-  const bool unchanged = Get(request) == request.Value("expected");
-  if (unchanged) Set(request);
-  return {{"swapped", unchanged}, {"value", Get(request)}};
+Outcome Database::Swap(const Request& request) {
+  const Location location = Addressed(request);
+  Require(access_.MayRead(location, request.session.account), kDenied);
+  const Json& expected = request.Value("expected");
+  const Json& value = OrAbsent(request.Value("value"));
+  if (location.Stored()) return SwapStored(request.session, location, expected, value);
+  Change change = Made(Change::Kind::Swap, request.session);
+  change.user = request.session.account;
+  change.text = expected.dump();
+  change.items.emplace_back(location.path, value);
+  return order_->Publish(std::move(change));
 }
 
 void Database::Listen(const Request& request) {
@@ -73,51 +106,85 @@ void Database::Unlisten(const Request& request) {
   listeners_.Remove(request.session, request.Integer("listener"));
 }
 
-void Database::SetOnDisconnect(const Request& request) {
+Outcome Database::SetOnDisconnect(const Request& request) {
   const Location location = Addressed(request);
   const Json& value = request.Value("value");
   const bool suits =
       location.node == Node::Presence || location.node == Node::HostSlot || location.node == Node::ClientSlot;
   Require(suits && access_.MayWrite(location, request.Account(), value), kDenied);
-
-  auto& values = onDisconnect_[&request.session];
-  // Those for rooms that have gone since, or of an account that has signed out here, can never be written.
-  std::erase_if(values, [&](const auto& old) {
-    return old.first == location.path || old.second.user != request.Account() ||
-           !access_.MayWrite(Locate(old.first), old.second.user, old.second.value);
-  });
-  Require(values.size() < kMaxDisconnectValues, kOverLimit);
-  // The path is free now, so the value is made in place and never assigned over another.
-  values.emplace(location.path, DisconnectValue{request.Account(), value});
+  Change change = Made(Change::Kind::Keep, request.session);
+  change.user = request.Account();
+  change.items.emplace_back(location.path, value);
+  return order_->Publish(std::move(change));
 }
 
-void Database::CancelOnDisconnect(const Request& request) {
-  onDisconnect_[&request.session].erase(request.Text("path", kMaxPathBytes));
+Outcome Database::CancelOnDisconnect(const Request& request) {
+  Change change = Made(Change::Kind::Cancel, request.session);
+  change.items.emplace_back(request.Text("path", kMaxPathBytes), nullptr);
+  return order_->Publish(std::move(change));
+}
+
+Outcome Database::Hello(const Session& session, const std::string& instance) {
+  Change change = Made(Change::Kind::Hello, session);
+  change.text = instance;
+  return order_->Publish(std::move(change));
+}
+
+void Database::AccountChanged(const Session& session) {
+  // Only what it left behind needs the account, and a value that it leaves behind tells its account.
+  const auto known = known_.find({order_->Process(), session.id});
+  if (known == known_.end() || known->second.values.empty()) return;
+  Change change = Made(Change::Kind::Account, session);
+  change.user = session.account;
+  Tell(std::move(change));
 }
 
 void Database::Disconnect(const Session& session) {
   listeners_.RemoveAll(session);
-  const auto values = onDisconnect_.extract(&session);
-  if (!values) return;
-  for (const auto& [path, planned] : values.mapped()) {
-    // Only while the connection still speaks for the account that asked for it.
-    if (planned.user != session.account) continue;
-    const std::array write{Write{Locate(path), planned.value}};
-    if (access_.MayWrite(write[0].location, planned.user, planned.value)) Apply(planned.user, write);
-  }
+  Change change = Made(Change::Kind::Disconnect, session);
+  change.user = session.account;
+  Tell(std::move(change));
+}
+
+void Database::SignOutEverywhere(const std::string& account) {
+  Change change{Change::Kind::SignOut};
+  change.user = account;
+  Tell(std::move(change));
 }
 
 void Database::Sweep() {
-  const auto remove = [&](const std::vector<std::string>& paths) {
-    for (const std::string& path : paths) Apply("", std::array{Write{Locate(path), kAbsent}});
-  };
-  remove(access_.AbandonedRooms([&](const std::string& room) { return listeners_.AnyBelow(room); },
-                                abandonAfter_));
-  remove(access_.DanglingEntries());
+  order_->Sweep();
+  // A room that was seen in use lately needs no look, which keeps a sweep short.
+  Change watched{Change::Kind::Watched};
+  for (std::string& room : access_.UnwatchedFor(abandonAfter_ / 2)) {
+    if (listeners_.AnyBelow(room)) watched.items.emplace_back(std::move(room), nullptr);
+  }
+  if (!watched.items.empty()) Tell(std::move(watched));
+  if (order_->Leads()) {
+    Change removed{Change::Kind::Remove};
+    for (std::string& room : access_.UnwatchedFor(abandonAfter_)) {
+      // Its own notice that it watches the room may not have come back yet.
+      if (!listeners_.AnyBelow(room)) removed.items.emplace_back(std::move(room), nullptr);
+    }
+    for (std::string& entry : access_.DanglingEntries())
+      removed.items.emplace_back(std::move(entry), nullptr);
+    if (!removed.items.empty()) Tell(std::move(removed));
+  }
   suggestions_.Sweep();
 }
 
-void Database::Submit(const Session& session, std::span<const Write> writes) {
+Outcome Database::Submit(const Session& session, std::span<const Write> writes) {
+  if (!writes.front().location.Stored()) {
+    // Where other processes take part, what is refused anyway need not travel to them all.
+    if (order_->Shared()) {
+      for (const auto& [location, value] : writes)
+        Require(access_.MayWrite(location, session.account, value), kDenied);
+    }
+    Change change = Made(Change::Kind::Write, session);
+    change.user = session.account;
+    for (const auto& [location, value] : writes) change.items.emplace_back(location.path, value);
+    return order_->Publish(std::move(change));
+  }
   for (const auto& [location, value] : writes) {
     Require(access_.MayWrite(location, session.account, value), kDenied);
     Require(access_.HasSpaceFor(location, session.account, value), kOverLimit);
@@ -125,24 +192,139 @@ void Database::Submit(const Session& session, std::span<const Write> writes) {
       suggestions_.Spend(session.address);
     }
   }
-  Apply(session.account, writes);
+  Store(session.account, writes);
   for (const auto& [location, value] : writes) {
     if (location.node == Node::ProfileField && location.Key() == "id" && !value.is_null())
       GiveUserNumber(location);
   }
+  return Json();
 }
 
-void Database::Apply(const std::string& user, std::span<const Write> writes) {
+Json Database::SwapStored(const Session& session, const Location& location, const Json& expected,
+                          const Json& value) {
+  bool unchanged = false;
+  const std::array writes{Write{location, value}};
   std::vector<const Location*> written;
-  const auto applyAll = [&] {
-    for (const Write& write : writes) {
-      if (ApplyOne(user, write)) written.push_back(&write.location);
+  sql_.Atomically([&] {
+    // Two processes that swap one node at once take turns.
+    sql_.LockUntilCommit(location.path);
+    unchanged = tree_.Get(location) == expected;
+    if (!unchanged) return;
+    Require(access_.MayWrite(location, session.account, value), kDenied);
+    Require(access_.HasSpaceFor(location, session.account, value), kOverLimit);
+    if (location.node == Node::SignedSuggestion || location.node == Node::AnonymousSuggestion) {
+      suggestions_.Spend(session.address);
     }
-  };
-  if (writes.front().location.Stored()) {
-    sql_.Atomically(applyAll);
-  } else {
-    applyAll();
+    written = StoreInTransaction(session.account, writes);
+  });
+  listeners_.Notify(written);
+  if (unchanged && location.node == Node::ProfileField && location.Key() == "id" && !value.is_null())
+    GiveUserNumber(location);
+  return {{"swapped", unchanged}, {"value", tree_.Get(location)}};
+}
+
+void Database::Store(const std::string& user, std::span<const Write> writes) {
+  std::vector<const Location*> written;
+  sql_.Atomically([&] { written = StoreInTransaction(user, writes); });
+  listeners_.Notify(written);
+}
+
+std::vector<const Location*> Database::StoreInTransaction(const std::string& user,
+                                                          std::span<const Write> writes) {
+  std::vector<const Location*> written;
+  Change stored{Change::Kind::Stored};
+  for (const Write& write : writes) {
+    if (!ApplyOne(user, write)) continue;
+    written.push_back(&write.location);
+    stored.items.emplace_back(write.location.path, nullptr);
+  }
+  if (!written.empty()) order_->Announce(sql_, stored);
+  return written;
+}
+
+/// An account keeps its number for good, so asking again uses none up and breaks nobody's friend list.
+void Database::GiveUserNumber(const Location& id) {
+  Location index;
+  sql_.Atomically([&] {
+    sql_.Run("INSERT INTO user_numbers (account) VALUES ($1) ON CONFLICT (account) DO NOTHING", id.owner);
+    const std::int64_t number = sql_.Integer("SELECT number FROM user_numbers WHERE account = $1", id.owner);
+    index = Locate("Users/Userlist/" + std::to_string(number));
+    tree_.Put(index, id.owner);
+    tree_.Put(id, number);
+    Change stored{Change::Kind::Stored};
+    stored.items = {{index.path, nullptr}, {id.path, nullptr}};
+    order_->Announce(sql_, stored);
+  });
+  for (const Location* written : {&std::as_const(index), &id}) listeners_.Notify({&written, 1});
+}
+
+Json Database::Apply(const Change& change) {
+  using Kind = Change::Kind;
+  // A process that was taken for dead may still have said something before it learnt so.
+  if (gone_.contains(change.process) && change.kind != Kind::Gone) throw kFailed;
+  const ConnectionKey key{change.process, change.session};
+  std::vector<Location> locations;
+  std::vector<Write> writes;
+  locations.reserve(change.items.size());
+  writes.reserve(change.items.size());
+  for (const auto& [path, value] : change.items)
+    writes.push_back({locations.emplace_back(Locate(path)), value});
+  switch (change.kind) {
+    case Kind::Write:
+      Require(!writes.empty(), kInvalid);
+      ApplyChecked(change.user, writes);
+      return Json();
+    case Kind::Swap: Require(writes.size() == 1, kInvalid); return ApplySwap(change, writes.front());
+    case Kind::Remove:
+      for (const Write& write : writes) ApplyInMemory("", {&write, 1});
+      return Json();
+    case Kind::Watched:
+      for (const auto& [path, value] : change.items) access_.Watched(path);
+      return Json();
+    case Kind::Hello: ApplyHello(change); return Json();
+    case Kind::Account:
+      if (const auto known = known_.find(key); known != known_.end()) known->second.account = change.user;
+      return Json();
+    case Kind::Keep:
+      Require(writes.size() == 1, kInvalid);
+      ApplyKeep(key, change.user, writes.front());
+      return Json();
+    case Kind::Cancel:
+      if (const auto known = known_.find(key); known != known_.end()) {
+        for (const auto& [path, value] : change.items) known->second.values.erase(path);
+      }
+      return Json();
+    case Kind::Disconnect: End(key, change.user); return Json();
+    case Kind::Gone: ApplyGone(change.session); return Json();
+    case Kind::SignOut: connections_.signOut(change.user); return Json();
+    case Kind::Stored:
+      // Its own process has told its listeners already.
+      if (change.process == order_->Process()) return Json();
+      if (!change.text.empty()) {
+        listeners_.NotifyBelow(change.text);
+      } else {
+        std::vector<const Location*> written;
+        for (const Location& location : locations) written.push_back(&location);
+        if (!written.empty()) listeners_.Notify(written);
+      }
+      return Json();
+    default: throw kInvalid;
+  }
+}
+
+void Database::ApplyChecked(const std::string& user, std::span<const Write> writes) {
+  for (const auto& [location, value] : writes) {
+    Require(!location.Stored(), kInvalid);
+    Require(access_.MayWrite(location, user, value), kDenied);
+    Require(access_.HasSpaceFor(location, user, value), kOverLimit);
+  }
+  ApplyInMemory(user, writes);
+}
+
+void Database::ApplyInMemory(const std::string& user, std::span<const Write> writes) {
+  std::vector<const Location*> written;
+  for (const Write& write : writes) {
+    if (ApplyOne(user, write)) written.push_back(&write.location);
   }
   listeners_.Notify(written);
 }
@@ -159,19 +341,142 @@ bool Database::ApplyOne(const std::string& user, const Write& write) {
   return true;
 }
 
-/// An account keeps its number for good, so asking again uses none up and breaks nobody's friend list.
-void Database::GiveUserNumber(const Location& id) {
-  Location index;
-  sql_.Atomically([&] {
-    const char* lookUp = "SELECT number FROM user_numbers WHERE account = $1";
-    if (sql_.Integer(lookUp, id.owner) == 0)
-      sql_.Run("INSERT INTO user_numbers (account) VALUES ($1)", id.owner);
-    const std::int64_t number = sql_.Integer(lookUp, id.owner);
-    index = Locate("Users/Userlist/" + std::to_string(number));
-    tree_.Put(index, id.owner);
-    tree_.Put(id, number);
+Json Database::ApplySwap(const Change& change, const Write& write) {
+  Require(access_.MayRead(write.location, change.user), kDenied);
+  const Json expected = Json::parse(change.text, nullptr, false);
+  const bool unchanged = tree_.Get(write.location) == expected;
+  if (unchanged) ApplyChecked(change.user, {&write, 1});
+  return {{"swapped", unchanged}, {"value", tree_.Get(write.location)}};
+}
+
+void Database::ApplyKeep(const ConnectionKey& key, const std::string& user, const Write& write) {
+  Connection& connection = known_[key];
+  connection.account = user;
+  auto& values = connection.values;
+  const std::string& path = write.location.path;
+  // Those for rooms that have gone since, or of an account that has signed out here, can never be written.
+  std::erase_if(values, [&](const auto& old) {
+    return old.first == path || old.second.user != user ||
+           !access_.MayWrite(Locate(old.first), old.second.user, old.second.value);
   });
-  for (const Location* written : {&std::as_const(index), &id}) listeners_.Notify({&written, 1});
+  Require(values.size() < kMaxDisconnectValues, kOverLimit);
+  // The path is free now, so the value is made in place and never assigned over another.
+  values.emplace(path, DisconnectValue{user, write.value});
+}
+
+void Database::End(const ConnectionKey& key, const std::string& account) {
+  auto found = known_.extract(key);
+  if (!found) return;
+  const Connection& connection = found.mapped();
+  if (const auto named = byInstance_.find(connection.instance);
+      named != byInstance_.end() && named->second == key)
+    byInstance_.erase(named);
+  for (const auto& [path, planned] : connection.values) {
+    // Only while the connection still speaks for the account that asked for it.
+    if (planned.user != account) continue;
+    const Location location = Locate(path);
+    const std::array write{Write{location, planned.value}};
+    if (access_.MayWrite(location, planned.user, planned.value)) ApplyInMemory(planned.user, write);
+  }
+}
+
+void Database::ApplyHello(const Change& change) {
+  const ConnectionKey key{change.process, change.session};
+  std::optional<ConnectionKey> earlier;
+  if (const auto named = byInstance_.find(change.text); named != byInstance_.end() && named->second != key)
+    earlier = named->second;
+  // The game's last connection may not look dead yet. Its on-disconnect values must be written now, or
+  // they would later undo what this connection writes.
+  if (earlier) End(*earlier, known_[*earlier].account);
+  known_[key].instance = change.text;
+  byInstance_[change.text] = key;
+  if (!earlier || earlier->first != order_->Process()) return;
+  if (Session* session = connections_.find(earlier->second)) connections_.expel(*session);
+}
+
+void Database::ApplyGone(std::int64_t process) {
+  if (process == order_->Process()) return connections_.expelAll();
+  gone_.insert(process);
+  std::vector<ConnectionKey> ended;
+  for (const auto& [key, connection] : known_) {
+    if (key.first == process) ended.push_back(key);
+  }
+  for (const ConnectionKey& key : ended) End(key, known_[key].account);
+}
+
+void Database::Tell(Change change) {
+  try {
+    order_->Publish(std::move(change));
+  } catch (const Refusal&) {
+    // Refused alike everywhere, or not to be sent while this process is out of step.
+  } catch (const std::exception& error) {
+    log::Error("A change could not be made: {}", error.what());
+  }
+}
+
+Change Database::Made(Change::Kind kind, const Session& session) const {
+  Change change{kind};
+  change.session = session.id;
+  return change;
+}
+
+std::string Database::CopyMemory() const {
+  std::string copy;
+  Change leaves{kLeaves};
+  for (const auto& [path, leaf] : tree_.Memory()) leaves.items.emplace_back(path, Json::parse(leaf));
+  copy += Encode(leaves);
+  access_.ForEachRoom([&](const std::string& path, const std::string& host, const std::string& guest) {
+    copy += Encode({kRoom, 0, 0, 0, host, guest, {{path, nullptr}}});
+  });
+  access_.ForEachEntry([&](const std::string& path, const std::string& room, const std::string& author) {
+    copy += Encode({kEntry, 0, 0, 0, author, room, {{path, nullptr}}});
+  });
+  for (const auto& [key, connection] : known_) {
+    Change known{kConnection, key.first, 0, key.second, connection.account, connection.instance, {}};
+    for (const auto& [path, planned] : connection.values)
+      known.items.emplace_back(path, Json::array({planned.user, planned.value}));
+    copy += Encode(known);
+  }
+  Change gone{kGone};
+  for (const std::int64_t process : gone_) gone.items.emplace_back(std::to_string(process), nullptr);
+  copy += Encode(gone);
+  return copy;
+}
+
+void Database::RestoreMemory(std::string_view copy) {
+  std::vector<Change> changes;
+  if (!Decode(copy, changes)) throw std::runtime_error("The copy of another process cannot be read");
+  Forget();
+  for (const Change& change : changes) {
+    if (change.kind == kLeaves) {
+      for (const auto& [path, leaf] : change.items) tree_.Restore(path, leaf.dump());
+    } else if (change.kind == kRoom && !change.items.empty()) {
+      access_.RestoreRoom(change.items.front().first, change.user, change.text);
+    } else if (change.kind == kEntry && !change.items.empty()) {
+      access_.RestoreEntry(change.items.front().first, change.text, change.user);
+    } else if (change.kind == kConnection) {
+      Connection& known = known_[{change.process, change.session}];
+      known.account = change.user;
+      known.instance = change.text;
+      if (!known.instance.empty()) byInstance_[known.instance] = {change.process, change.session};
+      for (const auto& [path, planned] : change.items) {
+        if (planned.is_array() && planned.size() == 2 && planned[0].is_string())
+          known.values.emplace(path, DisconnectValue{planned[0].get<std::string>(), planned[1]});
+      }
+    } else if (change.kind == kGone) {
+      for (const auto& [process, unused] : change.items) gone_.insert(std::stoll(process));
+    }
+  }
+  // Whoever listens here may have missed changes meanwhile.
+  listeners_.NotifyAll();
+}
+
+void Database::Forget() {
+  tree_.ClearMemory();
+  access_.Clear();
+  known_.clear();
+  byInstance_.clear();
+  gone_.clear();
 }
 
 }  // namespace tavomi::server

@@ -1,19 +1,44 @@
 #pragma once
 
+#include <unordered_set>
+
 #include "server/base/Options.h"
 #include "server/base/RateLimiter.h"
 #include "server/database/Listeners.h"
+#include "server/database/Order.h"
 
 namespace tavomi::server {
 
+/// What the database needs of the connections of its own process.
+struct Connections {
+  /// The connection of this process with the number; null when it has ended.
+  std::function<Session*(std::int64_t id)> find;
+  /// Ends a connection, which then no longer writes its on-disconnect values.
+  std::function<void(Session&)> expel;
+  /// Signs out every connection of the account here.
+  std::function<void(const std::string& account)> signOut;
+  /// Ends every connection, as this process has lost what it held.
+  std::function<void()> expelAll;
+};
+
 /// The "db." operations: reads, writes, listeners and on-disconnect values, and the giving of user numbers.
+///
+/// What lives in memory (rooms, presence, mailboxes, and what the connections leave behind) changes only
+/// through the `Order`, which every process that shares the storage applies alike.
 class Database {
  public:
-  Database(Routes& routes, Sql& sql, const Options& options);
+  Database(Routes& routes, Sql& sql, const Options& options, Workers& workers, Connections connections);
 
+  /// The connection speaks for the running game `instance`. Its earlier connection, on whichever process,
+  /// ends first, and its on-disconnect values are written before anything that this one writes.
+  Outcome Hello(const Session& session, const std::string& instance);
+  /// The account signed in on the connection has changed.
+  void AccountChanged(const Session& session);
   /// Drops the session's listeners and writes the on-disconnect values that the account signed in on it
   /// asked for.
   void Disconnect(const Session& session);
+  /// Signs the account out on every process.
+  void SignOutEverywhere(const std::string& account);
   /// Removes abandoned rooms, with their listings and invitations.
   void Sweep();
 
@@ -26,30 +51,64 @@ class Database {
     std::string user;
     Json value;
   };
+  /// A connection, on any process, as far as the memory knows it.
+  struct Connection {
+    std::string instance;
+    std::string account;
+    std::map<std::string, DisconnectValue> values;
+  };
+  using ConnectionKey = std::pair<std::int64_t, std::int64_t>;
 
   Json Get(const Request& request);
   Json First(const Request& request);
-  void Set(const Request& request);
-  void Update(const Request& request);
-  Json Swap(const Request& request);
+  Outcome Set(const Request& request);
+  Outcome Update(const Request& request);
+  Outcome Swap(const Request& request);
   void Listen(const Request& request);
   void Unlisten(const Request& request);
-  void SetOnDisconnect(const Request& request);
-  void CancelOnDisconnect(const Request& request);
+  Outcome SetOnDisconnect(const Request& request);
+  Outcome CancelOnDisconnect(const Request& request);
 
   /// Makes the writes, which are to children of one node, if the session may make them all.
-  void Submit(const Session& session, std::span<const Write> writes);
-  void Apply(const std::string& user, std::span<const Write> writes);
-  bool ApplyOne(const std::string& user, const Write& write);
+  Outcome Submit(const Session& session, std::span<const Write> writes);
+  Json SwapStored(const Session& session, const Location& location, const Json& expected, const Json& value);
+  /// Writes to stored nodes, in one transaction, and tells every process.
+  void Store(const std::string& user, std::span<const Write> writes);
+  std::vector<const Location*> StoreInTransaction(const std::string& user, std::span<const Write> writes);
   void GiveUserNumber(const Location& id);
+
+  Json Apply(const Change& change);
+  /// Checks that `user` may make all the writes, and makes them.
+  void ApplyChecked(const std::string& user, std::span<const Write> writes);
+  /// Makes the writes to nodes in memory, and tells of them.
+  void ApplyInMemory(const std::string& user, std::span<const Write> writes);
+  bool ApplyOne(const std::string& user, const Write& write);
+  Json ApplySwap(const Change& change, const Write& write);
+  void ApplyKeep(const ConnectionKey& key, const std::string& user, const Write& write);
+  /// Writes what the connection left behind while signed in as `account`, and forgets it.
+  void End(const ConnectionKey& key, const std::string& account);
+  void ApplyHello(const Change& change);
+  void ApplyGone(std::int64_t process);
+
+  /// Publishes a change that no request waits for.
+  void Tell(Change change);
+  Change Made(Change::Kind kind, const Session& session) const;
+  std::string CopyMemory() const;
+  void RestoreMemory(std::string_view copy);
+  void Forget();
 
   Sql& sql_;
   std::chrono::seconds abandonAfter_;
   RateLimiter suggestions_;
+  Connections connections_;
   Tree tree_{sql_};
   Access access_{tree_};
   Listeners listeners_{tree_, access_};
-  std::unordered_map<const Session*, std::map<std::string, DisconnectValue>> onDisconnect_;
+  std::map<ConnectionKey, Connection> known_;
+  std::unordered_map<std::string, ConnectionKey> byInstance_;
+  /// Processes that have died, whose late changes must not bring their connections back.
+  std::unordered_set<std::int64_t> gone_;
+  std::unique_ptr<Order> order_;
 };
 
 }  // namespace tavomi::server

@@ -49,6 +49,20 @@ void Listeners::Notify(std::span<const Location* const> written) {
   for (const Listener* listener : concerned) Tell(*listener);
 }
 
+void Listeners::NotifyBelow(std::string_view path) {
+  std::vector<const Listener*> concerned;
+  const auto [first, last] = byPath_.equal_range(path);
+  for (auto at = first; at != last; ++at) concerned.push_back(&at->second);
+  for (const auto& [childPath, listener] : Below(byPath_, path)) concerned.push_back(&listener);
+  for (const Listener* listener : concerned) Tell(*listener);
+}
+
+void Listeners::NotifyAll() {
+  std::vector<const Listener*> concerned;
+  for (const auto& [path, listener] : byPath_) concerned.push_back(&listener);
+  for (const Listener* listener : concerned) Tell(*listener);
+}
+
 void Listeners::Tell(const Listener& listener) {
   const Session& session = *listener.session;
   if (access_.MayRead(listener.location, session.account)) {

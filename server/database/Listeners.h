@@ -21,6 +21,10 @@ class Listeners {
 
   /// Sends one event to each listener on, above or below any of the `written` nodes.
   void Notify(std::span<const Location* const> written);
+  /// Sends an event to each listener on or below `path`.
+  void NotifyBelow(std::string_view path);
+  /// Sends an event to every listener.
+  void NotifyAll();
   bool AnyBelow(const std::string& path) const { return !Below(byPath_, path).empty(); }
 
  private:

@@ -46,6 +46,13 @@ class Tree {
   /// Removes the node and all below it. False when there was nothing.
   bool Erase(const Location& location);
 
+  /// The leaves that live in memory, as JSON text.
+  const std::map<std::string, std::string, std::less<>>& Memory() const { return memory_; }
+  void Restore(std::string path, std::string leaf) {
+    memory_.insert_or_assign(std::move(path), std::move(leaf));
+  }
+  void ClearMemory() { memory_.clear(); }
+
  private:
   std::string Leaf(const Location& location) const;
   Json Children(const Location& location) const;

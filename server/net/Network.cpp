@@ -2,6 +2,7 @@
 #include "server/net/Network.h"
 
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/posix/stream_descriptor.hpp>
 #include <boost/asio/signal_set.hpp>
 #include <boost/asio/thread_pool.hpp>
 #include <boost/beast/core.hpp>
@@ -366,6 +367,16 @@ class WorkerPools final : public Workers {
       work();
       asio::post(io, std::move(done));
     });
+  }
+
+  void WhenReadable(int descriptor, std::function<void()> readable) override {
+    // The socket is someone else's, so it is let go rather than closed.
+    auto watched = std::make_shared<asio::posix::stream_descriptor>(io_, descriptor);
+    watched->async_wait(asio::posix::stream_descriptor::wait_read,
+                        [watched, readable = std::move(readable)](error_code) {
+                          watched->release();
+                          readable();
+                        });
   }
 
  private:

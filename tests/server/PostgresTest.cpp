@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <thread>
 
 #include "server/Wire.h"
 #include "support/Postgres.h"
@@ -81,14 +82,10 @@ TEST(Copy, MovesEveryAccountIntoAnEmptyPostgresAndOnlyThere) {
   EXPECT_EQ(again.Call("scores.top", {{"board", "classic"}, {"rows", 5}})["own"]["score"], 1200);
 }
 
-TEST(Postgres, ServesOneProcessAndTakesNoPasswordOnTheCommandLine) {
+TEST(Postgres, TakesNoPasswordOnTheCommandLine) {
   if (!OnPostgres()) GTEST_SKIP() << "needs the PostgreSQL of ctest's cluster label";
   ServerProcess first;
-  Wire ann(first);
-  ann.SignUp();
-  EXPECT_THROW(ServerProcess({"--database", first.Database()}), std::runtime_error);
   EXPECT_THROW(ServerProcess({"--database", first.Database() + " password=secret"}), std::runtime_error);
-  EXPECT_EQ(ann.Call("account.get")["id"], ann.id);
 }
 
 TEST(Postgres, ProcessesOnOneDatabaseCountAttemptsTogether) {
@@ -125,38 +122,35 @@ TEST(Postgres, AServerOutlastsARestartOfPostgres) {
   EXPECT_THAT(write(), testing::AnyOf("ok", "failed"));
   EXPECT_EQ(write(), "ok");
   EXPECT_EQ(ann.Get(friends), Json({{"x", "1"}, {"y", "2"}}));
-  // It still holds the database as its own.
-  EXPECT_THROW(ServerProcess({"--database", server.Database()}), std::runtime_error);
 }
 
-TEST(Postgres, AServerWhoseDatabaseWasTakenWhilePostgresWasAwayFailsAtOnceUntilItIsFree) {
+TEST(Postgres, ProcessesKeepInStepOverARestartOfPostgres) {
   if (!OnPostgres()) GTEST_SKIP() << "needs the PostgreSQL of ctest's cluster label";
   Postgres own;
-  ServerProcess server({"--database", own.NewDatabase()});
-  Wire ann(server);
-  const std::string friends = Profile(ann.SignUp()) + "/friends";
-  // Takes the claim as a second server would that starts before the first one has come back; the
-  // first one's sweep may come back first, and then PostgreSQL goes away once more.
-  std::unique_ptr<PostgresLink> other;
-  for (int tries = 0; !other; ++tries) {
-    ASSERT_LT(tries, 5);
-    own.Restart();
-    other = std::make_unique<PostgresLink>(server.Database());
-    if (other->Run("SELECT pg_try_advisory_lock(7454)") != "t") other.reset();
-  }
+  const std::string database = own.NewDatabase();
+  ServerProcess first({"--database", database});
+  ServerProcess second({"--database", database});
+  Wire ann(first);
+  Wire bob(second);
+  const std::string presence = Profile(ann.SignUp()) + "/presence";
+  bob.SignUp();
+  EXPECT_EQ(bob.Listen(presence), "Offline");
+  ann.Set(presence, "Online");
+  EXPECT_EQ(bob.NextEvent()["value"], "Online");
 
-  const auto write = [&] { return ann.Try("db.set", {{"path", friends + "/y"}, {"value", "2"}}); };
-  const auto started = std::chrono::steady_clock::now();
-  EXPECT_EQ(write(), "failed");
-  EXPECT_EQ(write(), "failed");
-  // Waiting for the claim would hold up every player of the process, for five seconds each time.
-  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(4));
-  // Let go at once: a closed connection's backend ends, and with it the claim, only a moment later.
-  EXPECT_EQ(other->Run("SELECT pg_advisory_unlock(7454)"), "t");
-  other.reset();
-  EXPECT_EQ(write(), "ok");
-  EXPECT_EQ(ann.Get(friends), Json({{"y", "2"}}));
-  EXPECT_THROW(ServerProcess({"--database", server.Database()}), std::runtime_error);
+  own.Restart();
+  // Both keep their players: the writes that find PostgreSQL away fail, and then go through to the other.
+  for (int tries = 0; ann.Try("db.set", {{"path", presence}, {"value", "Offline"}}) != "ok"; ++tries) {
+    ASSERT_LT(tries, 100);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  Json event;
+  do {
+    event = bob.NextEvent();
+  } while (!event.is_null() && event["value"] != "Offline");
+  EXPECT_EQ(event["value"], "Offline");
+  EXPECT_EQ(bob.Get(presence), "Offline");
+  EXPECT_EQ(ann.Get(presence), "Offline");
 }
 
 }  // namespace
