@@ -175,11 +175,14 @@ void Database::Sweep() {
 
 Outcome Database::Submit(const Session& session, std::span<const Write> writes) {
   if (!writes.front().location.Stored()) {
-    // Where other processes take part, what is refused anyway need not travel to them all.
-    if (order_->Shared()) {
-      for (const auto& [location, value] : writes)
-        Require(access_.MayWrite(location, session.account, value), kDenied);
+    // On its own, a process needs no change to travel: this is the relay of every match.
+    if (!order_->Shared()) {
+      ApplyChecked(session.account, writes);
+      return Json();
     }
+    // What is refused anyway need not travel to every process.
+    for (const auto& [location, value] : writes)
+      Require(access_.MayWrite(location, session.account, value), kDenied);
     Change change = Made(Change::Kind::Write, session);
     change.user = session.account;
     for (const auto& [location, value] : writes) change.items.emplace_back(location.path, value);
