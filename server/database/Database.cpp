@@ -398,8 +398,9 @@ void Database::ApplyHello(const Change& change) {
 }
 
 void Database::ApplyGone(std::int64_t process) {
-  if (process == order_->Process()) return connections_.expelAll();
+  // Whatever it says from now on is refused, here as everywhere, until it has joined again as another.
   gone_.insert(process);
+  if (process == order_->Process()) return connections_.expelAll();
   std::vector<ConnectionKey> ended;
   for (const auto& [key, connection] : known_) {
     if (key.first == process) ended.push_back(key);

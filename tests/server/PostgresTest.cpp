@@ -153,5 +153,26 @@ TEST(Postgres, ProcessesKeepInStepOverARestartOfPostgres) {
   EXPECT_EQ(ann.Get(presence), "Offline");
 }
 
+TEST(Postgres, AMessageInPiecesCrossesProcessesWhole) {
+  if (!OnPostgres()) GTEST_SKIP() << "needs the PostgreSQL of ctest's cluster label";
+  const std::string database = Postgres::Shared().NewDatabase();
+  ServerProcess first({"--database", database});
+  ServerProcess second({"--database", database});
+  Wire host(first);
+  Wire guest(second);
+  host.SignUp().HostRoom("Versus/Rooms/long");
+  guest.SignUp().Set("Versus/Rooms/long/Users/Client", guest.id);
+  const std::string mailbox = "Versus/Rooms/long/Messages/HostMessages";
+  EXPECT_EQ(guest.Listen(mailbox), nullptr);
+  // Longer than one notification holds, so that it is cut, and in letters of two bytes, of which a cut at
+  // the wrong byte would make a text that PostgreSQL refuses.
+  for (const std::string& padding : {"", "x"}) {
+    std::string message = padding;
+    for (int i = 0; i < 3990; ++i) message += "\u0436";
+    host.Set(mailbox, message);
+    EXPECT_EQ(guest.NextEvent()["value"], message);
+  }
+}
+
 }  // namespace
 }  // namespace tavomi::test
