@@ -54,16 +54,27 @@ Database::Database(Routes& routes, Sql& sql, const Options& options, Workers& wo
   }
 }
 
-Json Database::Get(const Request& request) {
-  const Location location = Addressed(request);
-  Require(access_.MayRead(location, request.session.account), kDenied);
-  return tree_.Get(location);
+Outcome Database::Get(const Request& request) { return ReadInTurn(request, Addressed(request), false); }
+
+Outcome Database::First(const Request& request) { return ReadInTurn(request, Addressed(request), true); }
+
+Outcome Database::ReadInTurn(const Request& request, const Location& location, bool first) {
+  // Another process may have answered a write that this one has yet to apply.
+  if (!order_->Shared() || location.Stored()) return Read(location, request.session.account, first);
+  Change change = Made(Change::Kind::Read, request.session);
+  change.user = request.session.account;
+  if (first) change.text = "first";
+  change.items.emplace_back(location.path, nullptr);
+  return order_->Publish(std::move(change));
 }
 
-Json Database::First(const Request& request) {
-  const Location location = Addressed(request);
-  Require(location.node == Node::Listings && !request.session.account.empty(), kDenied);
-  return tree_.FirstChild(location);
+Json Database::Read(const Location& location, const std::string& user, bool first) const {
+  if (first) {
+    Require(location.node == Node::Listings && !user.empty(), kDenied);
+    return tree_.FirstChild(location);
+  }
+  Require(access_.MayRead(location, user), kDenied);
+  return tree_.Get(location);
 }
 
 Outcome Database::Set(const Request& request) {
@@ -87,10 +98,12 @@ Outcome Database::Update(const Request& request) {
 
 Outcome Database::Swap(const Request& request) {
   const Location location = Addressed(request);
-  Require(access_.MayRead(location, request.session.account), kDenied);
   const Json& expected = request.Value("expected");
   const Json& value = OrAbsent(request.Value("value"));
-  if (location.Stored()) return SwapStored(request.session, location, expected, value);
+  if (location.Stored()) {
+    Require(access_.MayRead(location, request.session.account), kDenied);
+    return SwapStored(request.session, location, expected, value);
+  }
   Change change = Made(Change::Kind::Swap, request.session);
   change.user = request.session.account;
   change.text = expected.dump();
@@ -111,7 +124,7 @@ Outcome Database::SetOnDisconnect(const Request& request) {
   const Json& value = request.Value("value");
   const bool suits =
       location.node == Node::Presence || location.node == Node::HostSlot || location.node == Node::ClientSlot;
-  Require(suits && access_.MayWrite(location, request.Account(), value), kDenied);
+  Require(suits, kDenied);
   Change change = Made(Change::Kind::Keep, request.session);
   change.user = request.Account();
   change.items.emplace_back(location.path, value);
@@ -180,9 +193,8 @@ Outcome Database::Submit(const Session& session, std::span<const Write> writes) 
       ApplyChecked(session.account, writes);
       return Json();
     }
-    // What is refused anyway need not travel to every process.
-    for (const auto& [location, value] : writes)
-      Require(access_.MayWrite(location, session.account, value), kDenied);
+    // The rights are those of the moment when the write takes its turn, which this process may not have
+    // reached yet: it checks them then, as every process does.
     Change change = Made(Change::Kind::Write, session);
     change.user = session.account;
     for (const auto& [location, value] : writes) change.items.emplace_back(location.path, value);
@@ -300,6 +312,11 @@ Json Database::Apply(const Change& change) {
     case Kind::Disconnect: End(key, change.user); return Json();
     case Kind::Gone: ApplyGone(change.session); return Json();
     case Kind::SignOut: connections_.signOut(change.user); return Json();
+    case Kind::Read:
+      Require(writes.size() == 1, kInvalid);
+      // Only the process that asks has someone to answer.
+      if (change.process != order_->Process()) return Json();
+      return Read(writes.front().location, change.user, change.text == "first");
     case Kind::Stored:
       // Its own process has told its listeners already.
       if (change.process == order_->Process()) return Json();
@@ -353,6 +370,7 @@ Json Database::ApplySwap(const Change& change, const Write& write) {
 }
 
 void Database::ApplyKeep(const ConnectionKey& key, const std::string& user, const Write& write) {
+  Require(access_.MayWrite(write.location, user, write.value), kDenied);
   Connection& connection = known_[key];
   connection.account = user;
   auto& values = connection.values;

@@ -59,8 +59,8 @@ class Database {
   };
   using ConnectionKey = std::pair<std::int64_t, std::int64_t>;
 
-  Json Get(const Request& request);
-  Json First(const Request& request);
+  Outcome Get(const Request& request);
+  Outcome First(const Request& request);
   Outcome Set(const Request& request);
   Outcome Update(const Request& request);
   Outcome Swap(const Request& request);
@@ -84,6 +84,9 @@ class Database {
   void ApplyInMemory(const std::string& user, std::span<const Write> writes);
   bool ApplyOne(const std::string& user, const Write& write);
   Json ApplySwap(const Change& change, const Write& write);
+  Json Read(const Location& location, const std::string& user, bool first) const;
+  /// A read of what lives in memory, in its turn among the changes of every process.
+  Outcome ReadInTurn(const Request& request, const Location& location, bool first);
   void ApplyKeep(const ConnectionKey& key, const std::string& user, const Write& write);
   /// Writes what the connection left behind while signed in as `account`, and forgets it.
   void End(const ConnectionKey& key, const std::string& account);

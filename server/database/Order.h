@@ -47,6 +47,9 @@ struct Change {
     Join = 'j',
     /// The copy for the process `session` is in the table of copies.
     Copied = 'y',
+    /// `items[0]` is read as `user` by the process that asks, or its first child where `text` is "first",
+    /// once it has applied every change that came before: those that another process has answered already.
+    Read = 'q',
   };
 
   Kind kind = Kind::Write;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "server/Wire.h"
+#include "support/Cluster.h"
 
 namespace tavomi::test {
 namespace {
@@ -36,8 +37,10 @@ class Access : public testing::Test {
     slots = {{"Host", host.id}, {"Client", ""}};
   }
 
-  ServerProcess server;
-  Wire host{server}, guest{server}, other{server}, nobody{server};
+  // Where there are several processes, each player of a story is on another one, and what one of them is
+  // allowed to do must be allowed on all.
+  Cluster servers;
+  Wire host{servers[0]}, guest{servers[1]}, other{servers[2]}, nobody{servers[0]};
   std::string profile;
   Json slots;
 };

@@ -2,11 +2,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <list>
 #include <thread>
 
 #include "server/Wire.h"
+#include "support/Cluster.h"
+#include "support/Postgres.h"
 
 namespace tavomi::test {
 namespace {
@@ -21,6 +24,21 @@ std::string PresenceOf(const Wire& user) { return "Users/UserProfiles/" + user.i
 void GoOnline(Wire& user) {
   user.Call("db.onDisconnect", {{"path", PresenceOf(user)}, {"value", "Offline"}});
   user.Set(PresenceOf(user), "Online");
+}
+
+/// How long the servers wait for a client that has gone quiet, or for a process that has.
+constexpr int kSilenceSeconds = 4;
+/// What a busy machine may add to that before the values that a connection leaves behind are written.
+constexpr auto kSilenceSlack = std::chrono::seconds(3);
+
+/// Waits for the listener's event that gives `value`, and tells how long that took since `since`.
+std::chrono::steady_clock::duration AwaitValue(Wire& listener, const Json& value,
+                                               std::chrono::steady_clock::time_point since) {
+  for (Json event; !(event = listener.NextEvent()).is_null();) {
+    if (event["value"] == value) return std::chrono::steady_clock::now() - since;
+  }
+  ADD_FAILURE() << "the connection ended before the value " << value << " came";
+  return {};
 }
 
 void Meet(Wire& host, Wire& guest) {
@@ -40,34 +58,61 @@ TEST(Server, TellsTheTimeAndStopsCleanly) {
 }
 
 TEST(Server, OneOfFiftySimultaneousClaimsWins) {
-  ServerProcess server;
-  Wire host(server);
-  host.SignUp().HostRoom(kRoom);
-  std::list<Wire> rivals;
-  for (int i = 0; i < 50; ++i) rivals.emplace_back(server).SignUp();
-  server.Freeze();
-  for (Wire& rival : rivals) {
-    rival.Send("db.swap", {{"path", kRoom + "/Users/Client"}, {"expected", ""}, {"value", rival.id}});
-  }
-  server.Thaw();
+  for (const bool balanced : {false, true}) {
+    SCOPED_TRACE(balanced ? "through a balancer" : "straight to the servers");
+    Cluster servers({.balanced = balanced});
+    // The balancer, too, hands the servers one connection each in turn.
+    const auto port = [&] { return balanced ? servers.BalancerPort() : servers.Next().Port(); };
+    const std::string slot = kRoom + "/Users/Client";
+    Wire host(port());
+    host.SignUp().HostRoom(kRoom);
+    std::list<Wire> watchers;
+    for (int i = 0; i < servers.Size(); ++i)
+      EXPECT_EQ(watchers.emplace_back(port()).SignUp().Listen(slot), "");
+    std::list<Wire> rivals;
+    for (int i = 0; i < 50; ++i) rivals.emplace_back(port()).SignUp();
+    for (int i = 0; i < servers.Size(); ++i) servers[i].Freeze();
+    for (Wire& rival : rivals) rival.Send("db.swap", {{"path", slot}, {"expected", ""}, {"value", rival.id}});
+    for (int i = 0; i < servers.Size(); ++i) servers[i].Thaw();
 
-  std::vector<Json> results;
-  for (Wire& rival : rivals) results.push_back(rival.Answer()["result"]);
-  const Json winner = host.Get(kRoom + "/Users/Client");
-  EXPECT_EQ(std::ranges::count(results, Json{{"swapped", true}, {"value", winner}}), 1);
-  EXPECT_EQ(std::ranges::count(results, Json{{"swapped", false}, {"value", winner}}), 49);
+    std::vector<Json> results;
+    for (Wire& rival : rivals) results.push_back(rival.Answer()["result"]);
+    const Json winner = host.Get(slot);
+    EXPECT_EQ(std::ranges::count(results, Json{{"swapped", true}, {"value", winner}}), 1);
+    EXPECT_EQ(std::ranges::count(results, Json{{"swapped", false}, {"value", winner}}), 49);
+    // Every process heard of the winner, and of nobody else before the winner leaves.
+    const auto won = std::ranges::find(rivals, winner.get<std::string>(), &Wire::id);
+    ASSERT_NE(won, rivals.end());
+    won->Set(slot, "d");
+    for (Wire& watcher : watchers) {
+      EXPECT_EQ(watcher.NextEvent()["value"], winner);
+      EXPECT_EQ(watcher.NextEvent()["value"], "d");
+    }
+  }
 }
 
 TEST(Server, EveryWriteArrivesInOrderEvenAnEqualOne) {
-  ServerProcess server;
-  Wire host(server), guest(server);
+  // The players are on two processes where there are several, and both write at once: the host sends
+  // without waiting, the guest as fast as it is answered.
+  Cluster servers;
+  Wire host(servers[0]), guest(servers[1]);
   Meet(host, guest);
-  for (int i = 0; i < 1000; ++i) host.Send("db.set", {{"path", kHostMailbox}, {"value", {"S", i / 2}}});
+  host.Listen(kRoom + "/Messages/ClientMessages");
+  constexpr int kCount = 1000;
+  std::thread hostWrites([&] {
+    for (int i = 0; i < kCount; ++i) host.Send("db.set", {{"path", kHostMailbox}, {"value", {"S", i / 2}}});
+    for (int i = 0; i < kCount; ++i) EXPECT_FALSE(host.Answer().contains("error"));
+  });
+  for (int i = 0; i < kCount; ++i) guest.Set(kRoom + "/Messages/ClientMessages", {"C", i / 2});
+  hostWrites.join();
   host.Send("db.set", {{"path", kRoom}});
-  for (int i = 0; i < 1000; ++i) ASSERT_EQ(guest.NextEvent()["value"], Json({"S", i / 2}));
-  const Json removal = guest.NextEvent();
-  EXPECT_EQ(removal["event"], "value");
-  EXPECT_EQ(removal["value"], nullptr);
+  for (int i = 0; i < kCount; ++i) ASSERT_EQ(guest.NextEvent()["value"], Json({"S", i / 2}));
+  for (int i = 0; i < kCount; ++i) ASSERT_EQ(host.NextEvent()["value"], Json({"C", i / 2}));
+  for (Wire* player : {&guest, &host}) {
+    const Json removal = player->NextEvent();
+    EXPECT_EQ(removal["event"], "value");
+    EXPECT_EQ(removal["value"], nullptr);
+  }
 }
 
 TEST(Server, WritesDisconnectValuesOfAKilledClientUnlessCancelled) {
@@ -163,13 +208,18 @@ TEST(Server, SweepsRoomsThatNobodyWatches) {
 }
 
 TEST(Server, LosesNothingAcknowledgedOverRepeatedKills) {
-  ServerProcess server;
-  std::vector<std::function<void(Wire&)>> checks;
+  // Where there are several processes, each round kills the writer's, and another one reads.
+  Cluster servers({.arguments = {"--silence-seconds", std::to_string(kSilenceSeconds)}});
+  std::vector<std::function<void()>> checks;
   std::set<Json> numbers;
   for (int round = 1; round <= 8; ++round) {
+    ServerProcess& server = servers[round];
     Wire user(server);
     const std::string profile = "Users/UserProfiles/" + user.SignUp().id;
     GoOnline(user);
+    const std::string room = kRoom + std::to_string(round);
+    user.HostRoom(room);
+    user.Call("db.onDisconnect", {{"path", room + "/Users/Host"}, {"value", "d"}});
     user.Call("db.update", {{"path", profile + "/UserData"}, {"children", {{"id", 0}, {"Won", round}}}});
     const Json number = user.Get(profile + "/UserData/id");
     EXPECT_TRUE(number > 0 && numbers.insert(number).second) << number;
@@ -179,17 +229,33 @@ TEST(Server, LosesNothingAcknowledgedOverRepeatedKills) {
     user.Call("saves.commit", {{"name", "save"}, {"revision", 0}, {"description", ""}, {"data", "AQID"}});
     const std::string suggestion = "suggestions-v2/english/logged/no_date/k" + user.id;
     user.Set(suggestion, {"blorp"});
+    std::optional<Wire> watcher;
+    if (servers.Size() > 1) {
+      watcher.emplace(servers[round + 1]).SignUp();
+      EXPECT_EQ(watcher->Listen(profile + "/presence"), "Online");
+    }
 
     // The kill comes in the middle of a stream of writes.
     for (int i = 0; i < 100; ++i)
       user.Send("db.set", {{"path", profile + "/friends/f" + std::to_string(i)}, {"value", "0"}});
     int acknowledged = 0;
+    auto killed = std::chrono::steady_clock::now();
     for (; !user.Answer().contains("error"); ++acknowledged) {
-      if (acknowledged == round * 3) server.Kill();
+      if (acknowledged == round * 3) {
+        killed = std::chrono::steady_clock::now();
+        server.Kill();
+      }
+    }
+    if (watcher) {
+      // The others write what the killed process's connections left behind.
+      EXPECT_LT(AwaitValue(*watcher, "Offline", killed),
+                std::chrono::seconds(kSilenceSeconds) + kSilenceSlack);
+      EXPECT_EQ(watcher->Get(room + "/Users/Host"), "d");
     }
     server.Start();
 
-    checks.push_back([=, id = user.id, token = user.token](Wire& again) {
+    checks.push_back([=, &servers, id = user.id, token = user.token] {
+      Wire again(servers[round + 1]);
       again.Call("account.resume", {{"token", token}});
       again.Call("player.signIn", {{"code", code}});
       EXPECT_EQ(again.Get(profile + "/UserData"), Json({{"id", number}, {"Won", round}}));
@@ -203,8 +269,35 @@ TEST(Server, LosesNothingAcknowledgedOverRepeatedKills) {
       EXPECT_EQ(again.Try("db.set", {{"path", suggestion}, {"value", {"other"}}}), "denied");
     });
   }
-  Wire again(server);
-  for (const auto& check : checks) check(again);
+  for (const auto& check : checks) check();
+}
+
+TEST(Server, ThePlayerLeftWhenTheOthersProcessIsKilledPlaysOn) {
+  if (!OnPostgres()) GTEST_SKIP() << "needs the processes on the PostgreSQL of ctest's cluster label";
+  for (const bool hostKilled : {false, true}) {
+    SCOPED_TRACE(hostKilled ? "the host's process is killed" : "the guest's process is killed");
+    Cluster servers({.arguments = {"--silence-seconds", std::to_string(kSilenceSeconds)}});
+    Wire host(servers[0]), guest(servers[1]), third(servers[2]);
+    Meet(host, guest);
+    host.Call("db.onDisconnect", {{"path", kRoom + "/Users/Host"}, {"value", "d"}});
+    guest.Call("db.onDisconnect", {{"path", kRoom + "/Users/Client"}, {"value", "d"}});
+    Wire& left = hostKilled ? guest : host;
+    const Wire& gone = hostKilled ? host : guest;
+    EXPECT_EQ(left.Listen(kRoom + (hostKilled ? "/Users/Host" : "/Users/Client")), gone.id);
+
+    const auto killed = std::chrono::steady_clock::now();
+    servers[hostKilled ? 0 : 1].Kill();
+    EXPECT_LT(AwaitValue(left, "d", killed), std::chrono::seconds(kSilenceSeconds) + kSilenceSlack);
+    // At once, the one who is left hosts a room that another claims, and claims another's.
+    left.HostRoom("Versus/Rooms/again");
+    third.SignUp().HostRoom("Versus/Rooms/third");
+    const auto claim = [](Wire& claimer, const std::string& room) {
+      return claimer.Call("db.swap",
+                          {{"path", room + "/Users/Client"}, {"expected", ""}, {"value", claimer.id}});
+    };
+    EXPECT_EQ(claim(third, "Versus/Rooms/again"), Json({{"swapped", true}, {"value", third.id}}));
+    EXPECT_EQ(claim(left, "Versus/Rooms/third"), Json({{"swapped", true}, {"value", left.id}}));
+  }
 }
 
 TEST(Server, BadInputCostsOnlyItsSender) {
