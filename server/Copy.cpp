@@ -75,6 +75,7 @@ class Checksum {
 
 std::vector<std::string> RowOf(const Sql::Rows& found, const Table& table) {
   std::vector<std::string> row;
+  row.reserve(table.numbers.size());
   for (int column = 0; column < std::ssize(table.numbers); ++column) row.push_back(found.Text(column));
   return row;
 }

@@ -173,7 +173,7 @@ class Service::State {
     if (auto* awaited = std::get_if<Awaited>(&outcome)) {
       // Until the change has taken its turn, a read would not see it yet.
       reply.Pause(true);
-      return awaited->start([this, reply](Awaited::Finish finish) {
+      return awaited->start([this, reply](const Awaited::Finish& finish) {
         reply.Pause(false);
         Answer(reply, finish);
       });

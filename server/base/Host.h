@@ -17,9 +17,7 @@ class Workers {
   virtual void Run(Lane lane, std::function<void()> work, std::function<void()> done) = 0;
   /// Calls `readable` once on the I/O thread when the socket `descriptor` has something to read, or has
   /// failed.
-  virtual void WhenReadable(int descriptor, std::function<void()> readable) {
-    (void)descriptor;
-    (void)readable;
+  virtual void WhenReadable(int /*descriptor*/, const std::function<void()>& /*readable*/) {
     throw std::logic_error("This host cannot wait for a socket");
   }
 

@@ -324,6 +324,7 @@ Json Database::Apply(const Change& change) {
         listeners_.NotifyBelow(change.text);
       } else {
         std::vector<const Location*> written;
+        written.reserve(locations.size());
         for (const Location& location : locations) written.push_back(&location);
         if (!written.empty()) listeners_.Notify(written);
       }

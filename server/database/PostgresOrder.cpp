@@ -274,6 +274,7 @@ class SharedOrder final : public Order {
     }
     const auto chunks = Chunks(process_, ++batches_, batch);
     std::vector<const char*> values;
+    values.reserve(chunks.size());
     for (const std::string& chunk : chunks) values.push_back(chunk.c_str());
     PGconn* connection = connection_.get();
     if (PQsendQueryParams(connection, NotifyStatement(chunks.size()).c_str(), static_cast<int>(values.size()),

@@ -369,14 +369,13 @@ class WorkerPools final : public Workers {
     });
   }
 
-  void WhenReadable(int descriptor, std::function<void()> readable) override {
+  void WhenReadable(int descriptor, const std::function<void()>& readable) override {
     // The socket is someone else's, so it is let go rather than closed.
     auto watched = std::make_shared<asio::posix::stream_descriptor>(io_, descriptor);
-    watched->async_wait(asio::posix::stream_descriptor::wait_read,
-                        [watched, readable = std::move(readable)](error_code) {
-                          watched->release();
-                          readable();
-                        });
+    watched->async_wait(asio::posix::stream_descriptor::wait_read, [watched, readable](error_code) {
+      watched->release();
+      readable();
+    });
   }
 
  private:
