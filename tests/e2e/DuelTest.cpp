@@ -1,15 +1,20 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 #include "board/TrapQueue.h"
 #include "board/gameConstructor.h"
 #include "core/profile/DataControl.h"
 #include "core/text/LangManager.h"
 #include "e2e/Bot.h"
+#include "e2e/Hosts.h"
 #include "e2e/MatchFixture.h"
 #include "e2e/VersusPlayers.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/Image.h"
 #include "online/MultiplayerController.h"
+#include "support/Postgres.h"
 #include "support/ServerProcess.h"
 #include "versus/match/Duel.h"
 
@@ -67,7 +72,7 @@ void Lose(Player& loser, Player& winner) {
 /// Ann, whose game can be reached directly, and Bob, on the real server.
 class DuelTest : public testing::Test {
  protected:
-  DuelTest() {
+  explicit DuelTest(Hosting hosting = Hosting::Shared) : hosts(hosting) {
     ann.PlayAlongside(bob);
     for (Player* player : both) player->Do(fmt::format("set TotalScore {}", kCoins));
   }
@@ -109,13 +114,35 @@ class DuelTest : public testing::Test {
     for (const char* control : {"Pause", "Quit", "Quit"}) player.Tap(control);
   }
 
-  ServerProcess server;
-  Player ann{{.veteran = true, .server = server.Url()}};
-  Player bob{{.veteran = true, .seed = 2, .server = server.Url(), .ownProcess = true}};
+  Hosts hosts;
+  ServerProcess& server = hosts.Anns();
+  Player ann{{.veteran = true, .server = hosts.AnnsUrl()}};
+  Player bob{{.veteran = true, .seed = 2, .server = hosts.BobsUrl(), .ownProcess = true}};
   const std::array<Player*, 2> both{&ann, &bob};
 };
 
-TEST_F(DuelTest, BadgesAndBetAreSettledOnBothSidesAndAgainAfterARematch) {
+/// A duel whose games may reach different processes. Without the PostgreSQL of ctest's `cluster` label,
+/// one that needs it starts on one process, and skips.
+class HostedDuel : public DuelTest {
+ protected:
+  explicit HostedDuel(Hosting hosting)
+      : DuelTest(OnPostgres() ? hosting : Hosting::Shared), needsPostgres_(NeedsPostgres(hosting)) {}
+
+  void SetUp() override {
+    if (needsPostgres_ && !OnPostgres()) GTEST_SKIP() << "needs the PostgreSQL of ctest's cluster label";
+  }
+
+ private:
+  bool needsPostgres_;
+};
+
+/// The same duel whether the two games reach one process or two.
+class HostedDuelTest : public HostedDuel, public testing::WithParamInterface<Hosting> {
+ protected:
+  HostedDuelTest() : HostedDuel(GetParam()) {}
+};
+
+TEST_P(HostedDuelTest, BadgesAndBetAreSettledOnBothSidesAndAgainAfterARematch) {
   Meet("both");
   ann.Tap("Card5");
   for (Player* player : both) player->Tap("LoadoutDone");
@@ -157,6 +184,10 @@ TEST_F(DuelTest, BadgesAndBetAreSettledOnBothSidesAndAgainAfterARematch) {
   EXPECT_EQ(StandingOf(ann), (Standing{.coins = kCoins + 5 + loot, .lives = 2, .crowns = 1, .losses = 1}));
   EXPECT_EQ(StandingOf(bob), (Standing{.coins = kCoins - 5, .lives = 2, .crowns = 1, .losses = 1}));
 }
+
+// Those named "Cluster" run on PostgreSQL under the label `cluster`.
+INSTANTIATE_TEST_SUITE_P(, HostedDuelTest, testing::Values(Hosting::Shared));
+INSTANTIATE_TEST_SUITE_P(Cluster, HostedDuelTest, testing::Values(Hosting::Apart));
 
 TEST_F(DuelTest, APeekShowsTheOtherBoardAndEndsWithTheMatch) {
   Meet("plain");
@@ -342,6 +373,49 @@ TEST_P(MidMatchExitTest, TheOtherWinsTheStake) {
 
 INSTANTIATE_TEST_SUITE_P(, MidMatchExitTest,
                          testing::Values(Exit::Surrender, Exit::Minimise, Exit::Kill, Exit::Silence));
+
+/// Bob's process is killed mid-match, and his game reconnects by itself through the balancer, or his game is
+/// killed with it and started again; the first ends his old connection on the process that it reaches, the
+/// second leaves that to the process that takes his for dead.
+class KilledProcessTest : public HostedDuel, public testing::WithParamInterface<bool> {
+ protected:
+  KilledProcessTest() : HostedDuel(Hosting::Balanced) {}
+
+  static bool GameDiesToo() { return GetParam(); }
+};
+
+TEST_P(KilledProcessTest, IsTheOpponentsLostConnectionAndBothCanSearchAgainAtOnce) {
+  PlayForTen();
+  hosts.Bobs().Kill();
+  if (GameDiesToo()) bob.Kill();
+  // Game time would outrun the processes, so it passes no faster than the clock; Ann must hear of it
+  // from her process well before Bob's silence made her the winner.
+  float waited = 0;
+  for (; waited < 11 && !ann.Sees(GetText("GameOverVsP2LeftBtn")); waited += 0.1f) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ann.Step(0.1f);
+  }
+  ASSERT_TRUE(ann.Sees(GetText("GameOverVsP2LeftBtn"))) << "after " << waited << " s";
+  EXPECT_EQ(StandingOf(ann), (Standing{.coins = kCoins + 10, .crowns = 1}));
+  if (GameDiesToo()) {
+    bob.Restart();
+  } else {
+    // For him, his server was lost.
+    bob.WaitForScene(kLobby, 25);
+    EXPECT_EQ(StandingOf(bob), (Standing{.coins = kCoins - 10, .lives = 2, .quits = 1}));
+  }
+  ann.Step(4);
+  ann.Tap("Menu");
+  ann.WaitForScene(kLobby);
+
+  Meet("plain");
+  bob.WaitForScene(kMatch);
+  WaitForPlay();
+  Lose(ann);
+  EXPECT_EQ(StandingOf(bob).crowns, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cluster, KilledProcessTest, testing::Bool());
 
 TEST_F(DuelTest, WhoeverIsLeftAloneBeforeTheStartReturnsToTheLobbyAndPaysNothing) {
   const auto expectLobby = [&](const char* after) {
