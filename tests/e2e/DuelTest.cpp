@@ -87,6 +87,16 @@ class DuelTest : public testing::Test {
     ann.WaitForScene(kMatch, 60);
   }
 
+  /// As a player would: both sign up in the lobby and find each other by its quick match.
+  void MeetInLobby(GameVariation variation) {
+    for (const auto& [player, name] : {std::pair{&ann, "Ann"}, {&bob, "Bob"}}) {
+      EnterLobby(*player);
+      SignUp(*player, name);
+    }
+    test::Meet(ann, bob, variation);
+    AcceptEachOther(ann, bob);
+  }
+
   void WaitForPlay(float seconds = 20) { tavomi::test::WaitForPlay(ann, bob, seconds); }
 
   void PlayForTen() {
@@ -143,7 +153,7 @@ class HostedDuelTest : public HostedDuel, public testing::WithParamInterface<Hos
 };
 
 TEST_P(HostedDuelTest, BadgesAndBetAreSettledOnBothSidesAndAgainAfterARematch) {
-  Meet("both");
+  MeetInLobby(GameVariation::BetsAndBadges);
   ann.Tap("Card5");
   for (Player* player : both) player->Tap("LoadoutDone");
   Offer(ann, 4);
@@ -399,17 +409,25 @@ TEST_P(KilledProcessTest, IsTheOpponentsLostConnectionAndBothCanSearchAgainAtOnc
   EXPECT_EQ(StandingOf(ann), (Standing{.coins = kCoins + 10, .crowns = 1}));
   if (GameDiesToo()) {
     bob.Restart();
+    EnterLobby(bob);
   } else {
     // For him, his server was lost.
     bob.WaitForScene(kLobby, 25);
     EXPECT_EQ(StandingOf(bob), (Standing{.coins = kCoins - 10, .lives = 2, .quits = 1}));
+    bob.WaitForText("Something went wrong");
+    bob.Tap("StatusPopBtn");
+    // As after any match that his game lost to its connection, a search within 15 s fails, and has it
+    // connect afresh.
+    Search(bob, GameVariation::Plain);
+    bob.WaitForText("Something went wrong");
+    bob.Tap("StatusPopBtn");
   }
   ann.Step(4);
   ann.Tap("Menu");
   ann.WaitForScene(kLobby);
 
-  Meet("plain");
-  bob.WaitForScene(kMatch);
+  test::Meet(ann, bob, GameVariation::Plain);
+  AcceptEachOther(ann, bob);
   WaitForPlay();
   Lose(ann);
   EXPECT_EQ(StandingOf(bob).crowns, 1);

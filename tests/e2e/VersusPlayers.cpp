@@ -86,19 +86,23 @@ VersusPlayers::VersusPlayers(PlayerOptions annOptions, PlayerOptions bobOptions)
   ann.PlayAlongside(bob);
 }
 
-void VersusPlayers::Meet(GameVariation variation) {
-  Search(ann, variation);
-  Search(bob, variation);
-  WaitForCard(ann);
-  WaitForCard(bob);
+void Meet(Player& host, Player& guest, GameVariation variation) {
+  Search(host, variation);
+  Search(guest, variation);
+  WaitForCard(host);
+  WaitForCard(guest);
 }
 
-void VersusPlayers::AcceptEachOther() {
-  Accept(ann);
-  Accept(bob);
-  ann.WaitForScene("singleplayerGame");
-  bob.WaitForScene("singleplayerGame");
+void AcceptEachOther(Player& host, Player& guest) {
+  Accept(host);
+  Accept(guest);
+  host.WaitForScene("singleplayerGame");
+  guest.WaitForScene("singleplayerGame");
 }
+
+void VersusPlayers::Meet(GameVariation variation) { test::Meet(ann, bob, variation); }
+
+void VersusPlayers::AcceptEachOther() { test::AcceptEachOther(ann, bob); }
 
 void VersusPlayers::QuickMatch(GameVariation variation) {
   Meet(variation);

@@ -23,6 +23,10 @@ void SignUp(Player& player, const std::string& name);
 void Search(Player& player, GameVariation variation);
 /// Waits for the opponent's card and accepts.
 void Accept(Player& player);
+/// Both, signed in and in the lobby, search until they see each other's card; the first is the host.
+void Meet(Player& host, Player& guest, GameVariation variation);
+/// Both accept, and it returns when both have loaded the match scene.
+void AcceptEachOther(Player& host, Player& guest);
 
 /// Ann and Bob on a real server, both signed in and in the lobby; time passes for both. Ann runs in the
 /// test's own process.
