@@ -69,10 +69,11 @@ void Lose(Player& loser, Player& winner) {
   winner.Step(4);
 }
 
-/// Ann, whose game can be reached directly, and Bob, on the real server.
+/// Ann, whose game can be reached directly, and Bob, on the real server; with the PostgreSQL of ctest's
+/// `cluster` label, each on a process of their own.
 class DuelTest : public testing::Test {
  protected:
-  explicit DuelTest(Hosting hosting = Hosting::Shared) : hosts(hosting) {
+  explicit DuelTest(bool balanced = false) : hosts(balanced) {
     ann.PlayAlongside(bob);
     for (Player* player : both) player->Do(fmt::format("set TotalScore {}", kCoins));
   }
@@ -125,34 +126,12 @@ class DuelTest : public testing::Test {
   }
 
   Hosts hosts;
-  ServerProcess& server = hosts.Anns();
   Player ann{{.veteran = true, .server = hosts.AnnsUrl()}};
   Player bob{{.veteran = true, .seed = 2, .server = hosts.BobsUrl(), .ownProcess = true}};
   const std::array<Player*, 2> both{&ann, &bob};
 };
 
-/// A duel whose games may reach different processes. Without the PostgreSQL of ctest's `cluster` label,
-/// one that needs it starts on one process, and skips.
-class HostedDuel : public DuelTest {
- protected:
-  explicit HostedDuel(Hosting hosting)
-      : DuelTest(OnPostgres() ? hosting : Hosting::Shared), needsPostgres_(NeedsPostgres(hosting)) {}
-
-  void SetUp() override {
-    if (needsPostgres_ && !OnPostgres()) GTEST_SKIP() << "needs the PostgreSQL of ctest's cluster label";
-  }
-
- private:
-  bool needsPostgres_;
-};
-
-/// The same duel whether the two games reach one process or two.
-class HostedDuelTest : public HostedDuel, public testing::WithParamInterface<Hosting> {
- protected:
-  HostedDuelTest() : HostedDuel(GetParam()) {}
-};
-
-TEST_P(HostedDuelTest, BadgesAndBetAreSettledOnBothSidesAndAgainAfterARematch) {
+TEST_F(DuelTest, BadgesAndBetAreSettledOnBothSidesAndAgainAfterARematch) {
   MeetInLobby(GameVariation::BetsAndBadges);
   ann.Tap("Card5");
   for (Player* player : both) player->Tap("LoadoutDone");
@@ -194,10 +173,6 @@ TEST_P(HostedDuelTest, BadgesAndBetAreSettledOnBothSidesAndAgainAfterARematch) {
   EXPECT_EQ(StandingOf(ann), (Standing{.coins = kCoins + 5 + loot, .lives = 2, .crowns = 1, .losses = 1}));
   EXPECT_EQ(StandingOf(bob), (Standing{.coins = kCoins - 5, .lives = 2, .crowns = 1, .losses = 1}));
 }
-
-// Those named "Cluster" run on PostgreSQL under the label `cluster`.
-INSTANTIATE_TEST_SUITE_P(, HostedDuelTest, testing::Values(Hosting::Shared));
-INSTANTIATE_TEST_SUITE_P(Cluster, HostedDuelTest, testing::Values(Hosting::Apart));
 
 TEST_F(DuelTest, APeekShowsTheOtherBoardAndEndsWithTheMatch) {
   Meet("plain");
@@ -350,7 +325,7 @@ TEST_F(DuelTest, ALossIsSavedThoughTheWinnerNeverAnswers) {
 
 TEST_F(DuelTest, ALostServerSendsBothToTheLobby) {
   PlayForTen();
-  server.Kill();
+  hosts.KillAll();
   for (Player* player : both) {
     player->WaitForScene(kLobby, 25);
     EXPECT_EQ(StandingOf(*player), (Standing{.coins = kCoins - 10, .lives = 2, .quits = 1}));
@@ -387,9 +362,13 @@ INSTANTIATE_TEST_SUITE_P(, MidMatchExitTest,
 /// Bob's process is killed mid-match, and his game reconnects by itself through the balancer, or his game is
 /// killed with it and started again; the first ends his old connection on the process that it reaches, the
 /// second leaves that to the process that takes his for dead.
-class KilledProcessTest : public HostedDuel, public testing::WithParamInterface<bool> {
+class KilledProcessTest : public DuelTest, public testing::WithParamInterface<bool> {
  protected:
-  KilledProcessTest() : HostedDuel(Hosting::Balanced) {}
+  KilledProcessTest() : DuelTest(/*balanced=*/OnPostgres()) {}
+
+  void SetUp() override {
+    if (!OnPostgres()) GTEST_SKIP() << "needs the processes of ctest's cluster label";
+  }
 
   static bool GameDiesToo() { return GetParam(); }
 };
@@ -433,7 +412,7 @@ TEST_P(KilledProcessTest, IsTheOpponentsLostConnectionAndBothCanSearchAgainAtOnc
   EXPECT_EQ(StandingOf(bob).crowns, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cluster, KilledProcessTest, testing::Bool());
+INSTANTIATE_TEST_SUITE_P(, KilledProcessTest, testing::Bool());
 
 TEST_F(DuelTest, WhoeverIsLeftAloneBeforeTheStartReturnsToTheLobbyAndPaysNothing) {
   const auto expectLobby = [&](const char* after) {
@@ -463,7 +442,7 @@ TEST_F(DuelTest, WhoeverIsLeftAloneBeforeTheStartReturnsToTheLobbyAndPaysNothing
   Meet("both");
   for (Player* player : both) player->Tap("LoadoutDone");
   ann.WaitFor("BetConfirm");
-  server.Kill();
+  hosts.KillAll();
   for (Player* player : both) player->Tap("BetConfirm");
   expectLobby("a lost server");
 }

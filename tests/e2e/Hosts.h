@@ -1,46 +1,32 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
-#include "support/Haproxy.h"
-#include "support/ServerProcess.h"
+#include "support/Cluster.h"
 
 namespace tavomi::test {
 
-/// How Ann's and Bob's games reach the server.
-enum class Hosting {
-  /// Both the same process.
-  Shared,
-  /// Each a process of its own, the two on one PostgreSQL.
-  Apart,
-  /// As `Apart`, but Bob through a balancer, which sends him on to a third process on the same PostgreSQL
-  /// once his own has gone. Each process takes a client, or another process, for gone after a few seconds
-  /// of silence.
-  Balanced,
-};
-
-/// Whether processes must share the PostgreSQL of ctest's `cluster` label.
-constexpr bool NeedsPostgres(Hosting hosting) { return hosting != Hosting::Shared; }
-
-/// The real servers of a test with two players.
+/// Ann's and Bob's ways to the servers of a `Cluster`: different processes wherever it has several.
 class Hosts {
  public:
-  explicit Hosts(Hosting hosting);
+  /// With `balanced`, which needs several processes, each game goes through a balancer of its own to the
+  /// first process behind it that is up: Ann's to hers, Bob's to his and then to the third. There the
+  /// processes take a client, or another process, for gone after a few seconds of silence.
+  explicit Hosts(bool balanced = false);
 
-  /// Ann's process, and the one that Bob reaches first.
-  ServerProcess& Anns() { return *processes_.front(); }
-  ServerProcess& Bobs() { return *processes_.at(processes_.size() > 1 ? 1 : 0); }
-  /// The one that a balanced Bob reaches once his own has gone.
-  ServerProcess& Spare() { return *processes_.at(2); }
-  std::string AnnsUrl() { return Anns().Url(); }
-  std::string BobsUrl() { return balancer_ ? balancer_->Url() : Bobs().Url(); }
+  ServerProcess& Anns() { return servers_[0]; }
+  ServerProcess& Bobs() { return servers_[1]; }
+  std::string AnnsUrl() { return annsBalancer_ ? annsBalancer_->Url() : Anns().Url(); }
+  std::string BobsUrl() { return bobsBalancer_ ? bobsBalancer_->Url() : Bobs().Url(); }
+  /// As `kill -9` of every process: the service is gone.
+  void KillAll() {
+    for (int i = 0; i < servers_.Size(); ++i) servers_[i].Kill();
+  }
 
  private:
-  std::vector<std::unique_ptr<ServerProcess>> processes_;
-  std::optional<Haproxy> balancer_;
+  Cluster servers_;
+  std::optional<Haproxy> annsBalancer_, bobsBalancer_;
 };
 
 }  // namespace tavomi::test
