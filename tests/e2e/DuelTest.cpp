@@ -13,6 +13,7 @@
 #include "e2e/VersusPlayers.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/Image.h"
+#include "online/BackendManager.h"
 #include "online/MultiplayerController.h"
 #include "support/Postgres.h"
 #include "support/ServerProcess.h"
@@ -359,60 +360,69 @@ TEST_P(MidMatchExitTest, TheOtherWinsTheStake) {
 INSTANTIATE_TEST_SUITE_P(, MidMatchExitTest,
                          testing::Values(Exit::Surrender, Exit::Minimise, Exit::Kill, Exit::Silence));
 
-/// Bob's process is killed mid-match, and his game reconnects by itself through the balancer, or his game is
-/// killed with it and started again; the first ends his old connection on the process that it reaches, the
-/// second leaves that to the process that takes his for dead.
-class KilledProcessTest : public DuelTest, public testing::WithParamInterface<bool> {
+enum class Killed { AnnsProcess, BobsProcessAndGame };
+
+/// A process that holds a player dies mid-match. Ann's game reconnects by itself through her balancer, and
+/// ends her old connection on the process that it reaches; Bob's game dies too and is started again, which
+/// leaves that to the processes that take his for dead.
+class KilledProcessTest : public DuelTest, public testing::WithParamInterface<Killed> {
  protected:
   KilledProcessTest() : DuelTest(/*balanced=*/OnPostgres()) {}
 
   void SetUp() override {
     if (!OnPostgres()) GTEST_SKIP() << "needs the processes of ctest's cluster label";
   }
-
-  static bool GameDiesToo() { return GetParam(); }
 };
 
 TEST_P(KilledProcessTest, IsTheOpponentsLostConnectionAndBothCanSearchAgainAtOnce) {
+  const bool annsProcess = GetParam() == Killed::AnnsProcess;
+  Player& survivor = annsProcess ? bob : ann;
   PlayForTen();
-  hosts.Bobs().Kill();
-  if (GameDiesToo()) bob.Kill();
-  // Game time would outrun the processes, so it passes no faster than the clock; Ann must hear of it
-  // from her process well before Bob's silence made her the winner.
+  if (annsProcess) {
+    hosts.Anns().Kill();
+  } else {
+    hosts.Bobs().Kill();
+    bob.Kill();
+  }
+  // Game time would outrun the processes, so it passes no faster than the clock; the survivor must hear of
+  // it from a process well before the other's silence made them the winner.
   float waited = 0;
-  for (; waited < 11 && !ann.Sees(GetText("GameOverVsP2LeftBtn")); waited += 0.1f) {
+  for (; waited < 11 && !survivor.Sees(GetText("GameOverVsP2LeftBtn")); waited += 0.1f) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     ann.Step(0.1f);
   }
-  ASSERT_TRUE(ann.Sees(GetText("GameOverVsP2LeftBtn"))) << "after " << waited << " s";
-  EXPECT_EQ(StandingOf(ann), (Standing{.coins = kCoins + 10, .crowns = 1}));
-  if (GameDiesToo()) {
+  ASSERT_TRUE(survivor.Sees(GetText("GameOverVsP2LeftBtn"))) << "after " << waited << " s";
+  EXPECT_EQ(StandingOf(survivor), (Standing{.coins = kCoins + 10, .crowns = 1}));
+  if (annsProcess) {
+    // For her, her server was lost; but her game is back before she does anything.
+    ann.WaitForScene(kLobby, 25);
+    EXPECT_EQ(StandingOf(ann), (Standing{.coins = kCoins - 10, .lives = 2, .quits = 1}));
+    ann.WaitUntil("a connection", [] { return BackendManager::Instance().connection.iAmOnline; });
+    ann.WaitForText("Something went wrong");
+    ann.Tap("StatusPopBtn");
+    // As after any match that her game lost to its connection, a search within 15 s fails, and has it
+    // connect afresh.
+    Search(ann, GameVariation::Plain);
+    ann.WaitForText("Something went wrong");
+    ann.Tap("StatusPopBtn");
+  } else {
     bob.Restart();
     EnterLobby(bob);
-  } else {
-    // For him, his server was lost.
-    bob.WaitForScene(kLobby, 25);
-    EXPECT_EQ(StandingOf(bob), (Standing{.coins = kCoins - 10, .lives = 2, .quits = 1}));
-    bob.WaitForText("Something went wrong");
-    bob.Tap("StatusPopBtn");
-    // As after any match that his game lost to its connection, a search within 15 s fails, and has it
-    // connect afresh.
-    Search(bob, GameVariation::Plain);
-    bob.WaitForText("Something went wrong");
-    bob.Tap("StatusPopBtn");
   }
-  ann.Step(4);
-  ann.Tap("Menu");
-  ann.WaitForScene(kLobby);
+  survivor.Step(4);
+  survivor.Tap("Menu");
+  survivor.WaitForScene(kLobby);
 
   test::Meet(ann, bob, GameVariation::Plain);
   AcceptEachOther(ann, bob);
   WaitForPlay();
+  const int crowns = StandingOf(bob).crowns;
   Lose(ann);
-  EXPECT_EQ(StandingOf(bob).crowns, 1);
+  EXPECT_EQ(StandingOf(bob).crowns, crowns + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(, KilledProcessTest, testing::Bool());
+INSTANTIATE_TEST_SUITE_P(, KilledProcessTest,
+                         testing::Values(Killed::AnnsProcess, Killed::BobsProcessAndGame));
 
 TEST_F(DuelTest, WhoeverIsLeftAloneBeforeTheStartReturnsToTheLobbyAndPaysNothing) {
   const auto expectLobby = [&](const char* after) {

@@ -13,7 +13,7 @@ Cluster::Settings SettingsFor(bool balanced) {
 Hosts::Hosts(bool balanced) : servers_(SettingsFor(balanced)) {
   if (!balanced) return;
   constexpr auto kInOrder = Haproxy::Balance::InOrder;
-  annsBalancer_.emplace(std::vector{Anns().Port()}, false, kInOrder);
+  annsBalancer_.emplace(std::vector{Anns().Port(), servers_[2].Port()}, false, kInOrder);
   bobsBalancer_.emplace(std::vector{Bobs().Port(), servers_[2].Port()}, false, kInOrder);
 }
 

@@ -11,8 +11,8 @@ namespace tavomi::test {
 class Hosts {
  public:
   /// With `balanced`, which needs several processes, each game goes through a balancer of its own to the
-  /// first process behind it that is up: Ann's to hers, Bob's to his and then to the third. There the
-  /// processes take a client, or another process, for gone after a few seconds of silence.
+  /// first process behind it that is up: its own, and then the third. There the processes take a client, or
+  /// another process, for gone after a few seconds of silence.
   explicit Hosts(bool balanced = false);
 
   ServerProcess& Anns() { return servers_[0]; }
