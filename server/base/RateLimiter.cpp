@@ -29,6 +29,8 @@ constexpr const char* kSweep = R"(
 }  // namespace
 
 void RateLimiter::Spend(const std::string& key) {
+  // The statement that spends lets the first attempt of a window through whatever the limit.
+  Require(attempts_ > 0, kTooManyAttempts);
   if (shared_) {
     const auto periodMs = std::chrono::duration_cast<std::chrono::milliseconds>(period_).count();
     Require(shared_->Query(kSpend, name_, key, periodMs, attempts_).Next(), kTooManyAttempts);

@@ -1,15 +1,21 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 #include "board/TrapQueue.h"
 #include "board/gameConstructor.h"
 #include "core/profile/DataControl.h"
 #include "core/text/LangManager.h"
 #include "e2e/Bot.h"
+#include "e2e/Hosts.h"
 #include "e2e/MatchFixture.h"
 #include "e2e/VersusPlayers.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/Image.h"
+#include "online/BackendManager.h"
 #include "online/MultiplayerController.h"
+#include "support/Postgres.h"
 #include "support/ServerProcess.h"
 #include "versus/match/Duel.h"
 
@@ -64,10 +70,11 @@ void Lose(Player& loser, Player& winner) {
   winner.Step(4);
 }
 
-/// Ann, whose game can be reached directly, and Bob, on the real server.
+/// Ann, whose game can be reached directly, and Bob, on the real server; with the PostgreSQL of ctest's
+/// `cluster` label, each on a process of their own.
 class DuelTest : public testing::Test {
  protected:
-  DuelTest() {
+  explicit DuelTest(bool balanced = false) : hosts(balanced) {
     ann.PlayAlongside(bob);
     for (Player* player : both) player->Do(fmt::format("set TotalScore {}", kCoins));
   }
@@ -80,6 +87,16 @@ class DuelTest : public testing::Test {
     ann.Step(2);
     ann.Do("meet " + variation + " Ann");
     ann.WaitForScene(kMatch, 60);
+  }
+
+  /// As a player would: both sign up in the lobby and find each other by its quick match.
+  void MeetInLobby(GameVariation variation) {
+    for (const auto& [player, name] : {std::pair{&ann, "Ann"}, {&bob, "Bob"}}) {
+      EnterLobby(*player);
+      SignUp(*player, name);
+    }
+    test::Meet(ann, bob, variation);
+    AcceptEachOther(ann, bob);
   }
 
   void WaitForPlay(float seconds = 20) { tavomi::test::WaitForPlay(ann, bob, seconds); }
@@ -109,14 +126,14 @@ class DuelTest : public testing::Test {
     for (const char* control : {"Pause", "Quit", "Quit"}) player.Tap(control);
   }
 
-  ServerProcess server;
-  Player ann{{.veteran = true, .server = server.Url()}};
-  Player bob{{.veteran = true, .seed = 2, .server = server.Url(), .ownProcess = true}};
+  Hosts hosts;
+  Player ann{{.veteran = true, .server = hosts.AnnsUrl()}};
+  Player bob{{.veteran = true, .seed = 2, .server = hosts.BobsUrl(), .ownProcess = true}};
   const std::array<Player*, 2> both{&ann, &bob};
 };
 
 TEST_F(DuelTest, BadgesAndBetAreSettledOnBothSidesAndAgainAfterARematch) {
-  Meet("both");
+  MeetInLobby(GameVariation::BetsAndBadges);
   ann.Tap("Card5");
   for (Player* player : both) player->Tap("LoadoutDone");
   Offer(ann, 4);
@@ -309,7 +326,7 @@ TEST_F(DuelTest, ALossIsSavedThoughTheWinnerNeverAnswers) {
 
 TEST_F(DuelTest, ALostServerSendsBothToTheLobby) {
   PlayForTen();
-  server.Kill();
+  hosts.KillAll();
   for (Player* player : both) {
     player->WaitForScene(kLobby, 25);
     EXPECT_EQ(StandingOf(*player), (Standing{.coins = kCoins - 10, .lives = 2, .quits = 1}));
@@ -343,6 +360,70 @@ TEST_P(MidMatchExitTest, TheOtherWinsTheStake) {
 INSTANTIATE_TEST_SUITE_P(, MidMatchExitTest,
                          testing::Values(Exit::Surrender, Exit::Minimise, Exit::Kill, Exit::Silence));
 
+enum class Killed { AnnsProcess, BobsProcessAndGame };
+
+/// A process that holds a player dies mid-match. Ann's game reconnects by itself through her balancer, and
+/// ends her old connection on the process that it reaches; Bob's game dies too and is started again, which
+/// leaves that to the processes that take his for dead.
+class KilledProcessTest : public DuelTest, public testing::WithParamInterface<Killed> {
+ protected:
+  KilledProcessTest() : DuelTest(/*balanced=*/OnPostgres()) {}
+
+  void SetUp() override {
+    if (!OnPostgres()) GTEST_SKIP() << "needs the processes of ctest's cluster label";
+  }
+};
+
+TEST_P(KilledProcessTest, IsTheOpponentsLostConnectionAndBothCanSearchAgainAtOnce) {
+  const bool annsProcess = GetParam() == Killed::AnnsProcess;
+  Player& survivor = annsProcess ? bob : ann;
+  PlayForTen();
+  if (annsProcess) {
+    hosts.Anns().Kill();
+  } else {
+    hosts.Bobs().Kill();
+    bob.Kill();
+  }
+  // Game time would outrun the processes, so it passes no faster than the clock; the survivor must hear of
+  // it from a process well before the other's silence made them the winner.
+  float waited = 0;
+  for (; waited < 11 && !survivor.Sees(GetText("GameOverVsP2LeftBtn")); waited += 0.1f) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ann.Step(0.1f);
+  }
+  ASSERT_TRUE(survivor.Sees(GetText("GameOverVsP2LeftBtn"))) << "after " << waited << " s";
+  EXPECT_EQ(StandingOf(survivor), (Standing{.coins = kCoins + 10, .crowns = 1}));
+  if (annsProcess) {
+    // For her, her server was lost; but her game is back before she does anything.
+    ann.WaitForScene(kLobby, 25);
+    EXPECT_EQ(StandingOf(ann), (Standing{.coins = kCoins - 10, .lives = 2, .quits = 1}));
+    ann.WaitUntil("a connection", [] { return BackendManager::Instance().connection.iAmOnline; });
+    ann.WaitForText("Something went wrong");
+    ann.Tap("StatusPopBtn");
+    // As after any match that her game lost to its connection, a search within 15 s fails, and has it
+    // connect afresh.
+    Search(ann, GameVariation::Plain);
+    ann.WaitForText("Something went wrong");
+    ann.Tap("StatusPopBtn");
+  } else {
+    bob.Restart();
+    EnterLobby(bob);
+  }
+  survivor.Step(4);
+  survivor.Tap("Menu");
+  survivor.WaitForScene(kLobby);
+
+  test::Meet(ann, bob, GameVariation::Plain);
+  AcceptEachOther(ann, bob);
+  WaitForPlay();
+  const int crowns = StandingOf(bob).crowns;
+  Lose(ann);
+  EXPECT_EQ(StandingOf(bob).crowns, crowns + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, KilledProcessTest,
+                         testing::Values(Killed::AnnsProcess, Killed::BobsProcessAndGame));
+
 TEST_F(DuelTest, WhoeverIsLeftAloneBeforeTheStartReturnsToTheLobbyAndPaysNothing) {
   const auto expectLobby = [&](const char* after) {
     SCOPED_TRACE(after);
@@ -371,7 +452,7 @@ TEST_F(DuelTest, WhoeverIsLeftAloneBeforeTheStartReturnsToTheLobbyAndPaysNothing
   Meet("both");
   for (Player* player : both) player->Tap("LoadoutDone");
   ann.WaitFor("BetConfirm");
-  server.Kill();
+  hosts.KillAll();
   for (Player* player : both) player->Tap("BetConfirm");
   expectLobby("a lost server");
 }

@@ -10,9 +10,9 @@ namespace {
 /// Long enough for a popup to arrive and release the lobby's lock.
 constexpr float kSettle = 0.6f;
 
-PlayerOptions Online(PlayerOptions options, const ServerProcess& server, bool ownProcess) {
+PlayerOptions Online(PlayerOptions options, std::string server, bool ownProcess) {
   options.veteran = true;
-  options.server = server.Url();
+  options.server = std::move(server);
   options.ownProcess = ownProcess;
   return options;
 }
@@ -78,7 +78,8 @@ void Accept(Player& player) {
 }
 
 VersusPlayers::VersusPlayers(PlayerOptions annOptions, PlayerOptions bobOptions)
-    : ann(Online(std::move(annOptions), server, false)), bob(Online(std::move(bobOptions), server, true)) {
+    : ann(Online(std::move(annOptions), hosts.AnnsUrl(), false)),
+      bob(Online(std::move(bobOptions), hosts.BobsUrl(), true)) {
   EnterLobby(ann);
   SignUp(ann, "Ann");
   EnterLobby(bob);
@@ -86,19 +87,23 @@ VersusPlayers::VersusPlayers(PlayerOptions annOptions, PlayerOptions bobOptions)
   ann.PlayAlongside(bob);
 }
 
-void VersusPlayers::Meet(GameVariation variation) {
-  Search(ann, variation);
-  Search(bob, variation);
-  WaitForCard(ann);
-  WaitForCard(bob);
+void Meet(Player& host, Player& guest, GameVariation variation) {
+  Search(host, variation);
+  Search(guest, variation);
+  WaitForCard(host);
+  WaitForCard(guest);
 }
 
-void VersusPlayers::AcceptEachOther() {
-  Accept(ann);
-  Accept(bob);
-  ann.WaitForScene("singleplayerGame");
-  bob.WaitForScene("singleplayerGame");
+void AcceptEachOther(Player& host, Player& guest) {
+  Accept(host);
+  Accept(guest);
+  host.WaitForScene("singleplayerGame");
+  guest.WaitForScene("singleplayerGame");
 }
+
+void VersusPlayers::Meet(GameVariation variation) { test::Meet(ann, bob, variation); }
+
+void VersusPlayers::AcceptEachOther() { test::AcceptEachOther(ann, bob); }
 
 void VersusPlayers::QuickMatch(GameVariation variation) {
   Meet(variation);

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "e2e/Hosts.h"
 #include "e2e/Player.h"
 #include "online/base/GameVariation.h"
-#include "support/ServerProcess.h"
 
 namespace tavomi::test {
 
@@ -23,9 +23,13 @@ void SignUp(Player& player, const std::string& name);
 void Search(Player& player, GameVariation variation);
 /// Waits for the opponent's card and accepts.
 void Accept(Player& player);
+/// Both, signed in and in the lobby, search until they see each other's card; the first is the host.
+void Meet(Player& host, Player& guest, GameVariation variation);
+/// Both accept, and it returns when both have loaded the match scene.
+void AcceptEachOther(Player& host, Player& guest);
 
-/// Ann and Bob on a real server, both signed in and in the lobby; time passes for both. Ann runs in the
-/// test's own process.
+/// Ann and Bob on a real server (with the PostgreSQL of ctest's `cluster` label, each on a process of their
+/// own), both signed in and in the lobby; time passes for both. Ann runs in the test's own process.
 ///
 ///     VersusPlayers both;
 ///     both.QuickMatch(GameVariation::Plain);
@@ -38,7 +42,9 @@ struct VersusPlayers {
   void AcceptEachOther();
   void QuickMatch(GameVariation variation);
 
-  ServerProcess server;
+  Hosts hosts;
+  /// Ann's.
+  ServerProcess& server = hosts.Anns();
   Player ann, bob;
 };
 

@@ -43,6 +43,8 @@ TEST(RateLimiter, CountsEachKeyApartAndTakesBackARefund) {
   const auto storage = OpenStorage();
   RateLimiter signIns("sign-ins", 2, seconds(60), *storage);
   RateLimiter mails("mails", 1, seconds(60), *storage);
+  RateLimiter none("suggestions", 0, seconds(60), *storage);
+  EXPECT_FALSE(Spends(none, "10.0.0.1"));
   EXPECT_TRUE(Spends(signIns, "10.0.0.1"));
   EXPECT_TRUE(Spends(signIns, "10.0.0.1"));
   EXPECT_FALSE(Spends(signIns, "10.0.0.1"));

@@ -42,7 +42,7 @@ defaults
 
 listen game
   bind 127.0.0.1:{}
-  balance roundrobin
+  balance {}
   option httpchk GET /stamp
   default-server send-proxy-v2 check-send-proxy check inter 300ms fall 1 rise 1
 )";
@@ -99,7 +99,7 @@ bool AllPassed(const std::filesystem::path& socketPath) {
 
 }  // namespace
 
-Haproxy::Haproxy(const std::vector<int>& backendPorts, bool tls) {
+Haproxy::Haproxy(const std::vector<int>& backendPorts, bool tls, Balance balance) {
   // A socket that is bound but does not listen may share its port with HAProxy.
   reservation_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   const int on = 1;
@@ -116,7 +116,8 @@ Haproxy::Haproxy(const std::vector<int>& backendPorts, bool tls) {
   const std::filesystem::path settings = folder_.Path() / "haproxy.cfg";
   {
     std::ofstream file(settings);
-    file << fmt::format(kSettings, folder_.Path().string(), port_);
+    file << fmt::format(kSettings, folder_.Path().string(), port_,
+                        balance == Balance::InOrder ? "first" : "roundrobin");
     for (std::size_t i = 0; i < backendPorts.size(); ++i)
       file << fmt::format("  server s{} 127.0.0.1:{}{}\n", i, backendPorts[i],
                           tls ? " check-ssl verify none" : "");

@@ -15,9 +15,16 @@ namespace tavomi::test {
 /// `nobody`. It stops with this object, or with the test's own process. Link tavomi_test_server.
 class Haproxy {
  public:
+  enum class Balance {
+    /// Each new connection goes to the next server.
+    Turns,
+    /// Every connection goes to the first server that is up, as to a host's standbys.
+    InOrder,
+  };
+
   /// Returns once it listens and every server has passed a health check. With `tls`, the servers' health
   /// checks speak TLS, as the servers do.
-  explicit Haproxy(const std::vector<int>& backendPorts, bool tls = false);
+  explicit Haproxy(const std::vector<int>& backendPorts, bool tls = false, Balance balance = Balance::Turns);
   ~Haproxy();
   Haproxy(const Haproxy&) = delete;
   Haproxy& operator=(const Haproxy&) = delete;
