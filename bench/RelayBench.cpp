@@ -224,9 +224,12 @@ class Player {
 void ShareRoom(Player& host, Player& guest) {
   static std::atomic<int> rooms = 0;
   const std::string key = fmt::format("k{:019}", ++rooms), room = "Versus/Rooms/" + key;
-  host.Call("db.set",
-            {{"path", room + "/Users"}, {"value", {{"Host", host.SignUp(key + "h")}, {"Client", ""}}}});
-  guest.Call("db.set", {{"path", room + "/Users/Client"}, {"value", guest.SignUp(key + "g")}});
+  const std::string hostId = host.SignUp(key + "h");
+  host.Call("db.set", {{"path", room + "/Users"}, {"value", {{"Host", hostId}, {"Client", ""}}}});
+  const std::string guestId = guest.SignUp(key + "g");
+  // A game finds the room in what its own process holds, which may be a moment behind the host's.
+  while (guest.Call("db.get", {{"path", room + "/Users/Host"}}) != hostId) std::this_thread::sleep_for(1ms);
+  guest.Call("db.set", {{"path", room + "/Users/Client"}, {"value", guestId}});
   const auto seat = [&](Player& player, const std::string& own, const std::string& other) {
     player.Call("db.onDisconnect", {{"path", room + "/Users/" + own}, {"value", "d"}});
     player.Call("db.listen", {{"path", room + "/Users/" + other}, {"listener", 1}});
