@@ -7,11 +7,14 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
 #include <charconv>
+#include <cmath>
 #include <deque>
 #include <fstream>
 #include <future>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <random>
+#include <sstream>
 #include <thread>
 
 #include "support/Postgres.h"
@@ -33,7 +36,7 @@ using WebSocket =
 
 constexpr auto kBoardInterval = 2s;
 constexpr auto kDrainTime = 3s;
-constexpr int kLoadThreads = 3;
+constexpr int kLoadThreads = 6;
 constexpr int kSetUpThreads = 24;
 constexpr int kFloodRooms = 150;
 constexpr unsigned kSpareSeconds = 240;
@@ -41,6 +44,9 @@ constexpr unsigned kSpareSeconds = 240;
 constexpr double kMaxP99Ms = 10;
 constexpr double kMaxMegabytes = 300;
 constexpr double kMinShareOfEcho = 0.5;
+/// What 4 processes on one PostgreSQL carry at least, against one; and one on PostgreSQL against SQLite.
+constexpr double kMinGainOfFour = 3;
+constexpr double kMinShareOfSqlite = 0.7;
 
 tcp::endpoint Loopback(int port) {
   return {asio::ip::address_v4::loopback(), static_cast<unsigned short>(port)};
@@ -94,6 +100,8 @@ struct Tally {
   std::int64_t received = 0;
   std::int64_t outOfOrder = 0;
   std::vector<double> relayMs;
+  /// How many of its cores the bench itself kept busy.
+  double clientCores = 0;
 };
 
 /// One player's connection. It is set up by blocking calls, and then plays on its `io_context`.
@@ -125,10 +133,10 @@ class Player {
 
   void UseMailbox(std::string path) { mailbox_ = std::move(path); }
 
-  /// Sends a board at `first` and then at every interval.
-  void PlaySteadily(Clock::time_point first, Clock::time_point end) {
+  /// Sends a board at `first` and then at every `interval`.
+  void PlaySteadily(Clock::time_point first, Clock::time_point end, Clock::duration interval) {
     Read();
-    Tick(first, end);
+    Tick(first, end, interval);
   }
 
   /// Keeps `window` boards under way.
@@ -139,12 +147,12 @@ class Player {
   }
 
  private:
-  void Tick(Clock::time_point when, Clock::time_point end) {
+  void Tick(Clock::time_point when, Clock::time_point end, Clock::duration interval) {
     if (when >= end) return;
     timer_.expires_at(when);
     timer_.async_wait([=, this](error_code) {
       Send();
-      Tick(when + kBoardInterval, end);
+      Tick(when + interval, end, interval);
     });
   }
 
@@ -164,6 +172,11 @@ class Player {
   }
 
   void Read() {
+    if (std::exchange(reading_, true)) return;
+    ReadNext();
+  }
+
+  void ReadNext() {
     frame_.clear();
     socket_.async_read(frame_, [this](error_code error, std::size_t) {
       if (error) return;
@@ -172,7 +185,7 @@ class Player {
         rest.remove_prefix(std::min(line.size() + 1, rest.size()));
         line.starts_with(R"({"event")") ? OnBoard(line) : OnAnswer();
       }
-      Read();
+      ReadNext();
     });
   }
 
@@ -205,14 +218,18 @@ class Player {
   std::int64_t lastSent_ = 0;
   std::int64_t lastReceived_ = 0;
   int due_ = 0;
+  bool reading_ = false;
 };
 
 void ShareRoom(Player& host, Player& guest) {
   static std::atomic<int> rooms = 0;
   const std::string key = fmt::format("k{:019}", ++rooms), room = "Versus/Rooms/" + key;
-  host.Call("db.set",
-            {{"path", room + "/Users"}, {"value", {{"Host", host.SignUp(key + "h")}, {"Client", ""}}}});
-  guest.Call("db.set", {{"path", room + "/Users/Client"}, {"value", guest.SignUp(key + "g")}});
+  const std::string hostId = host.SignUp(key + "h");
+  host.Call("db.set", {{"path", room + "/Users"}, {"value", {{"Host", hostId}, {"Client", ""}}}});
+  const std::string guestId = guest.SignUp(key + "g");
+  // A game finds the room in what its own process holds, which may be a moment behind the host's.
+  while (guest.Call("db.get", {{"path", room + "/Users/Host"}}) != hostId) std::this_thread::sleep_for(1ms);
+  guest.Call("db.set", {{"path", room + "/Users/Client"}, {"value", guestId}});
   const auto seat = [&](Player& player, const std::string& own, const std::string& other) {
     player.Call("db.onDisconnect", {{"path", room + "/Users/" + own}, {"value", "d"}});
     player.Call("db.listen", {{"path", room + "/Users/" + other}, {"listener", 1}});
@@ -229,13 +246,35 @@ void InParallel(int threads, const std::function<void(int)>& work) {
   for (auto& thread : running) thread.get();
 }
 
-/// Pairs of players, spread over a few threads.
+double CpuSeconds(rusage usage) {
+  return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+/// What a process has used of the processor so far.
+double CpuSeconds(pid_t process) {
+  std::ifstream stat(fmt::format("/proc/{}/stat", process));
+  std::string line;
+  std::getline(stat, line);
+  std::istringstream fields(line.substr(line.rfind(')') + 2));
+  std::string field;
+  double ticks = 0;
+  for (int i = 3; fields >> field && i <= 15; ++i) {
+    if (i >= 14) ticks += std::stod(field);
+  }
+  return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+/// Pairs of players, spread over a few threads. Where there are several ports, the two players of a room
+/// are on different ones.
 class Crowd {
  public:
-  Crowd(int port, int rooms, const std::function<void(Player&, Player&)>& introduce) : players_(2 * rooms) {
+  Crowd(const std::vector<int>& ports, int rooms, const std::function<void(Player&, Player&)>& introduce)
+      : players_(2 * rooms) {
     InParallel(kSetUpThreads, [&](int thread) {
       for (int room = thread; room < rooms; room += kSetUpThreads) {
         for (const int seat : {2 * room, 2 * room + 1}) {
+          const int port = ports[static_cast<std::size_t>(room + seat % 2) % ports.size()];
           players_[seat] =
               std::make_unique<Player>(io_[seat % kLoadThreads], tallies_[seat % kLoadThreads], port);
         }
@@ -244,9 +283,19 @@ class Crowd {
     });
   }
 
-  Tally Run(Clock::time_point until, const std::function<void(Player&)>& start) {
+  int Players() const { return static_cast<int>(players_.size()); }
+
+  /// Plays until `until`; `busy` is the time over which the bench's own CPU is averaged.
+  Tally Run(Clock::time_point until, const std::function<void(Player&)>& start, Clock::duration busy) {
+    for (std::size_t i = 0; i < io_.size(); ++i) {
+      io_[i].restart();
+      tallies_[i] = {};
+    }
     for (const auto& player : players_) start(*player);
+    rusage before{}, after{};
+    getrusage(RUSAGE_SELF, &before);
     InParallel(kLoadThreads, [&](int thread) { io_[thread].run_until(until); });
+    getrusage(RUSAGE_SELF, &after);
     Tally total;
     for (const Tally& tally : tallies_) {
       total.sent += tally.sent;
@@ -255,6 +304,7 @@ class Crowd {
       total.outOfOrder += tally.outOfOrder;
       total.relayMs.insert(total.relayMs.end(), tally.relayMs.begin(), tally.relayMs.end());
     }
+    total.clientCores = (CpuSeconds(after) - CpuSeconds(before)) / (busy / 1.0s);
     return total;
   }
 
@@ -276,6 +326,7 @@ double PeakMegabytes(pid_t process) {
 
 bool Report(bool met, const std::string& finding) {
   fmt::print("{} {}\n", met ? "ok    " : "MISSED", finding);
+  std::fflush(stdout);
   return met;
 }
 
@@ -283,77 +334,248 @@ bool AllArrived(const Tally& tally) {
   return tally.sent > 0 && tally.received == tally.sent && !tally.outOfOrder;
 }
 
-bool MeasureSteadyPlay(const tavomi::test::ServerProcess& server, int rooms, std::chrono::seconds time) {
-  Crowd crowd(server.Port(), rooms, ShareRoom);
-  std::mt19937 random;
-  std::uniform_int_distribution<Clock::rep> phase(0, Clock::duration(kBoardInterval).count());
-  const auto start = Clock::now() + 1s;
-  Tally tally = crowd.Run(start + time + kDrainTime, [&](Player& player) {
-    player.PlaySteadily(start + Clock::duration(phase(random)), start + time);
-  });
+double Percentile(Tally& tally, int percent) {
+  if (tally.relayMs.empty()) return std::numeric_limits<double>::infinity();
+  const auto nth =
+      tally.relayMs.begin() + static_cast<std::ptrdiff_t>((tally.relayMs.size() - 1) * percent / 100);
+  std::ranges::nth_element(tally.relayMs, nth);
+  return *nth;
+}
 
-  const bool whole =
-      Report(AllArrived(tally), fmt::format("{} players sent {} boards: {} lost, {} out of order", 2 * rooms,
-                                            tally.sent, tally.sent - tally.received, tally.outOfOrder));
-  if (tally.relayMs.empty()) return false;
-  std::ranges::sort(tally.relayMs);
-  const auto percentile = [&](int percent) {
-    return tally.relayMs[(tally.relayMs.size() - 1) * percent / 100];
-  };
+/// One process on SQLite, or some on one PostgreSQL.
+class Servers {
+ public:
+  Servers(int processes, bool postgres, int connections) {
+    const std::string database = postgres ? tavomi::test::Postgres::Shared().NewDatabase() : "";
+    // Those who are seated first answer no ping until the last have been.
+    // Every player comes from the one address, and those who have gone may not have been noticed yet.
+    for (int i = 0; i < processes; ++i) {
+      servers_.push_back(std::make_unique<tavomi::test::ServerProcess>(std::vector<std::string>{
+          "--silence-seconds", "600", "--password-memory-kib", "8", "--connections-per-address",
+          std::to_string(connections), "--database", database}));
+    }
+  }
+
+  std::vector<int> Ports() const {
+    std::vector<int> ports;
+    for (const auto& server : servers_) ports.push_back(server->Port());
+    return ports;
+  }
+
+  double PeakMegabytes() const {
+    double most = 0;
+    for (const auto& server : servers_) most = std::max(most, ::PeakMegabytes(server->Pid()));
+    return most;
+  }
+
+  std::vector<double> CpuSeconds() const {
+    std::vector<double> seconds;
+    for (const auto& server : servers_) seconds.push_back(::CpuSeconds(server->Pid()));
+    return seconds;
+  }
+
+ private:
+  std::vector<std::unique_ptr<tavomi::test::ServerProcess>> servers_;
+};
+
+/// Every player sends a board at every `interval`, starting at a time of its own in the first.
+Tally PlaySteadily(Crowd& crowd, Clock::duration interval, std::chrono::seconds time, Clock::duration drain) {
+  std::mt19937 random;
+  std::uniform_int_distribution<Clock::rep> phase(0, interval.count() - 1);
+  const auto start = Clock::now() + 500ms;
+  return crowd.Run(
+      start + time + drain,
+      [&](Player& player) {
+        player.PlaySteadily(start + Clock::duration(phase(random)), start + time, interval);
+      },
+      time);
+}
+
+bool MeasureSteadyPlay(const Servers& servers, Crowd& crowd, std::chrono::seconds time) {
+  Tally tally = PlaySteadily(crowd, kBoardInterval, time, kDrainTime);
+  const bool whole = Report(
+      AllArrived(tally), fmt::format("{} players sent {} boards: {} lost, {} out of order", crowd.Players(),
+                                     tally.sent, tally.sent - tally.received, tally.outOfOrder));
   const bool quick =
-      Report(percentile(99) <= kMaxP99Ms,
+      Report(Percentile(tally, 99) <= kMaxP99Ms,
              fmt::format("relay time: median {:.2f} ms, 99th percentile {:.2f} ms, longest {:.2f} ms",
-                         percentile(50), percentile(99), percentile(100)));
-  const double megabytes = PeakMegabytes(server.Pid());
+                         Percentile(tally, 50), Percentile(tally, 99), Percentile(tally, 100)));
+  const double megabytes = servers.PeakMegabytes();
   return Report(megabytes <= kMaxMegabytes, fmt::format("the server's peak memory: {:.0f} MB", megabytes)) &&
          whole && quick;
 }
 
-bool MeasureFlood(const tavomi::test::ServerProcess& server, int window, std::chrono::seconds time) {
-  const auto flood = [&](Crowd&& crowd) {
-    const auto end = Clock::now() + time;
-    return crowd.Run(end + 1s, [&](Player& player) { player.Flood(window, end); });
+struct Carried {
+  /// Players who each send a board every kBoardInterval.
+  int players = 0;
+  double p99Ms = 0;
+};
+
+/// The most players whose boards are relayed within kMaxP99Ms at the 99th percentile, none lost. Beyond the
+/// crowd's own players, its players send more often: as many boards as that many players would.
+Carried MeasureCarried(const Servers& servers, Crowd& crowd, std::chrono::seconds step) {
+  Carried carried;
+  const auto carries = [&](double times) {
+    const auto interval = std::chrono::duration_cast<Clock::duration>(kBoardInterval / times);
+    const std::vector<double> before = servers.CpuSeconds();
+    Tally tally = PlaySteadily(crowd, interval, step, 1s);
+    const std::vector<double> after = servers.CpuSeconds();
+    std::string cores;
+    for (std::size_t i = 0; i < after.size(); ++i)
+      cores += fmt::format(" {:.2f}", (after[i] - before[i]) / (step / 1.0s));
+    const int players = static_cast<int>(crowd.Players() * times);
+    const double p99 = Percentile(tally, 99);
+    const bool met = AllArrived(tally) && p99 <= kMaxP99Ms;
+    fmt::print(
+        "         as {:>7} players: 99th percentile {:7.2f} ms, {} of {} arrived; cores busy: the bench's "
+        "{:.2f}, the servers'{}\n",
+        players, p99, tally.received, tally.sent, tally.clientCores, cores);
+    std::fflush(stdout);
+    if (met && players > carried.players) carried = {players, p99};
+    // What is still under way would be counted in the next step.
+    if (!met)
+      crowd.Run(
+          Clock::now() + kDrainTime, [](Player&) {}, kDrainTime);
+    return met;
   };
-  const Tally relayed = flood(Crowd(server.Port(), kFloodRooms, ShareRoom));
-  const EchoServer echo;
-  const Tally echoed = flood(Crowd(echo.Port(), kFloodRooms, [](Player&, Player&) {}));
-  const double share = static_cast<double>(relayed.answered) / static_cast<double>(echoed.answered);
-  return Report(
-      share >= kMinShareOfEcho && AllArrived(relayed),
-      fmt::format(
-          "flooded, {} under way for each player: {} relayed a second ({} lost), {} by a bare echo: {:.2f}",
-          window, relayed.answered / time.count(), relayed.sent - relayed.received,
-          echoed.answered / time.count(), share));
+  // Doubles, or halves, until the verdict turns, and then halves the gap twice.
+  double passed = 0, failed = 0;
+  for (double times = 1; passed == 0 || failed == 0; times = passed == 0 ? times / 2 : times * 2) {
+    (carries(times) ? passed : failed) = times;
+    if (times < 1.0 / 64) return carried;
+  }
+  for (int i = 0; i < 2; ++i) {
+    const double between = std::sqrt(passed * failed);
+    (carries(between) ? passed : failed) = between;
+  }
+  return carried;
+}
+
+/// Boards relayed a second with `window` under way for each player.
+struct Flooded {
+  std::int64_t perSecond = 0;
+  bool whole = false;
+};
+
+Flooded Flood(const std::vector<int>& ports, int window, std::chrono::seconds time,
+              const std::function<void(Player&, Player&)>& introduce) {
+  Crowd crowd(ports, kFloodRooms, introduce);
+  const auto end = Clock::now() + time;
+  const Tally tally = crowd.Run(
+      end + 1s, [&](Player& player) { player.Flood(window, end); }, time);
+  return {tally.answered / time.count(), AllArrived(tally)};
+}
+
+struct Setup {
+  std::string name;
+  int processes = 1;
+  bool postgres = false;
+  Carried carried;
+  std::map<int, std::int64_t> flooded;
+};
+
+constexpr std::array kWindows = {1, 16};
+
+bool Measure(Setup& setup, int rooms, std::chrono::seconds time, std::chrono::seconds step,
+             std::chrono::seconds floodTime, const std::map<int, std::int64_t>& echoed) {
+  fmt::print("{}\n", setup.name);
+  const Servers servers(setup.processes, setup.postgres, 2 * (rooms + 2 * kFloodRooms));
+  bool met = true;
+  {
+    Crowd crowd(servers.Ports(), rooms, ShareRoom);
+    met &= MeasureSteadyPlay(servers, crowd, time);
+    setup.carried = MeasureCarried(servers, crowd, step);
+  }
+  for (const int window : kWindows) {
+    const Flooded relayed = Flood(servers.Ports(), window, floodTime, ShareRoom);
+    const double share = static_cast<double>(relayed.perSecond) / static_cast<double>(echoed.at(window));
+    setup.flooded[window] = relayed.perSecond;
+    met &=
+        Report(share >= kMinShareOfEcho && relayed.whole,
+               fmt::format(
+                   "flooded, {} under way for each player: {} relayed a second{}, {} by a bare echo: {:.2f}",
+                   window, relayed.perSecond, relayed.whole ? "" : " (some lost)", echoed.at(window), share));
+  }
+  return met;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) try {
-  int rooms = 5000, seconds = 20, floodSeconds = 4;
+  int rooms = 5000, seconds = 20, stepSeconds = 4, floodSeconds = 4;
+  std::vector<std::string> named = {"sqlite", "1", "2", "4"};
   CLI::App app("Loads tavomi-server with versus matches.", "relay_bench");
   app.option_defaults()->always_capture_default();
   app.add_option("--rooms", rooms, "Matches, of two players each")->check(CLI::PositiveNumber);
-  app.add_option("--seconds", seconds, "How long they play")->check(CLI::PositiveNumber);
-  app.add_option("--flood-seconds", floodSeconds, "How long each of the four floods lasts")
+  app.add_option("--seconds", seconds, "How long they play at a board every 2 s")->check(CLI::PositiveNumber);
+  app.add_option("--step-seconds", stepSeconds, "How long each step up in boards lasts")
       ->check(CLI::PositiveNumber);
-  bool postgres = false;
-  app.add_flag("--postgres", postgres, "Keeps the server's data in a PostgreSQL of the benchmark's own");
+  app.add_option("--flood-seconds", floodSeconds, "How long each flood lasts")->check(CLI::PositiveNumber);
+  app.add_option(
+      "--setups", named,
+      "What to measure: sqlite, one process on SQLite; a number, so many processes on one PostgreSQL "
+      "of the benchmark's own");
   CLI11_PARSE(app, argc, argv);
 
-  alarm(seconds + 4 * floodSeconds + kSpareSeconds);
+  std::vector<Setup> setups;
+  for (const std::string& name : named) {
+    int processes = 0;
+    if (name == "sqlite") {
+      setups.push_back({"SQLite, 1 process", 1, false});
+    } else if (std::from_chars(name.data(), name.data() + name.size(), processes).ec == std::errc() &&
+               processes > 0) {
+      setups.push_back(
+          {fmt::format("PostgreSQL, {} process{}", processes, processes == 1 ? "" : "es"), processes, true});
+    } else {
+      throw std::invalid_argument("--setups: " + name);
+    }
+  }
+  const auto perSetup = static_cast<unsigned>(seconds + 20 * stepSeconds + 2 * floodSeconds + 60);
+  alarm(static_cast<unsigned>(setups.size()) * perSetup + 2 * floodSeconds + kSpareSeconds);
   rlimit files{};
   getrlimit(RLIMIT_NOFILE, &files);
   files.rlim_cur = files.rlim_max;
   setrlimit(RLIMIT_NOFILE, &files);
 
-  const std::string database = postgres ? tavomi::test::Postgres::Shared().NewDatabase() : "";
-  // Those who are seated first answer no ping until the last have been.
-  // Every player comes from the one address, and those who have gone may not have been noticed yet.
-  const tavomi::test::ServerProcess server(
-      {"--silence-seconds", "600", "--password-memory-kib", "8", "--connections-per-address",
-       std::to_string(2 * (rooms + 2 * kFloodRooms)), "--database", database});
-  bool met = MeasureSteadyPlay(server, rooms, std::chrono::seconds(seconds));
-  for (const int window : {1, 16}) met &= MeasureFlood(server, window, std::chrono::seconds(floodSeconds));
+  std::map<int, std::int64_t> echoed;
+  {
+    const EchoServer echo;
+    for (const int window : kWindows)
+      echoed[window] =
+          Flood({echo.Port()}, window, std::chrono::seconds(floodSeconds), [](Player&, Player&) {}).perSecond;
+  }
+  bool met = true;
+  for (Setup& setup : setups) {
+    met &= Measure(setup, rooms, std::chrono::seconds(seconds), std::chrono::seconds(stepSeconds),
+                   std::chrono::seconds(floodSeconds), echoed);
+  }
+
+  fmt::print("\n{:<26} {:>16} {:>9} {:>14} {:>14}\n", "", "players carried", "99th ms", "flooded 1/s",
+             "flooded 16/s");
+  for (const Setup& setup : setups) {
+    fmt::print("{:<26} {:>16} {:>9.2f} {:>14} {:>14}\n", setup.name, setup.carried.players,
+               setup.carried.p99Ms, setup.flooded.at(1), setup.flooded.at(16));
+  }
+  const auto find = [&](int processes, bool postgres) -> const Setup* {
+    const auto found = std::ranges::find_if(setups, [&](const Setup& setup) {
+      return setup.processes == processes && setup.postgres == postgres;
+    });
+    return found == setups.end() || found->carried.players == 0 ? nullptr : &*found;
+  };
+  const Setup* sqlite = find(1, false);
+  const Setup* one = find(1, true);
+  const Setup* four = find(4, true);
+  if (one && four) {
+    const double gain = static_cast<double>(four->carried.players) / one->carried.players;
+    met &= Report(gain >= kMinGainOfFour,
+                  fmt::format("4 processes on one PostgreSQL carry {:.2f} times what one carries", gain));
+  }
+  if (sqlite && one) {
+    const double share = static_cast<double>(one->carried.players) / sqlite->carried.players;
+    met &= Report(
+        share >= kMinShareOfSqlite,
+        fmt::format("one process on PostgreSQL carries {:.0f} % of what one on SQLite does", 100 * share));
+  }
   return met ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& error) {
   fmt::print(stderr, "relay_bench: {}\n", error.what());
