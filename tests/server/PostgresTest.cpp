@@ -166,7 +166,7 @@ TEST(Postgres, AMessageInPiecesCrossesProcessesWhole) {
   EXPECT_EQ(guest.Listen(mailbox), nullptr);
   // Longer than one notification holds, so that it is cut, and in letters of two bytes, of which a cut at
   // the wrong byte would make a text that PostgreSQL refuses.
-  for (const std::string& padding : {"", "x"}) {
+  for (const char* padding : {"", "x"}) {
     std::string message = padding;
     for (int i = 0; i < 3990; ++i) message += "\u0436";
     host.Set(mailbox, message);
