@@ -127,8 +127,11 @@ class SharedOrder final : public Order {
         return Lose("the others took this process for dead");
       }
       std::vector<std::int64_t> dead;
+      // No process could beat while PostgreSQL was away: after a restart, each has its time again to come
+      // back.
       auto rows = storage_.Query(
-          "DELETE FROM server_processes p WHERE beat < now() - make_interval(secs => $1) OR (beat < now() - "
+          "DELETE FROM server_processes p WHERE greatest(beat, pg_postmaster_start_time()) < now() - "
+          "make_interval(secs => $1) OR (greatest(beat, pg_postmaster_start_time()) < now() - "
           "make_interval(secs => $2) AND NOT EXISTS (SELECT FROM pg_stat_activity WHERE application_name = "
           "'tavomi-server ' || p.id)) RETURNING id",
           deadAfterSeconds_, orphanAfterSeconds_);
@@ -168,9 +171,18 @@ class SharedOrder final : public Order {
     connection_ = std::move(connection);
     partial_.clear();
     try {
+      // Back after a while away, its heartbeat is as old as the time away: it beats at once, so that nobody
+      // takes it for dead now that it has come back.
       const bool known =
           process_ != 0 &&
-          storage_.Integer("SELECT count(*) FROM server_processes WHERE id = $1", process_) == 1;
+          storage_.Integer("UPDATE server_processes SET beat = now() WHERE id = $1 RETURNING id", process_) ==
+              process_;
+      if (process_ != 0 && !known) {
+        // The others took it for dead while it was away, and wrote what its connections left behind.
+        log::Warning("The others took process {} for dead while it was away; its connections end", process_);
+        process_ = 0;
+        host_.reset();
+      }
       // A process lives as long as its connection for the order does: PostgreSQL sees at once when the
       // process was killed, while its heartbeat would take seconds to go stale.
       const std::string named =
