@@ -86,6 +86,9 @@ class SharedOrder final : public Order {
   bool Leads() const override { return leads_; }
 
   Outcome Publish(Change change) override {
+    // The end of a connection must reach the others, or nobody would write what it leaves behind: it is
+    // sent again after a while away, until it has come back.
+    if (change.kind == Change::Kind::Disconnect) ending_.insert_or_assign(change.session, change);
     if (!attached_) throw kFailed;
     change.process = process_;
     change.ticket = ++tickets_;
@@ -182,6 +185,7 @@ class SharedOrder final : public Order {
         log::Warning("The others took process {} for dead while it was away; its connections end", process_);
         process_ = 0;
         host_.reset();
+        ending_.clear();
       }
       // A process lives as long as its connection for the order does: PostgreSQL sees at once when the
       // process was killed, while its heartbeat would take seconds to go stale.
@@ -203,6 +207,8 @@ class SharedOrder final : public Order {
       return false;
     }
     Watch();
+    auto ending = ending_;
+    for (auto& [session, change] : ending) Publish(std::move(change));
     return true;
   }
 
@@ -355,6 +361,7 @@ class SharedOrder final : public Order {
       return;
     }
     if (change.kind == Change::Kind::Copied) return;
+    if (change.kind == Change::Kind::Disconnect && change.process == process_) ending_.erase(change.session);
     Awaited::Finish finish;
     try {
       finish = [result = host_.apply(change)] { return result; };
@@ -398,6 +405,8 @@ class SharedOrder final : public Order {
     if (why == "the others took this process for dead") {
       process_ = 0;
       host_.reset();
+      // Their ends have been written by the others.
+      ending_.clear();
     }
     if (Attach()) log::Info("Back in step with the other processes, as process {}", process_);
   }
@@ -430,6 +439,8 @@ class SharedOrder final : public Order {
   std::optional<Joining> joining_;
   std::deque<std::string> queued_;
   std::unordered_map<std::int64_t, std::function<void(Awaited::Finish)>> waiting_;
+  /// The connections that have ended, by their number, until every process has learnt so.
+  std::unordered_map<std::int64_t, Change> ending_;
   /// The batch that each process is sending, as far as it has come.
   std::unordered_map<std::int64_t, std::pair<std::int64_t, std::string>> partial_;
 };

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <memory>
 #include <thread>
 
 #include "server/Wire.h"
@@ -183,6 +184,36 @@ TEST(Postgres, AProcessTakenForDeadWhileAwayFromPostgresEndsItsConnections) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
   EXPECT_EQ(answer, "closed");
+}
+
+TEST(Postgres, AConnectionThatEndsWhileItsProcessIsAwayFromPostgresLeavesItsValues) {
+  if (!OnPostgres()) GTEST_SKIP() << "needs the PostgreSQL of ctest's cluster label";
+  const std::string database = Postgres::Shared().NewDatabase();
+  PostgresLink link(database);
+  link.Run("CREATE ROLE away_briefly SUPERUSER LOGIN");
+  ServerProcess first({"--database", database});
+  ServerProcess second({"--database", database + " user=away_briefly"});
+  Wire bob(first);
+  bob.SignUp();
+  auto ann = std::make_unique<Wire>(second);
+  const std::string presence = Profile(ann->SignUp()) + "/presence";
+  ann->Set(presence, "Online");
+  ann->Call("db.onDisconnect", {{"path", presence}, {"value", "Offline"}});
+  EXPECT_EQ(bob.Listen(presence), "Online");
+
+  // Away for a moment, much less than it takes to be taken for dead; ann's game closes meanwhile.
+  link.Run("ALTER ROLE away_briefly NOLOGIN");
+  link.Run("SELECT count(pg_terminate_backend(pid)) FROM pg_stat_activity WHERE usename = 'away_briefly'");
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  ann.reset();
+  std::this_thread::sleep_for(std::chrono::milliseconds(700));
+  link.Run("ALTER ROLE away_briefly LOGIN");
+  // Asked rather than awaited: without the change, the server's pings would keep a wait for it going.
+  for (int tries = 0; bob.Get(presence) != "Offline"; ++tries) {
+    ASSERT_LT(tries, 100);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  EXPECT_EQ(bob.NextEvent()["value"], "Offline");
 }
 
 TEST(Postgres, AMessageInPiecesCrossesProcessesWhole) {
