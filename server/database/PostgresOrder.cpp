@@ -129,23 +129,26 @@ class SharedOrder final : public Order {
         // The others took this process for dead and wrote what its connections left behind.
         return Lose("the others took this process for dead");
       }
+      // A process taken for dead is told of in the transaction that takes it so, or else, were this one
+      // to stop in between, nobody would write what its connections left behind.
       std::vector<std::int64_t> dead;
-      // No process could beat while PostgreSQL was away: after a restart, each has its time again to come
-      // back.
-      auto rows = storage_.Query(
-          "DELETE FROM server_processes p WHERE greatest(beat, pg_postmaster_start_time()) < now() - "
-          "make_interval(secs => $1) OR (greatest(beat, pg_postmaster_start_time()) < now() - "
-          "make_interval(secs => $2) AND NOT EXISTS (SELECT FROM pg_stat_activity WHERE application_name = "
-          "'tavomi-server ' || p.id)) RETURNING id",
-          deadAfterSeconds_, orphanAfterSeconds_);
-      while (rows.Next()) dead.push_back(rows.Integer(0));
-      for (const std::int64_t process : dead) {
+      storage_.Atomically([&] {
+        dead.clear();
+        {
+          // No process could beat while PostgreSQL was away: after a restart, each has its time again to come
+          // back.
+          auto rows = storage_.Query(
+              "DELETE FROM server_processes p WHERE greatest(beat, pg_postmaster_start_time()) < now() - "
+              "make_interval(secs => $1) OR (greatest(beat, pg_postmaster_start_time()) < now() - "
+              "make_interval(secs => $2) AND NOT EXISTS (SELECT FROM pg_stat_activity WHERE "
+              "application_name = 'tavomi-server ' || p.id)) RETURNING id",
+              deadAfterSeconds_, orphanAfterSeconds_);
+          while (rows.Next()) dead.push_back(rows.Integer(0));
+        }
+        for (const std::int64_t process : dead) TellGone(storage_, process);
+      });
+      for (const std::int64_t process : dead)
         log::Warning("Process {} has stopped answering; its connections have ended", process);
-        Change gone{Change::Kind::Gone};
-        gone.session = process;
-        Publish(std::move(gone));
-      }
-      if (!attached_) return;
       leads_ = storage_.Integer("SELECT min(id) FROM server_processes") == process_;
       storage_.Run("DELETE FROM memory_copies WHERE process NOT IN (SELECT id FROM server_processes)");
     } catch (const std::exception& error) {
@@ -237,14 +240,19 @@ class SharedOrder final : public Order {
       }
       if (!joining_) return;
       log::Warning("Process {} has not given a copy of what it holds; taking it for dead", source);
-      if (storage_.Integer("DELETE FROM server_processes WHERE id = $1 RETURNING id", source) == source) {
-        Change gone{Change::Kind::Gone, process_};
-        gone.session = source;
-        queued_.push_front(Encode(gone));
-        Flush();
-      }
+      storage_.Atomically([&] {
+        if (storage_.Integer("DELETE FROM server_processes WHERE id = $1 RETURNING id", source) == source)
+          TellGone(storage_, source);
+      });
     }
     throw std::runtime_error("No other process gave a copy of what it holds");
+  }
+
+  /// Tells every process, in the transaction of `sql`, that `process` has died.
+  void TellGone(Sql& sql, std::int64_t process) {
+    Change gone{Change::Kind::Gone, process_};
+    gone.session = process;
+    sql.Run("SELECT pg_notify('tavomi', $1)", Chunks(process_, ++batches_, Encode(gone)).front());
   }
 
   void Watch() {
