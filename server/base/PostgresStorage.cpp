@@ -61,7 +61,8 @@ void RefusePassword(const std::string& connection) {
   }
   for (const PQconninfoOption* option = options.get(); option->keyword; ++option) {
     if (std::string_view(option->keyword) == "password" && option->val && *option->val)
-      throw std::runtime_error("Give PostgreSQL's password in PGPASSWORD or ~/.pgpass, not in --database");
+      throw std::runtime_error(
+          "Give PostgreSQL's password in PGPASSWORD or ~/.pgpass, not in the connection string");
   }
 }
 

@@ -86,6 +86,9 @@ class SharedOrder final : public Order {
   bool Leads() const override { return leads_; }
 
   Outcome Publish(Change change) override {
+    // The end of a connection must reach the others, or nobody would write what it leaves behind: it is
+    // sent again after a while away, until it has come back.
+    if (change.kind == Change::Kind::Disconnect) ending_.insert_or_assign(change.session, change);
     if (!attached_) throw kFailed;
     change.process = process_;
     change.ticket = ++tickets_;
@@ -126,20 +129,26 @@ class SharedOrder final : public Order {
         // The others took this process for dead and wrote what its connections left behind.
         return Lose("the others took this process for dead");
       }
+      // A process taken for dead is told of in the transaction that takes it so, or else, were this one
+      // to stop in between, nobody would write what its connections left behind.
       std::vector<std::int64_t> dead;
-      auto rows = storage_.Query(
-          "DELETE FROM server_processes p WHERE beat < now() - make_interval(secs => $1) OR (beat < now() - "
-          "make_interval(secs => $2) AND NOT EXISTS (SELECT FROM pg_stat_activity WHERE application_name = "
-          "'tavomi-server ' || p.id)) RETURNING id",
-          deadAfterSeconds_, orphanAfterSeconds_);
-      while (rows.Next()) dead.push_back(rows.Integer(0));
-      for (const std::int64_t process : dead) {
+      storage_.Atomically([&] {
+        dead.clear();
+        {
+          // No process could beat while PostgreSQL was away: after a restart, each has its time again to come
+          // back.
+          auto rows = storage_.Query(
+              "DELETE FROM server_processes p WHERE greatest(beat, pg_postmaster_start_time()) < now() - "
+              "make_interval(secs => $1) OR (greatest(beat, pg_postmaster_start_time()) < now() - "
+              "make_interval(secs => $2) AND NOT EXISTS (SELECT FROM pg_stat_activity WHERE "
+              "application_name = 'tavomi-server ' || p.id)) RETURNING id",
+              deadAfterSeconds_, orphanAfterSeconds_);
+          while (rows.Next()) dead.push_back(rows.Integer(0));
+        }
+        for (const std::int64_t process : dead) TellGone(storage_, process);
+      });
+      for (const std::int64_t process : dead)
         log::Warning("Process {} has stopped answering; its connections have ended", process);
-        Change gone{Change::Kind::Gone};
-        gone.session = process;
-        Publish(std::move(gone));
-      }
-      if (!attached_) return;
       leads_ = storage_.Integer("SELECT min(id) FROM server_processes") == process_;
       storage_.Run("DELETE FROM memory_copies WHERE process NOT IN (SELECT id FROM server_processes)");
     } catch (const std::exception& error) {
@@ -168,9 +177,19 @@ class SharedOrder final : public Order {
     connection_ = std::move(connection);
     partial_.clear();
     try {
+      // Back after a while away, its heartbeat is as old as the time away: it beats at once, so that nobody
+      // takes it for dead now that it has come back.
       const bool known =
           process_ != 0 &&
-          storage_.Integer("SELECT count(*) FROM server_processes WHERE id = $1", process_) == 1;
+          storage_.Integer("UPDATE server_processes SET beat = now() WHERE id = $1 RETURNING id", process_) ==
+              process_;
+      if (process_ != 0 && !known) {
+        // The others took it for dead while it was away, and wrote what its connections left behind.
+        log::Warning("The others took process {} for dead while it was away; its connections end", process_);
+        process_ = 0;
+        host_.reset();
+        ending_.clear();
+      }
       // A process lives as long as its connection for the order does: PostgreSQL sees at once when the
       // process was killed, while its heartbeat would take seconds to go stale.
       const std::string named =
@@ -191,6 +210,8 @@ class SharedOrder final : public Order {
       return false;
     }
     Watch();
+    auto ending = ending_;
+    for (auto& [session, change] : ending) Publish(std::move(change));
     return true;
   }
 
@@ -219,14 +240,19 @@ class SharedOrder final : public Order {
       }
       if (!joining_) return;
       log::Warning("Process {} has not given a copy of what it holds; taking it for dead", source);
-      if (storage_.Integer("DELETE FROM server_processes WHERE id = $1 RETURNING id", source) == source) {
-        Change gone{Change::Kind::Gone, process_};
-        gone.session = source;
-        queued_.push_front(Encode(gone));
-        Flush();
-      }
+      storage_.Atomically([&] {
+        if (storage_.Integer("DELETE FROM server_processes WHERE id = $1 RETURNING id", source) == source)
+          TellGone(storage_, source);
+      });
     }
     throw std::runtime_error("No other process gave a copy of what it holds");
+  }
+
+  /// Tells every process, in the transaction of `sql`, that `process` has died.
+  void TellGone(Sql& sql, std::int64_t process) {
+    Change gone{Change::Kind::Gone, process_};
+    gone.session = process;
+    sql.Run("SELECT pg_notify('tavomi', $1)", Chunks(process_, ++batches_, Encode(gone)).front());
   }
 
   void Watch() {
@@ -343,6 +369,7 @@ class SharedOrder final : public Order {
       return;
     }
     if (change.kind == Change::Kind::Copied) return;
+    if (change.kind == Change::Kind::Disconnect && change.process == process_) ending_.erase(change.session);
     Awaited::Finish finish;
     try {
       finish = [result = host_.apply(change)] { return result; };
@@ -386,6 +413,8 @@ class SharedOrder final : public Order {
     if (why == "the others took this process for dead") {
       process_ = 0;
       host_.reset();
+      // Their ends have been written by the others.
+      ending_.clear();
     }
     if (Attach()) log::Info("Back in step with the other processes, as process {}", process_);
   }
@@ -418,6 +447,8 @@ class SharedOrder final : public Order {
   std::optional<Joining> joining_;
   std::deque<std::string> queued_;
   std::unordered_map<std::int64_t, std::function<void(Awaited::Finish)>> waiting_;
+  /// The connections that have ended, by their number, until every process has learnt so.
+  std::unordered_map<std::int64_t, Change> ending_;
   /// The batch that each process is sending, as far as it has come.
   std::unordered_map<std::int64_t, std::pair<std::int64_t, std::string>> partial_;
 };

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <memory>
 #include <thread>
 
 #include "server/Wire.h"
@@ -128,8 +129,9 @@ TEST(Postgres, ProcessesKeepInStepOverARestartOfPostgres) {
   if (!OnPostgres()) GTEST_SKIP() << "needs the PostgreSQL of ctest's cluster label";
   Postgres own;
   const std::string database = own.NewDatabase();
-  ServerProcess first({"--database", database});
-  ServerProcess second({"--database", database});
+  // Away for longer than a process's heartbeat may be old: no process could beat meanwhile.
+  ServerProcess first({"--database", database, "--silence-seconds", "4"});
+  ServerProcess second({"--database", database, "--silence-seconds", "4"});
   Wire ann(first);
   Wire bob(second);
   const std::string presence = Profile(ann.SignUp()) + "/presence";
@@ -138,7 +140,7 @@ TEST(Postgres, ProcessesKeepInStepOverARestartOfPostgres) {
   ann.Set(presence, "Online");
   EXPECT_EQ(bob.NextEvent()["value"], "Online");
 
-  own.Restart();
+  own.Restart(std::chrono::seconds(3));
   // Both keep their players: the writes that find PostgreSQL away fail, and then go through to the other.
   for (int tries = 0; ann.Try("db.set", {{"path", presence}, {"value", "Offline"}}) != "ok"; ++tries) {
     ASSERT_LT(tries, 100);
@@ -151,6 +153,67 @@ TEST(Postgres, ProcessesKeepInStepOverARestartOfPostgres) {
   EXPECT_EQ(event["value"], "Offline");
   EXPECT_EQ(bob.Get(presence), "Offline");
   EXPECT_EQ(ann.Get(presence), "Offline");
+}
+
+TEST(Postgres, AProcessTakenForDeadWhileAwayFromPostgresEndsItsConnections) {
+  if (!OnPostgres()) GTEST_SKIP() << "needs the PostgreSQL of ctest's cluster label";
+  const std::string database = Postgres::Shared().NewDatabase();
+  PostgresLink link(database);
+  // The second process signs in as a role of its own, which can be kept out without touching the first.
+  link.Run("CREATE ROLE kept_out SUPERUSER LOGIN");
+  ServerProcess first({"--database", database, "--silence-seconds", "4"});
+  ServerProcess second({"--database", database + " user=kept_out", "--silence-seconds", "4"});
+  Wire ann(second);
+  Wire bob(first);
+  const std::string presence = Profile(ann.SignUp()) + "/presence";
+  ann.Set(presence, "Online");
+  ann.Call("db.onDisconnect", {{"path", presence}, {"value", "Offline"}});
+  bob.SignUp();
+  EXPECT_EQ(bob.Listen(presence), "Online");
+
+  link.Run("ALTER ROLE kept_out NOLOGIN");
+  link.Run("SELECT count(pg_terminate_backend(pid)) FROM pg_stat_activity WHERE usename = 'kept_out'");
+  // The first takes the second for dead, and writes what ann's connection leaves behind.
+  EXPECT_EQ(bob.NextEvent()["value"], "Offline");
+  link.Run("ALTER ROLE kept_out LOGIN");
+  // Once back, the second must not go on serving a connection whose values have been written: its game
+  // reconnects and says again that it is online.
+  std::string answer;
+  for (int tries = 0; (answer = ann.Try("db.get", {{"path", presence}})) == "failed"; ++tries) {
+    ASSERT_LT(tries, 100);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  EXPECT_EQ(answer, "closed");
+}
+
+TEST(Postgres, AConnectionThatEndsWhileItsProcessIsAwayFromPostgresLeavesItsValues) {
+  if (!OnPostgres()) GTEST_SKIP() << "needs the PostgreSQL of ctest's cluster label";
+  const std::string database = Postgres::Shared().NewDatabase();
+  PostgresLink link(database);
+  link.Run("CREATE ROLE away_briefly SUPERUSER LOGIN");
+  ServerProcess first({"--database", database});
+  ServerProcess second({"--database", database + " user=away_briefly"});
+  Wire bob(first);
+  bob.SignUp();
+  auto ann = std::make_unique<Wire>(second);
+  const std::string presence = Profile(ann->SignUp()) + "/presence";
+  ann->Set(presence, "Online");
+  ann->Call("db.onDisconnect", {{"path", presence}, {"value", "Offline"}});
+  EXPECT_EQ(bob.Listen(presence), "Online");
+
+  // Away for a moment, much less than it takes to be taken for dead; ann's game closes meanwhile.
+  link.Run("ALTER ROLE away_briefly NOLOGIN");
+  link.Run("SELECT count(pg_terminate_backend(pid)) FROM pg_stat_activity WHERE usename = 'away_briefly'");
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  ann.reset();
+  std::this_thread::sleep_for(std::chrono::milliseconds(700));
+  link.Run("ALTER ROLE away_briefly LOGIN");
+  // Asked rather than awaited: without the change, the server's pings would keep a wait for it going.
+  for (int tries = 0; bob.Get(presence) != "Offline"; ++tries) {
+    ASSERT_LT(tries, 100);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  EXPECT_EQ(bob.NextEvent()["value"], "Offline");
 }
 
 TEST(Postgres, AMessageInPiecesCrossesProcessesWhole) {

@@ -82,8 +82,9 @@ Postgres::Postgres() {
 
 Postgres::~Postgres() { Stop(); }
 
-void Postgres::Restart() {
+void Postgres::Restart(std::chrono::milliseconds away) {
   Stop();
+  std::this_thread::sleep_for(away);
   Start();
 }
 

@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <string>
 
 #include "support/Folders.h"
@@ -29,8 +30,8 @@ class Postgres {
   std::string Connection(const std::string& database) const;
   /// What the database holds, as pg_dump writes it.
   std::string Dump(const std::string& connection) const;
-  /// Ends every connection, and comes back with the same databases.
-  void Restart();
+  /// Ends every connection, and comes back with the same databases after `away`.
+  void Restart(std::chrono::milliseconds away = {});
 
  private:
   void Start();
