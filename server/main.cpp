@@ -96,8 +96,8 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     std::filesystem::create_directories(options.dataDir);
     tavomi::server::Serve(options);
   } catch (const std::exception& error) {
-    tavomi::log::Error("Cannot serve on {} from {}: {}", options.listen, options.dataDir.string(),
-                       error.what());
+    tavomi::log::Error("Cannot serve on {} from {}: {}", options.listen,
+                       options.database.empty() ? options.dataDir.string() : "PostgreSQL", error.what());
     return EXIT_FAILURE;
   }
   return EXIT_SUCCESS;

@@ -26,6 +26,8 @@ constexpr std::size_t kBatchBytes = 256 * 1024;
 /// A process that does not answer so soon is taken for dead: most likely it was killed a moment ago.
 constexpr auto kJoinPatience = 2s;
 constexpr int kJoinTries = 5;
+/// A PostgreSQL that takes no more of a batch for so long is as good as gone.
+constexpr auto kSendPatience = 5s;
 
 using Connection = std::unique_ptr<PGconn, void (*)(PGconn*)>;
 using Result = std::unique_ptr<PGresult, void (*)(PGresult*)>;
@@ -81,6 +83,20 @@ class SharedOrder final : public Order {
     if (!Attach()) throw std::runtime_error("PostgreSQL: " + lastError_);
   }
 
+  ~SharedOrder() override {
+    // A process that stops hands over at once what its connections leave behind, rather than be taken for
+    // dead some seconds later.
+    if (!attached_ || process_ == 0) return;
+    try {
+      storage_.Atomically([&] {
+        storage_.Run("DELETE FROM server_processes WHERE id = $1", process_);
+        TellGone(storage_, process_);
+      });
+    } catch (const std::exception& error) {
+      log::Error("Cannot tell the other processes that this one stops: {}", error.what());
+    }
+  }
+
   std::int64_t Process() const override { return process_; }
   bool Shared() const override { return true; }
   bool Leads() const override { return leads_; }
@@ -124,10 +140,11 @@ class SharedOrder final : public Order {
         if (Attach()) log::Info("Back in step with the other processes, as process {}", process_);
         return;
       }
+      if (broken_) return Lose(lastError_);
       if (storage_.Integer("UPDATE server_processes SET beat = now() WHERE id = $1 RETURNING id", process_) ==
           0) {
         // The others took this process for dead and wrote what its connections left behind.
-        return Lose("the others took this process for dead");
+        return Lose("the others took this process for dead", true);
       }
       // A process taken for dead is told of in the transaction that takes it so, or else, were this one
       // to stop in between, nobody would write what its connections left behind.
@@ -266,6 +283,7 @@ class SharedOrder final : public Order {
   /// Reads what has come: the end of the transaction under way, and notifications. False when the
   /// connection has been lost.
   bool Receive() {
+    if (broken_) return false;
     PGconn* connection = connection_.get();
     if (PQconsumeInput(connection) == 0) {
       lastError_ = PQerrorMessage(connection);
@@ -303,19 +321,28 @@ class SharedOrder final : public Order {
     values.reserve(chunks.size());
     for (const std::string& chunk : chunks) values.push_back(chunk.c_str());
     PGconn* connection = connection_.get();
+    // A batch that did not go takes its requests' answers with it: the connection is made again, and they
+    // fail, at the next look at the socket or the next sweep at the latest.
     if (PQsendQueryParams(connection, NotifyStatement(chunks.size()).c_str(), static_cast<int>(values.size()),
                           nullptr, values.data(), nullptr, nullptr, 0) == 0) {
-      lastError_ = PQerrorMessage(connection);
-      return;
+      return Break(PQerrorMessage(connection));
     }
     inFlight_ = true;
     // What the socket does not take at once goes as soon as it can; answers are read meanwhile, so that
     // neither side waits for the other.
+    const auto until = std::chrono::steady_clock::now() + kSendPatience;
     while (PQflush(connection) == 1) {
       pollfd socket{PQsocket(connection), POLLIN | POLLOUT, 0};
       poll(&socket, 1, 100);
-      if ((socket.revents & POLLIN) != 0 && PQconsumeInput(connection) == 0) break;
+      if ((socket.revents & POLLIN) != 0 && PQconsumeInput(connection) == 0)
+        return Break(PQerrorMessage(connection));
+      if (std::chrono::steady_clock::now() > until) return Break("PostgreSQL takes nothing more");
     }
+  }
+
+  void Break(const std::string& why) {
+    lastError_ = why;
+    broken_ = true;
   }
 
   void Deliver(const std::string& payload) {
@@ -400,7 +427,7 @@ class SharedOrder final : public Order {
   }
 
   /// What the connection brought may be incomplete, and what this process sent may or may not have gone.
-  void Lose(const std::string& why) {
+  void Lose(const std::string& why, bool takenForDead = false) {
     log::Error("Out of step with the other processes ({}); joining them again", why);
     attached_ = false;
     inFlight_ = false;
@@ -410,7 +437,8 @@ class SharedOrder final : public Order {
     ++generation_;
     auto waiting = std::move(waiting_);
     for (auto& [ticket, answer] : waiting) answer([]() -> Json { throw kFailed; });
-    if (why == "the others took this process for dead") {
+    broken_ = false;
+    if (takenForDead) {
       process_ = 0;
       host_.reset();
       // Their ends have been written by the others.
@@ -443,6 +471,8 @@ class SharedOrder final : public Order {
   int generation_ = 0;
   bool attached_ = false;
   bool inFlight_ = false;
+  /// Set when a batch could not be sent.
+  bool broken_ = false;
   bool leads_ = false;
   std::optional<Joining> joining_;
   std::deque<std::string> queued_;

@@ -237,5 +237,24 @@ TEST(Postgres, AMessageInPiecesCrossesProcessesWhole) {
   }
 }
 
+TEST(Postgres, AProcessThatStopsHandsOverAtOnce) {
+  if (!OnPostgres()) GTEST_SKIP() << "needs the PostgreSQL of ctest's cluster label";
+  const std::string database = Postgres::Shared().NewDatabase();
+  ServerProcess first({"--database", database});
+  ServerProcess second({"--database", database});
+  Wire ann(first);
+  Wire bob(second);
+  const std::string presence = Profile(ann.SignUp()) + "/presence";
+  ann.Call("db.onDisconnect", {{"path", presence}, {"value", "Offline"}});
+  ann.Set(presence, "Online");
+  bob.SignUp();
+  EXPECT_EQ(bob.Listen(presence), "Online");
+  const auto stopped = std::chrono::steady_clock::now();
+  EXPECT_EQ(first.Stop(), 0);
+  EXPECT_EQ(bob.NextEvent()["value"], "Offline");
+  // A process that was killed is taken for dead after 5 seconds at the earliest, with these settings.
+  EXPECT_LT(std::chrono::steady_clock::now() - stopped, std::chrono::seconds(4));
+}
+
 }  // namespace
 }  // namespace tavomi::test
