@@ -1,10 +1,7 @@
 #include "support/Haproxy.h"
 
 #include <fcntl.h>
-#include <grp.h>
 #include <netinet/in.h>
-#include <pwd.h>
-#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
@@ -18,6 +15,8 @@
 #include <sstream>
 #include <stdexcept>
 #include <thread>
+
+#include "support/Daemons.h"
 
 namespace tavomi::test {
 namespace {
@@ -100,17 +99,7 @@ bool AllPassed(const std::filesystem::path& socketPath) {
 }  // namespace
 
 Haproxy::Haproxy(const std::vector<int>& backendPorts, bool tls, Balance balance) {
-  // A socket that is bound but does not listen may share its port with HAProxy.
-  reservation_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  const int on = 1;
-  setsockopt(reservation_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-  sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-  socklen_t size = sizeof address;
-  auto* generic = reinterpret_cast<sockaddr*>(&address);
-  if (bind(reservation_, generic, size) != 0 || getsockname(reservation_, generic, &size) != 0) {
-    throw std::runtime_error("There is no free port");
-  }
-  port_ = ntohs(address.sin_port);
+  port_ = ReservePort(reservation_);
   url_ = "http://127.0.0.1:" + std::to_string(port_);
 
   const std::filesystem::path settings = folder_.Path() / "haproxy.cfg";
@@ -122,29 +111,8 @@ Haproxy::Haproxy(const std::vector<int>& backendPorts, bool tls, Balance balance
       file << fmt::format("  server s{} 127.0.0.1:{}{}\n", i, backendPorts[i],
                           tls ? " check-ssl verify none" : "");
   }
-  const passwd* user = geteuid() == 0 ? getpwnam("nobody") : nullptr;
-  if (geteuid() == 0 && !user) throw std::runtime_error("There is no user nobody");
-  if (user && chown(folder_.Path().c_str(), user->pw_uid, user->pw_gid) != 0)
-    throw std::runtime_error("Cannot hand a folder to nobody");
-
-  std::vector<std::string> command{kProgram, "-db", "-q", "-f", settings};
-  std::vector<char*> argv;
-  for (std::string& argument : command) argv.push_back(argument.data());
-  argv.push_back(nullptr);
-  const uid_t uid = user ? user->pw_uid : 0;
-  const gid_t gid = user ? user->pw_gid : 0;
-  const int quiet = open("/dev/null", O_WRONLY | O_CLOEXEC);
-  pid_ = fork();
-  if (pid_ < 0) throw std::runtime_error("Cannot start a process");
-  if (pid_ == 0) {
-    if (user && (setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0)) _exit(EXIT_FAILURE);
-    // A change of user clears the signal, so it is asked for after it.
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
-    dup2(quiet, STDOUT_FILENO);
-    execv(argv[0], argv.data());
-    _exit(EXIT_FAILURE);
-  }
-  close(quiet);
+  HandToOrdinaryUser(folder_.Path());
+  pid_ = Spawn({kProgram, "-db", "-q", "-f", settings});
   // Until then, it would take a server that answers its checks wrongly to be up.
   for (int tries = 0; !Listens(port_) || !AllPassed(folder_.Path() / "stats.sock"); ++tries) {
     if (tries == 1000 || waitpid(pid_, nullptr, WNOHANG) != 0) {

@@ -1,10 +1,7 @@
 #include "support/Postgres.h"
 
 #include <fcntl.h>
-#include <grp.h>
 #include <libpq-fe.h>
-#include <pwd.h>
-#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,42 +13,12 @@
 #include <thread>
 #include <vector>
 
+#include "support/Daemons.h"
+
 namespace tavomi::test {
 namespace {
 
 const std::filesystem::path kPrograms = "/usr/lib/postgresql/15/bin";
-constexpr const char* kUser = "nobody";
-
-/// Who runs PostgreSQL's programs: as root, `nobody`.
-const passwd* OrdinaryUser() {
-  if (geteuid() != 0) return nullptr;
-  const passwd* user = getpwnam(kUser);
-  if (!user) throw std::runtime_error("There is no user nobody");
-  return user;
-}
-
-pid_t Spawn(const std::vector<std::string>& command) {
-  std::vector<char*> argv;
-  for (const std::string& argument : command) argv.push_back(const_cast<char*>(argument.c_str()));
-  argv.push_back(nullptr);
-  const passwd* user = OrdinaryUser();
-  const uid_t uid = user ? user->pw_uid : 0;
-  const gid_t gid = user ? user->pw_gid : 0;
-  const int quiet = open("/dev/null", O_WRONLY | O_CLOEXEC);
-  const pid_t pid = fork();
-  if (pid < 0) throw std::runtime_error("Cannot start a process");
-  if (pid == 0) {
-    if (user && (setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0)) _exit(EXIT_FAILURE);
-    // A change of user clears the signal, so it is asked for after it.
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
-    dup2(quiet, STDOUT_FILENO);
-    execv(argv[0], argv.data());
-    _exit(EXIT_FAILURE);
-  }
-  close(quiet);
-  return pid;
-}
-
 void RunToEnd(const std::vector<std::string>& command) {
   int status = 0;
   waitpid(Spawn(command), &status, 0);
@@ -72,9 +39,7 @@ void Execute(const std::string& connection, const std::string& statement) {
 
 Postgres::Postgres() {
   const std::filesystem::path data = folder_.Path() / "data";
-  if (const passwd* user = OrdinaryUser();
-      user && chown(folder_.Path().c_str(), user->pw_uid, user->pw_gid) != 0)
-    throw std::runtime_error("Cannot hand a folder to nobody");
+  HandToOrdinaryUser(folder_.Path());
   RunToEnd({kPrograms / "initdb", "--pgdata", data, "--username", "tavomi", "--auth", "trust", "--encoding",
             "UTF8", "--locale", "C.UTF-8", "--no-sync", "--no-instructions"});
   Start();

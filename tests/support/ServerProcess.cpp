@@ -15,6 +15,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "support/Daemons.h"
 #include "support/Postgres.h"
 
 namespace tavomi::test {
@@ -28,17 +29,7 @@ constexpr std::pair<const char*, const char*> kDefaults[] = {{"--sign-ins-per-mi
 }  // namespace
 
 ServerProcess::ServerProcess(std::vector<std::string> arguments) : arguments_(std::move(arguments)) {
-  // A socket that is bound but does not listen may share its port with the server.
-  reservation_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  const int on = 1;
-  setsockopt(reservation_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-  sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-  socklen_t size = sizeof address;
-  auto* generic = reinterpret_cast<sockaddr*>(&address);
-  if (bind(reservation_, generic, size) != 0 || getsockname(reservation_, generic, &size) != 0) {
-    throw std::runtime_error("There is no free port");
-  }
-  port_ = ntohs(address.sin_port);
+  port_ = ReservePort(reservation_);
 
   if (const auto named = std::ranges::find(arguments_, "--database"); named != arguments_.end()) {
     database_ = *std::next(named);
