@@ -141,6 +141,17 @@ TEST_F(VersusTest, AnotherVersionOrAMessageOutOfPlaceEndsTheRoom) {
   }
 }
 
+TEST_F(VersusTest, SummonsAreNoMoreThanTheLongestWordHasLetters) {
+  Play();
+  for (const int codes : {1, kLongestWord, kLongestWord + 1, kMirrorCells}) {
+    std::vector<DbValue> summons(codes + 1, static_cast<int>(NetSummonKind::Ice));
+    summons[0] = "S";
+    bob.Say(summons);
+    EXPECT_EQ(std::ssize(Told()), codes <= kLongestWord ? codes : 0) << codes;
+  }
+  EXPECT_EQ(bob.OtherSlot(), ann);
+}
+
 TEST_F(VersusTest, AHostilePeerGainsNothing) {
   Play();
   Versus().events.BetReceived.Connect(game, [](BetState, int) { ADD_FAILURE(); });
