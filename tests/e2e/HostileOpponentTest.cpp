@@ -170,8 +170,11 @@ INSTANTIATE_TEST_SUITE_P(, EndingMessageTest,
                          [](const auto& test) { return std::string(test.param.name); });
 
 // The steps that need both players were taken before the start, and are not taken again.
-TEST_F(HostileOpponentTest, TheStepsBeforeTheStartSaidAgainLeaveTheMatchGoing) {
-  const Json said[] = {{"A"}, {"R", 500}, {"M"}, {"W", 900}, {"B", 10, 4}, {"Z"}};
+// So is a summons that no word could carry.
+TEST_F(HostileOpponentTest, StepsSaidAgainAndSummonsOfNoWordLeaveTheMatchGoing) {
+  Json stones = Json::array({"S"});
+  for (int stone = 0; stone < 72; ++stone) stones.push_back(1);
+  const Json said[] = {{"A"}, {"R", 500}, {"M"}, {"W", 900}, {"B", 10, 4}, {"Z"}, stones};
   for (const Json& message : said) {
     SCOPED_TRACE(message.dump());
     const int updates = rex.Heard("U");
@@ -182,8 +185,12 @@ TEST_F(HostileOpponentTest, TheStepsBeforeTheStartSaidAgainLeaveTheMatchGoing) {
     EXPECT_FALSE(Bot(ann).IsOver());
     EXPECT_GE(rex.Heard("U") - updates, 2);
     EXPECT_NE(Letters(), before);
+    EXPECT_THAT(Bot(ann).Tiles("stone"), testing::IsEmpty());
     ann.Do("lay x");
   }
+  rex.Say({"S", 1, 1});
+  Play(4);
+  EXPECT_EQ(Bot(ann).Tiles("stone").size(), 2);
   rex.Say({"L", 5});
   ExpectWon();
   EXPECT_FALSE(rex.GuestLeft());
