@@ -169,8 +169,8 @@ INSTANTIATE_TEST_SUITE_P(, EndingMessageTest,
                                          Poison{"Lost", {"L", 5}}),
                          [](const auto& test) { return std::string(test.param.name); });
 
-// The steps that need both players were taken before the start, and are not taken again.
-// So is a summons that no word could carry.
+// The steps that need both players were taken before the start, and are not taken again; a summons that no
+// word could carry is ignored.
 TEST_F(HostileOpponentTest, StepsSaidAgainAndSummonsOfNoWordLeaveTheMatchGoing) {
   Json stones = Json::array({"S"});
   for (int stone = 0; stone < 72; ++stone) stones.push_back(1);
