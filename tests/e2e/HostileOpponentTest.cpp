@@ -146,8 +146,8 @@ struct Poison {
 
 class EndingMessageTest : public HostileOpponentTest, public testing::WithParamInterface<Poison> {};
 
-// Of the messages that the match scene does not follow, a handshake of this version or another leaves the
-// room: the opponent has broken the match, and it ends as their leaving would.
+// A handshake of this version or another, which the match scene does not follow, leaves the room: the
+// opponent has broken the match, which ends as their leaving would. A loss ends it as a loss.
 TEST_P(EndingMessageTest, EndsTheMatchWithTheTruthForBoth) {
   rex.Say(GetParam().message);
   Play(20);
