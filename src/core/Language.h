@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string_view>
@@ -19,22 +20,30 @@ struct LanguageInfo {
   std::string_view textFile;
   int capacity;               ///< The number of words that the dictionary is sized for.
   std::string_view testWord;  ///< A word that a sound dictionary must accept.
+  int longestWord;            ///< No word of the dictionary has more letters; its build fails otherwise.
 };
 
 inline constexpr std::size_t kLanguageCount = 7;
 
 /// In the order of LangCode.
 inline constexpr std::array<LanguageInfo, kLanguageCount> kLanguages{{
-    {LangCode::English, "en", "english", "WordsEn.bin", "EnCommon.txt", "EnglishLang.txt", 275000, "abandon"},
-    {LangCode::Spanish, "es", "spanish", "WordsEs.bin", "EsCommon.txt", "SpanishLang.txt", 1557000,
-     "aceitan"},
-    {LangCode::Russian, "ru", "russian", "WordsRu.bin", "RuCommon.txt", "RussianLang.txt", 2626000, "тарт"},
+    {LangCode::English, "en", "english", "WordsEn.bin", "EnCommon.txt", "EnglishLang.txt", 275000, "abandon",
+     45},
+    {LangCode::Spanish, "es", "spanish", "WordsEs.bin", "EsCommon.txt", "SpanishLang.txt", 1557000, "aceitan",
+     23},
+    {LangCode::Russian, "ru", "russian", "WordsRu.bin", "RuCommon.txt", "RussianLang.txt", 2626000, "тарт",
+     28},
     {LangCode::Portuguese, "pt", "portuguese", "WordsBr.bin", "BrCommon.txt", "PortugueseLang.txt", 277000,
-     "fanar"},
-    {LangCode::French, "fr", "french", "WordsFr.bin", "FrCommon.txt", "FrenchLang.txt", 667000, "abacas"},
-    {LangCode::German, "de", "german", "WordsDe.bin", "DeCommon.txt", "GermanLang.txt", 2465000, "aachens"},
-    {LangCode::Italian, "it", "italian", "WordsIt.bin", "ItCommon.txt", "ItalianLang.txt", 3002000, "abaco"},
+     "fanar", 36},
+    {LangCode::French, "fr", "french", "WordsFr.bin", "FrCommon.txt", "FrenchLang.txt", 667000, "abacas", 26},
+    {LangCode::German, "de", "german", "WordsDe.bin", "DeCommon.txt", "GermanLang.txt", 2465000, "aachens",
+     38},
+    {LangCode::Italian, "it", "italian", "WordsIt.bin", "ItCommon.txt", "ItalianLang.txt", 3002000, "abaco",
+     48},
 }};
+
+/// The letters of the longest word in any language, and so the most tiles that one word can hold.
+inline constexpr int kLongestWord = std::ranges::max(kLanguages, {}, &LanguageInfo::longestWord).longestWord;
 
 constexpr bool IsLanguage(LangCode lang) { return lang >= LangCode::English && lang <= LangCode::Italian; }
 

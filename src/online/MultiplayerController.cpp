@@ -191,6 +191,9 @@ void MultiplayerController::Receive(message::Incompatible) {
 void MultiplayerController::RefuseOpponent() {
   // The opponent is still there: in the lobby the search has failed, and nobody has run away.
   if (InLobby() && !leavingMatch_) Lobby()->MatchmakingFailed(RoomIsInvitation);
+  // In the match scene no game says such a thing: the opponent has broken the match and counts as gone, so
+  // that the player wins one that runs and the room goes with them.
+  if (InRoomsMatch() && !leavingMatch_) OpLeft = true;
   LeaveGame(false);
 }
 

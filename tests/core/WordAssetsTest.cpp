@@ -25,16 +25,23 @@ struct Samples {
   LangCode lang;
   const char* accepted;
   const char* refused;
+  const char* longest;
 };
 constexpr Samples kSamples[] = {
     {LangCode::English, "tavomi at colour color cafe jumped quizzes mix monday",
-     "km kg xiv etc london café a"},
-    {LangCode::Spanish, "tavomi yo año cancion comieron mil", "km cm etc xiv madrid canción"},
-    {LangCode::Russian, "тавоми он ёлка елка кошками бежали", "км кг руб тыс москва"},
-    {LangCode::Portuguese, "tavomi eu vontade maos coraçao coracao", "km etc xiv alemanha mãos"},
-    {LangCode::French, "tavomi ça ca coeur garçon garcon etaient dix", "km kg xiv belgique cœur"},
-    {LangCode::German, "tavomi ei haus häuser größe gelaufen essig", "km usw xiv berlin berlins goethe Haus"},
-    {LangCode::Italian, "tavomi io perche citta mangiavano acqua", "km ecc xiv xxi milano taxi"},
+     "km kg xiv etc london café a", "pneumonoultramicroscopicsilicovolcanoconiosis"},
+    {LangCode::Spanish, "tavomi yo año cancion comieron mil", "km cm etc xiv madrid canción",
+     "anticonstitucionalmente"},
+    {LangCode::Russian, "тавоми он ёлка елка кошками бежали", "км кг руб тыс москва",
+     "двухсотпятидесятимиллионного"},
+    {LangCode::Portuguese, "tavomi eu vontade maos coraçao coracao", "km etc xiv alemanha mãos",
+     "pontomesencefalotegmentalissimamente"},
+    {LangCode::French, "tavomi ça ca coeur garçon garcon etaient dix", "km kg xiv belgique cœur",
+     "desinstitutionnalisassions"},
+    {LangCode::German, "tavomi ei haus häuser größe gelaufen essig", "km usw xiv berlin berlins goethe Haus",
+     "geschwindigkeitsübertretungsverfahrens"},
+    {LangCode::Italian, "tavomi io perche citta mangiavano acqua", "km ecc xiv xxi milano taxi",
+     "cinquantaquattromilaquattrocentocinquantaquattro"},
 };
 
 /// The dictionary and the common words of each language, as the build made them.
@@ -57,6 +64,13 @@ TEST_P(WordAssets, KnowsWordsButNoNamesOrAbbreviations) {
   EXPECT_TRUE(dictionary_.Contains(language_.testWord));
   for (const auto& word : Split(GetParam().accepted)) EXPECT_TRUE(dictionary_.Contains(word)) << word;
   for (const auto& word : Split(GetParam().refused)) EXPECT_FALSE(dictionary_.Contains(word)) << word;
+}
+
+// The build refuses a longer word; an opponent's summons that would need one are ignored.
+TEST_P(WordAssets, TheLongestWordHasTheLettersThatTheLanguageAllows) {
+  EXPECT_TRUE(dictionary_.Contains(GetParam().longest));
+  EXPECT_EQ(std::ssize(utf8::Decode(GetParam().longest)), language_.longestWord);
+  EXPECT_LE(language_.longestWord, kLongestWord);
 }
 
 TEST_P(WordAssets, AcceptsFrequentWordsAndRefusesRandomLetters) {

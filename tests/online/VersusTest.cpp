@@ -141,6 +141,51 @@ TEST_F(VersusTest, AnotherVersionOrAMessageOutOfPlaceEndsTheRoom) {
   }
 }
 
+// No game says these in the match scene: the one who does has broken the match, and the other is no quitter.
+TEST_F(VersusTest, AHandshakeInTheMatchIsTheOpponentsLeaving) {
+  struct Stage {
+    const char* name;
+    bool started, over;
+    Texts told;
+  };
+  const Stage stages[] = {{"running", true, false, {"won against 40"}},
+                          {"over", true, true, {"no rematch"}},
+                          {"before the start", false, false, {"left"}}};
+  for (const auto& [name, started, over, told] : stages) {
+    for (const char* version : {"3", "2"}) {
+      SCOPED_TRACE(fmt::format("{}, version {}", name, version));
+      Play();
+      game.started = started;
+      game.over = over;
+      bob.Say({"H", version, 0, 100, 0, 0, 3, "Hack", 1, bob.number, "n"});
+      EXPECT_EQ(Told(), told);
+      EXPECT_FALSE(bob.OtherSlot().Exists());
+      // Before the start the player goes back to the lobby, told that the opponent has left.
+      EXPECT_EQ(Data().curScene == SceneIndex::VersusLobby, !started);
+      EXPECT_EQ(LobbyFlags::Get().WarnOpLeft, !started);
+      EXPECT_FALSE(LobbyFlags::Get().IleftMidMatch);
+      EXPECT_EQ(Data().profile.TotalScore, 100);
+      EXPECT_EQ(Data().profile.VersusLives, 3);
+      EXPECT_EQ(Data().profile.Chickens, 0);
+      EXPECT_FALSE(Data().UserIsChicken(/*ignoreTempChicken=*/false));
+      LobbyFlags::Get().WarnOpLeft = false;
+      game.Go(SceneIndex::VersusLobby);
+      game.Told();
+    }
+  }
+}
+
+TEST_F(VersusTest, SummonsAreNoMoreThanTheLongestWordHasLetters) {
+  Play();
+  for (const int codes : {1, kLongestWord, kLongestWord + 1, kMirrorCells}) {
+    std::vector<DbValue> summons(codes + 1, static_cast<int>(NetSummonKind::Ice));
+    summons[0] = "S";
+    bob.Say(summons);
+    EXPECT_EQ(std::ssize(Told()), codes <= kLongestWord ? codes : 0) << codes;
+  }
+  EXPECT_EQ(bob.OtherSlot(), ann);
+}
+
 TEST_F(VersusTest, AHostilePeerGainsNothing) {
   Play();
   Versus().events.BetReceived.Connect(game, [](BetState, int) { ADD_FAILURE(); });

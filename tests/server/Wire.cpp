@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -48,6 +49,11 @@ std::string TcpClient::Read(std::size_t count) {
   }
   bytes.resize(filled);
   return bytes;
+}
+
+bool TcpClient::Readable() const {
+  pollfd waiting{.fd = descriptor_, .events = POLLIN};
+  return poll(&waiting, 1, 0) > 0;
 }
 
 void TcpClient::Close() {
@@ -128,6 +134,14 @@ Json Wire::NextEvent() {
   Json event = std::move(events_.front());
   events_.pop_front();
   return event;
+}
+
+std::vector<Json> Wire::EventsSoFar() {
+  while (Readable() && ReadFrame()) {
+  }
+  std::vector<Json> events(std::make_move_iterator(events_.begin()), std::make_move_iterator(events_.end()));
+  events_.clear();
+  return events;
 }
 
 Json Wire::Call(const std::string& operation, Json arguments) {

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "support/ServerProcess.h"
 
@@ -23,6 +24,8 @@ class TcpClient {
   void Write(std::string_view bytes);
   /// Fewer than `count` bytes when the connection has ended.
   std::string Read(std::size_t count);
+  /// Whether a read would return at once, with bytes or with the end.
+  bool Readable() const;
   void Close();
 
  private:
@@ -61,6 +64,8 @@ class Wire : public TcpClient {
   Json Listen(const std::string& path);
   /// The next event of any listener; null when the connection ends first.
   Json NextEvent();
+  /// The events that have come so far, without waiting for more.
+  std::vector<Json> EventsSoFar();
   void HostRoom(const std::string& room) { Set(room + "/Users", {{"Host", id}, {"Client", ""}}); }
 
   std::string id;

@@ -51,5 +51,14 @@ TEST(DictionaryBuilder, HandKeptListsOverruleTheSource) {
   for (const char* word : {"haus", "ernst", "zu", "mix"}) EXPECT_TRUE(dictionary.Contains(word)) << word;
 }
 
+TEST(DictionaryBuilder, TheLongestWordIsCountedInTiles) {
+  // Twelve bytes and nine tiles, against eleven of each.
+  std::istringstream source("Übergröße Hausmeister Öl");
+  DictionaryBuilder builder(German);
+  builder.AddSource(source);
+  builder.Build();
+  EXPECT_EQ(builder.LongestWord(), "hausmeister");
+}
+
 }  // namespace
 }  // namespace tavomi::words

@@ -52,6 +52,18 @@ Dictionary DictionaryBuilder::Build() {
   return dictionary;
 }
 
+std::string DictionaryBuilder::LongestWord() const {
+  std::string longest;
+  std::size_t letters = 0;
+  for (const std::string& word : words_) {
+    if (const std::size_t count = utf8::Decode(word).size(); count > letters) {
+      longest = word;
+      letters = count;
+    }
+  }
+  return longest;
+}
+
 bool DictionaryBuilder::Add(std::string_view word) {
   std::vector<std::string> spellings = TileSpellings(word, lang_);
   std::ranges::move(spellings, std::back_inserter(words_));

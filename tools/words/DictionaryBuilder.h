@@ -28,6 +28,8 @@ class DictionaryBuilder {
   /// Sized for the language's capacity, or for the real number of words when that is larger.
   Dictionary Build();
   size_t WordCount() const { return words_.size(); }
+  /// The first of the words with the most letters, and so tiles.
+  std::string LongestWord() const;
 
  private:
   bool Add(std::string_view word);

@@ -3,6 +3,9 @@
 #include <fstream>
 #include <iostream>
 
+#include <fmt/format.h>
+
+#include "engine/base/Utf8.h"
 #include "words/DictionaryBuilder.h"
 
 namespace {
@@ -31,11 +34,20 @@ void BuildDictionary(std::string_view iso, const fs::path& corrections, const fs
   const Dictionary dictionary = builder.Build();
   if (builder.WordCount() < kFewestWords)
     throw std::runtime_error("The word list on standard input is too short");
+  // An opponent's summons are bounded by it.
+  const std::string longest = builder.LongestWord();
+  const auto letters = static_cast<int>(utf8::Decode(longest).size());
+  if (letters > language->longestWord) {
+    throw std::runtime_error(
+        fmt::format("\"{}\" has {} letters, more than the longestWord of {} in core/Language.h", longest,
+                    letters, language->longestWord));
+  }
 
   std::ofstream file(output, std::ios::binary);
   if (!(file << WriteDictionary(dictionary) << std::flush))
     throw std::runtime_error("Cannot write " + output.string());
-  std::cout << language->dictionaryFile << ": " << builder.WordCount() << " words\n";
+  std::cout << fmt::format("{}: {} words, the longest \"{}\" of {} letters\n", language->dictionaryFile,
+                           builder.WordCount(), longest, letters);
 }
 
 }  // namespace

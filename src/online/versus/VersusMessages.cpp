@@ -85,13 +85,13 @@ std::optional<Any> DecodeBet(const DbValue& value) {
 }
 
 std::optional<Any> DecodeSummons(const DbValue& value) {
+  // After the letter, one code for each summon tile of one word.
+  if (std::ssize(value.Children()) > 1 + kLongestWord) return std::nullopt;
   Summons summons;
   for (const DbValue& element : value.Elements()) {
     if (const auto kind = Member(element, NetSummonKind::Big, NetSummonKind::Spy))
       summons.kinds.push_back(*kind);
   }
-  // No word has more tiles than the board.
-  if (std::ssize(summons.kinds) > kMirrorCells) return std::nullopt;
   return summons;
 }
 
