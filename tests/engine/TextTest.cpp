@@ -23,7 +23,8 @@ class Text : public testing::Test {
     std::optional<float> baseline;
     for (const auto& glyph : label.Layout().Glyphs()) {
       if (std::exchange(baseline, glyph.pen.y) != glyph.pen.y) lines.emplace_back();
-      utf8::Append(lines.back(), glyph.code);
+      // A picture has no letter.
+      if (!glyph.sprite) utf8::Append(lines.back(), glyph.code);
     }
     return lines;
   }
@@ -72,6 +73,29 @@ TEST_F(Text, WrapsAtSpacesAndHyphensAndFollowsChanges) {
   EXPECT_FALSE(label.Overflows());
   label.style.size = 120;
   EXPECT_TRUE(label.Overflows());
+}
+
+TEST_F(Text, BreaksOnlyWhereUnicodeAllows) {
+  // Each text is set as wide as `fits`.
+  const struct {
+    const char* text;
+    const char* fits;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"Bienvenue dans Tavomi !", "Bienvenue dans Tavomi", {"Bienvenue dans ", "Tavomi !"}},
+      {"Prêt ? Oui : non ; bon", "Prêt ? Oui", {"Prêt ? ", "Oui : ", "non ; bon"}},
+      {"un (deux) [trois ]", "un (deux) [trois", {"un (deux) ", "[trois ]"}},
+      {"Gagne 10\u00a0000 pièces", "Gagne 10", {"Gagne ", "10\u00a0000 ", "pièces"}},
+      {"Bravo, enfin\u202f!", "Bravo, enfin", {"Bravo, ", "enfin\u202f!"}},
+      {"до -пяти", "до -пят", {"до ", "-пяти"}},
+      {"один два-три", "один два-", {"один два-", "три"}},
+      {"за 10<sprite=icons/coin>", "з 10<sprite=icons/coin>", {"за ", "10"}},
+  };
+  for (const auto& [text, fits, lines] : cases) {
+    const Label& label = MakeLabel(text, {WidthOf(fits), 400});
+    EXPECT_THAT(LinesOf(label), testing::ElementsAreArray(lines)) << text;
+    EXPECT_FALSE(label.Overflows()) << text;
+  }
 }
 
 TEST_F(Text, ShrinksRatherThanSplitAWordButNotBelowTheMinimum) {
