@@ -56,6 +56,18 @@ TEST_F(Text, WhatIsNoTagShowsAsItIs) {
   EXPECT_EQ(markup::PlainText("<b>x", /*obeyTags=*/false), "<b>x");
 }
 
+TEST_F(Text, APictureTakesItsSpaceAlongOutOfThePlainText) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"<sprite=icons/coin> 10 tavocoins.", "10 tavocoins."},
+      {"<sprite=0>\u00a055", "55"},
+      {"10\u202f<sprite=0>", "10"},
+      {"won <sprite=0> 10\n<sprite=0> 5", "won 10\n5"},
+      {"a<sprite=0>b <sprite=0><sprite=0> c", "ab c"},
+      {"<sprite=0>", ""},
+  };
+  for (const auto& [text, plain] : cases) EXPECT_EQ(markup::PlainText(text), plain) << text;
+}
+
 TEST_F(Text, AStrangersTextCannotBringTagsOrLines) {
   const std::string name = markup::Literal("<size=900>Ёж\n</b>");
   EXPECT_EQ(markup::PlainText("<b>" + name + "</b>!"), "<size=900>Ёж </b>!");
