@@ -50,7 +50,7 @@ std::vector<bool> BreaksAfter(const std::vector<markup::Character>& characters) 
   std::vector<bool> breaks(codes.size());
   for (std::size_t i = 0; i < codes.size(); ++i) {
     // A hyphen that begins a word is a minus sign, which stays with its word.
-    const bool minus = codes[i] == '-' && (i == 0 || codes[i - 1] == ' ');
+    const bool minus = codes[i] == '-' && (i == 0 || codes[i - 1] <= ' ');
     breaks[i] = kinds[i] != LINEBREAK_NOBREAK && kinds[i] != LINEBREAK_INSIDEACHAR && !minus;
   }
   return breaks;
