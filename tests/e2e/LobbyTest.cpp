@@ -215,6 +215,30 @@ TEST_F(LoneLobbyTest, TheLoginTakesAPastedAddressAndPasswordAndGivesNoPasswordBa
   player.ExpectFlawless();
 }
 
+TEST_F(LoneLobbyTest, TheLoginPastesThePrimarySelectionByAMiddleClickAndOffersNoPassword) {
+  SignUp(player, "Ann");
+  LogOut();
+  Press(player, "QuickMatch");
+  const auto middleClick = [&](std::string_view field) {
+    const Vec2 centre = CentreOf(player.WaitFor(field));
+    player.Do(fmt::format("middle {} {}", centre.x, centre.y));
+  };
+  player.Do("selection " + MailOf("Ann"));
+  middleClick("LoginMail");
+  player.Do("selection " + std::string(kPassword));
+  middleClick("LoginPassword");
+  player.Do("selection kept");
+  for (const char* key : {"ctrl+a", "shift+left", "ctrl+shift+left"}) player.Do(std::string("key ") + key);
+  EXPECT_EQ(player.Do("selection")["selection"], "kept");
+
+  player.Tap("LoginMail");
+  player.Do("key ctrl+a");
+  EXPECT_EQ(player.Do("selection")["selection"], MailOf("Ann"));
+  Press(player, "LoginSubmit");
+  player.WaitForText("Searching");
+  player.ExpectFlawless();
+}
+
 TEST_F(LoneLobbyTest, ASignUpWithAKnownAddressIsALoginAndClosesTheForm) {
   SignUp(player, "Ann");
   LogOut();

@@ -239,7 +239,11 @@ TEST_F(ResultTest, AChallengePaysTheChestThatItsBarReaches) {
     EXPECT_FALSE(Match().result->ReadyToGo());
     player.Step(1.5f);
     EXPECT_TRUE(Match().result->ReadyToGo());
-    EXPECT_TRUE(player.Sees(coins > 0 ? std::to_string(coins) + " tavocoins." : "No prize"));
+    // The banner reads its words alone, without the space that sets its picture apart.
+    const std::string banner = coins > 0 ? std::to_string(coins) + " tavocoins." : "No prize this time";
+    EXPECT_TRUE(std::ranges::any_of(player.Look()["texts"], [&](const Json& label) {
+      return label["text"] == banner;
+    })) << banner;
     ExpectBalance(balance += coins);
     player.ExpectFlawless();
   }

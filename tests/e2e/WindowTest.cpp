@@ -116,6 +116,71 @@ TEST_F(WindowTest, AnswersARealClickRealKeysAndTheClipboardAfterBeingResized) {
   EXPECT_EQ(field.Text(), "hi");
 }
 
+/// What another program reads of the desktop's primary selection. `xsel` asks the game's window, which
+/// answers between frames, so it runs beside the game until it is `Done`.
+class SelectionReader {
+ public:
+  SelectionReader(const TempDir& folder, std::string_view name)
+      : file_(folder.Path() / name),
+        xsel_("sh", {"-c", fmt::format("xsel --primary --output -t 5000 > '{0}.part' && mv '{0}.part' '{0}'",
+                                       file_.string())}) {}
+
+  bool Done() const { return std::filesystem::exists(file_); }
+  std::string Text() const {
+    std::ifstream in(file_);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+
+ private:
+  std::filesystem::path file_;
+  Process xsel_;
+};
+
+Routine SelectAndMiddleClick(std::string window, TextField& wide, TextField& password) {
+  const TempDir folder;
+  Xdotool(fmt::format("windowsize {0} 600 320 windowfocus --sync {0}", window));
+  co_await Until([] { return Screen::Size().y == 320; });
+  // A double click selects a word, which another program then reads as the primary selection.
+  wide.SetText("дед да баба");
+  Xdotool(
+      fmt::format("mousemove --window {} {} click --repeat 2 --delay 50 1", window, CaretInWindow(wide, 9)));
+  co_await Until([&] { return wide.Highlight().IsLive(); });
+  const SelectionReader word(folder, "word");
+  co_await Until([&] { return word.Done(); });
+  EXPECT_EQ(word.Text(), "баба");
+
+  // A password selected keeps what was there.
+  password.SetText("секрет");
+  Xdotool(fmt::format("mousemove --window {} 350 60 click 1", window));
+  co_await Until([&] { return password.HasFocus(); });
+  Xdotool("key ctrl+a");
+  co_await Until([&] { return password.Highlight().IsLive(); });
+  EXPECT_TRUE(password.Highlight().IsLive());
+  const SelectionReader kept(folder, "kept");
+  co_await Until([&] { return kept.Done(); });
+  EXPECT_EQ(kept.Text(), "баба");
+
+  // What another program selected, a middle click pastes where it clicks.
+  EXPECT_EQ(Process("sh", {"-c", "printf 'снаружи ' | xsel --primary --input"}).Finish(), 0);
+  Xdotool(fmt::format("mousemove --window {} {} click 2", window, CaretInWindow(wide, 4)));
+  co_await Until([&] { return wide.Text() != "дед да баба"; });
+  EXPECT_TRUE(wide.HasFocus());
+  EXPECT_EQ(Global<Clipboard>().keptSelection, "") << "Not on the desktop's";
+  Engine::Get().RequestQuit();
+}
+
+TEST_F(WindowTest, SelectedTextIsTheDesktopsPrimarySelectionAndAMiddleClickPastesIt) {
+  Engine engine({.assetsDir = AssetsDir()});
+  Window window(engine, "Tavomi", std::nullopt);
+  Object& canvas = Canvas::Create("Canvas");
+  TextField& password = canvas.AddChild("Password", {300, 600}, {120, 60}).Add<TextField>(40);
+  password.SetMasked(true);
+  TextField& wide = canvas.AddChild("Wide", {0, 0}, {1000, 160}).Add<TextField>(120);
+  wide.Run(SelectAndMiddleClick(FindWindow(), wide, password));
+  window.Run();
+  EXPECT_EQ(wide.Text(), "дед снаружи да баба");
+}
+
 Routine RestThenUncover(std::string window, const Window& shown, std::vector<int>& presents) {
   co_await Seconds(1);
   presents.push_back(shown.Presents());

@@ -23,7 +23,8 @@ class Text : public testing::Test {
     std::optional<float> baseline;
     for (const auto& glyph : label.Layout().Glyphs()) {
       if (std::exchange(baseline, glyph.pen.y) != glyph.pen.y) lines.emplace_back();
-      utf8::Append(lines.back(), glyph.code);
+      // A picture has no letter.
+      if (!glyph.sprite) utf8::Append(lines.back(), glyph.code);
     }
     return lines;
   }
@@ -55,6 +56,18 @@ TEST_F(Text, WhatIsNoTagShowsAsItIs) {
   EXPECT_EQ(markup::PlainText("<b>x", /*obeyTags=*/false), "<b>x");
 }
 
+TEST_F(Text, APictureTakesItsSpaceAlongOutOfThePlainText) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"<sprite=icons/coin> 10 tavocoins.", "10 tavocoins."},
+      {"<sprite=0>\u00a055", "55"},
+      {"10\u202f<sprite=0>", "10"},
+      {"won <sprite=0> 10\n<sprite=0> 5", "won 10\n5"},
+      {"a<sprite=0>b <sprite=0><sprite=0> c", "ab c"},
+      {"<sprite=0>", ""},
+  };
+  for (const auto& [text, plain] : cases) EXPECT_EQ(markup::PlainText(text), plain) << text;
+}
+
 TEST_F(Text, AStrangersTextCannotBringTagsOrLines) {
   const std::string name = markup::Literal("<size=900>Ёж\n</b>");
   EXPECT_EQ(markup::PlainText("<b>" + name + "</b>!"), "<size=900>Ёж </b>!");
@@ -72,6 +85,29 @@ TEST_F(Text, WrapsAtSpacesAndHyphensAndFollowsChanges) {
   EXPECT_FALSE(label.Overflows());
   label.style.size = 120;
   EXPECT_TRUE(label.Overflows());
+}
+
+TEST_F(Text, BreaksOnlyWhereUnicodeAllows) {
+  // Each text is set as wide as `fits`.
+  const struct {
+    const char* text;
+    const char* fits;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"Bienvenue dans Tavomi !", "Bienvenue dans Tavomi", {"Bienvenue dans ", "Tavomi !"}},
+      {"Prêt ? Oui : non ; bon", "Prêt ? Oui", {"Prêt ? ", "Oui : ", "non ; bon"}},
+      {"un (deux) [trois ]", "un (deux) [trois", {"un (deux) ", "[trois ]"}},
+      {"Gagne 10\u00a0000 pièces", "Gagne 10", {"Gagne ", "10\u00a0000 ", "pièces"}},
+      {"Bravo, enfin\u202f!", "Bravo, enfin", {"Bravo, ", "enfin\u202f!"}},
+      {"до -пяти", "до -пят", {"до ", "-пяти"}},
+      {"один два-три", "один два-", {"один два-", "три"}},
+      {"за 10<sprite=icons/coin>", "з 10<sprite=icons/coin>", {"за ", "10"}},
+  };
+  for (const auto& [text, fits, lines] : cases) {
+    const Label& label = MakeLabel(text, {WidthOf(fits), 400});
+    EXPECT_THAT(LinesOf(label), testing::ElementsAreArray(lines)) << text;
+    EXPECT_FALSE(label.Overflows()) << text;
+  }
 }
 
 TEST_F(Text, ShrinksRatherThanSplitAWordButNotBelowTheMinimum) {

@@ -462,6 +462,54 @@ TEST_F(TextFieldTest, ASecondTapSelectsTheWordUnderItAndAThirdAllOfIt) {
   EXPECT_EQ(password.Text(), "x");
 }
 
+TEST_F(TextFieldTest, WhatIsSelectedBecomesThePrimarySelectionWhichAMiddleClickPastes) {
+  const auto middleClick = [&](Vec2 point) {
+    input.ClickMiddle(OnScreen(point));
+    engine.Frame();
+  };
+  Clipboard::SetText("copied");
+  name.SetText("Привет, мир");
+  Down(At(name, 0, 2));
+  Move(At(name, 6, 2));
+  Up(At(name, 6, 2));
+  EXPECT_EQ(Clipboard::Selection(), "Привет");
+  EXPECT_EQ(Clipboard::Text(), "copied") << "Selecting copies nothing";
+
+  // Once another program has taken it, the same text selected again is offered again; by keys too.
+  Clipboard::SetSelection("elsewhere");
+  engine.Step(1);
+  Tap(At(name, 11));
+  Type({EditKey::SelectWordLeft});
+  EXPECT_EQ(Clipboard::Selection(), "мир");
+
+  // A password offers nothing, by a drag, the keys or taps.
+  password.SetMasked(true);
+  password.SetText("пароль");
+  Down(At(password, 6));
+  Move(At(password, 2));
+  Up(At(password, 2));
+  Type({EditKey::SelectAll, EditKey::SelectLeft});
+  Tap(At(password, 1));
+  Tap(At(password, 1));
+  EXPECT_EQ(Clipboard::Selection(), "мир");
+
+  // The click pastes where it is, into the field under it, which takes the focus; a password takes it too.
+  covered.SetText("ab");
+  middleClick(At(covered, 1));
+  EXPECT_EQ(covered.Text(), "aмирb");
+  EXPECT_TRUE(covered.HasFocus());
+  EXPECT_EQ(name.Text(), "Привет, мир");
+  middleClick(At(password, 0));
+  EXPECT_EQ(password.Text(), "мирпароль");
+
+  // Nothing happens off the fields, or on one that something covers.
+  middleClick({0, 600});
+  Box(canvas, "veil", {0, -200}, {700, 150});
+  middleClick(At(covered, 0));
+  EXPECT_EQ(covered.Text(), "aмирb");
+  EXPECT_TRUE(password.HasFocus());
+}
+
 TEST_F(TextFieldTest, OneFieldAtATimeHasTheFocus) {
   Box(canvas, "veil", {0, -200});
   Tap({0, 0});

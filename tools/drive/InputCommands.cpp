@@ -89,6 +89,18 @@ void ClipboardText(Driver&, Arguments& arguments, Json& answer) {
   answer["clipboard"] = Clipboard::Text();
 }
 
+void MiddleClick(Driver& driver, Arguments& arguments, Json&) {
+  const Vec2 point = ReadPoint(arguments);
+  arguments.End();
+  Input::Get().ClickMiddle(point);
+  driver.RunFrames(1);
+}
+
+void SelectionText(Driver&, Arguments& arguments, Json& answer) {
+  if (!arguments.Empty()) Clipboard::SetSelection(arguments.Rest());
+  answer["selection"] = Clipboard::Selection();
+}
+
 void Focus(Driver& driver, Arguments& arguments, Json&) {
   const bool focused = arguments.Switch();
   arguments.End();
@@ -120,6 +132,8 @@ Commands InputCommands() {
        "ctrl+right|ctrl+shift+left|ctrl+shift+right|ctrl+backspace|ctrl+delete|ctrl+a|ctrl+x|ctrl+c|ctrl+v",
        Key},
       {"clipboard [TEXT]", ClipboardText},
+      {"middle X Y", MiddleClick},
+      {"selection [TEXT]", SelectionText},
       {"focus on|off", Focus},
       {"background on|off", Background},
   };

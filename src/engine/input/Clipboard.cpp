@@ -15,4 +15,15 @@ void Clipboard::SetText(const std::string& text) {
   clipboard.kept = text;
 }
 
+std::string Clipboard::Selection() {
+  const Clipboard& clipboard = Global<Clipboard>();
+  return clipboard.readSelection ? clipboard.readSelection() : clipboard.keptSelection;
+}
+
+void Clipboard::SetSelection(const std::string& text) {
+  Clipboard& clipboard = Global<Clipboard>();
+  if (clipboard.writeSelection) return clipboard.writeSelection(text);
+  clipboard.keptSelection = text;
+}
+
 }  // namespace tavomi

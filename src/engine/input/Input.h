@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <variant>
@@ -80,6 +81,8 @@ class Input {
 
   std::span<const Keystroke> Keystrokes() const { return now_.keystrokes; }
   const WheelTurn& Wheel() const { return now_.wheel; }
+  /// Where the middle button was clicked for this frame, which pastes the primary selection.
+  const std::optional<Vec2>& MiddleClick() const { return now_.middleClick; }
 
   // Feeding. Moves and releases of a finger that is not down are dropped.
 
@@ -91,6 +94,7 @@ class Input {
   void PressBack() { next_.back = true; }
   void Type(Keystroke keystroke) { next_.keystrokes.push_back(std::move(keystroke)); }
   void TurnWheel(Vec2 position, float notches) { next_.wheel = {position, next_.wheel.notches + notches}; }
+  void ClickMiddle(Vec2 position) { next_.middleClick = position; }
 
  private:
   friend class Engine;
@@ -104,6 +108,7 @@ class Input {
     bool back = false;
     std::vector<Keystroke> keystrokes;
     WheelTurn wheel;
+    std::optional<Vec2> middleClick;
   };
 
   void BeginFrame();

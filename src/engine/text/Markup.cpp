@@ -134,11 +134,25 @@ std::vector<Character> Parse(std::string_view text, float size, bool obeyTags) {
 }
 
 std::string PlainText(std::string_view text, bool obeyTags) {
-  std::string plain;
-  for (const Character& character : Parse(text, 1, obeyTags)) {
-    if (!character.sprite) utf8::Append(plain, character.code);
+  const auto characters = Parse(text, 1, obeyTags);
+  const auto isSpace = [](char32_t code) { return code == ' ' || code == U'\u00a0' || code == U'\u202f'; };
+  std::u32string plain;
+  for (std::size_t i = 0; i < characters.size(); ++i) {
+    if (!characters[i].sprite) {
+      plain += characters[i].code;
+      continue;
+    }
+    // The space that only set the picture apart from the words goes with it.
+    const char32_t next = i + 1 == characters.size() ? 0
+                          : characters[i + 1].sprite ? U'\ufffc'
+                                                     : characters[i + 1].code;
+    if ((plain.empty() || isSpace(plain.back()) || plain.back() == '\n') && isSpace(next)) {
+      ++i;
+    } else if ((next == 0 || next == '\n') && !plain.empty() && isSpace(plain.back())) {
+      plain.pop_back();
+    }
   }
-  return plain;
+  return utf8::Encode(plain);
 }
 
 }  // namespace tavomi::markup

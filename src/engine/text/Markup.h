@@ -33,7 +33,7 @@ struct Character {
 
 std::vector<Character> Parse(std::string_view text, float size, bool obeyTags = true);
 
-/// What a reader sees, without tags and pictures.
+/// What a reader sees, without tags and pictures, nor the space that set a picture apart from the words.
 std::string PlainText(std::string_view text, bool obeyTags = true);
 
 }  // namespace tavomi::markup

@@ -1,6 +1,9 @@
 #include "engine/text/TextLayout.h"
 
+#include <linebreak.h>
+
 #include <limits>
+#include <mutex>
 
 #include "engine/draw/Typeface.h"
 
@@ -31,6 +34,28 @@ Vec2 SharesOf(Align align) {
   return Vec2(index % 3, 2 - index / 3) / 2.f;
 }
 
+/// Whether a line may end after each character, by Unicode's rules: never before "!", "?", ";", ":" or a
+/// closing bracket, even after a space, nor at a no-break space.
+std::vector<bool> BreaksAfter(const std::vector<markup::Character>& characters) {
+  static std::once_flag tables;
+  std::call_once(tables, init_linebreak);
+  std::u32string codes;
+  codes.reserve(characters.size());
+  // A picture stands in its words as a letter does.
+  for (const auto& character : characters) codes += character.sprite ? U'A' : character.code;
+  std::string kinds(codes.size(), LINEBREAK_NOBREAK);
+  static_assert(sizeof(char32_t) == sizeof(utf32_t));
+  set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(codes.data()), codes.size(), nullptr, kinds.data());
+
+  std::vector<bool> breaks(codes.size());
+  for (std::size_t i = 0; i < codes.size(); ++i) {
+    // A hyphen that begins a word is a minus sign, which stays with its word.
+    const bool minus = codes[i] == '-' && (i == 0 || codes[i - 1] <= ' ');
+    breaks[i] = kinds[i] != LINEBREAK_NOBREAK && kinds[i] != LINEBREAK_INSIDEACHAR && !minus;
+  }
+  return breaks;
+}
+
 }  // namespace
 
 Rect TextLayout::Glyph::PictureRect() const {
@@ -40,10 +65,11 @@ Rect TextLayout::Glyph::PictureRect() const {
 
 TextLayout::TextLayout(std::string_view text, const TextStyle& style, const Rect& box) {
   const auto characters = markup::Parse(text, style.size, style.richText);
+  const auto breaks = BreaksAfter(characters);
   const auto fits = [&](float factor) {
     fittedSize_ = style.size * factor;
     Measure(characters, style, factor);
-    const bool wordsWhole = BreakLines(Limit(style.wrap ? box.Size().x : 0));
+    const bool wordsWhole = BreakLines(breaks, Limit(style.wrap ? box.Size().x : 0));
     Place(style, box);
     // The room above the first line's capitals may stick out.
     const float height = bounds_.Size().y - kDescent * lines_.front().size;
@@ -80,7 +106,7 @@ void TextLayout::Measure(const std::vector<markup::Character>& characters, const
   }
 }
 
-bool TextLayout::BreakLines(float maxWidth) {
+bool TextLayout::BreakLines(const std::vector<bool>& breaks, float maxWidth) {
   lines_.clear();
   const int count = static_cast<int>(glyphs_.size());
   bool wordsWhole = true;
@@ -102,10 +128,7 @@ bool TextLayout::BreakLines(float maxWidth) {
       }
     }
     width += glyphs_[i].advance + gap_;
-    // A hyphen within a word, and not a minus sign.
-    const bool hyphen = code == '-' && i > begin && glyphs_[i - 1].code != ' ';
-    ++i;
-    if (code == ' ' || hyphen) lastBreak = i;
+    if (breaks[i++]) lastBreak = i;
     if (code == '\n') endLine(i);
   }
   AddLine(begin, count);

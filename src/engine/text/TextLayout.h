@@ -52,8 +52,9 @@ class TextLayout {
   };
 
   void Measure(const std::vector<markup::Character>& characters, const TextStyle& style, float factor);
+  /// Ends lines only after the characters that `breaks` allows, and within a word too long for a line.
   /// Returns whether every word stayed whole.
-  bool BreakLines(float maxWidth);
+  bool BreakLines(const std::vector<bool>& breaks, float maxWidth);
   void AddLine(int begin, int end);
   void Place(const TextStyle& style, const Rect& box);
   float CaretX(const Line& line, int index) const;

@@ -73,10 +73,14 @@ void EditedText::Cut() {
   EraseSelection();
 }
 
-void EditedText::Copy() const {
+std::string EditedText::SelectedText() const {
   const Span selection = Selection();
-  if (secret || selection.Empty()) return;
-  Clipboard::SetText(utf8::Encode(characters_.substr(selection.begin, selection.end - selection.begin)));
+  if (secret) return {};
+  return utf8::Encode(characters_.substr(selection.begin, selection.end - selection.begin));
+}
+
+void EditedText::Copy() const {
+  if (const std::string selected = SelectedText(); !selected.empty()) Clipboard::SetText(selected);
 }
 
 void EditedText::SelectWordAt(std::size_t index) {

@@ -18,13 +18,16 @@ class EditedText {
 
   /// In UTF-16 units. Typing and pasting stop there.
   int maxLength = 256;
-  /// A password's: it may be pasted in, but nothing of it is copied or cut.
+  /// A password's: it may be pasted in, but nothing of it is copied, cut or offered as the primary selection.
   bool secret = false;
 
   const std::u32string& Characters() const { return characters_; }
   /// The number of characters before the caret.
   std::size_t Caret() const { return caret_; }
   Span Selection() const { return {std::min(anchor_, caret_), std::max(anchor_, caret_)}; }
+  /// What the clipboard and the primary selection may have of it: the selected text, or nothing in a
+  /// password.
+  std::string SelectedText() const;
 
   /// Replaces everything, and puts the caret at the end.
   void Assign(std::string_view text);

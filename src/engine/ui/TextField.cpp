@@ -7,6 +7,7 @@
 #include "engine/draw/Camera.h"
 #include "engine/draw/Clipper.h"
 #include "engine/draw/Shapes.h"
+#include "engine/input/Clipboard.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Pointers.h"
@@ -111,6 +112,11 @@ void TextField::DispatchKeys() {
     if (focused) focused->Take(keystroke);
   }
   if (focused && input.TakeBack()) focused->Unfocus();
+  if (const auto& click = input.MiddleClick()) {
+    Touchable* target = Pointers::PressTargetAt(*click);
+    if (TextField* field = target ? target->GetObject().Get<TextField>() : nullptr)
+      field->PasteSelectionAt(*click);
+  }
   if (focused) focused->PlaceCaret();
 }
 
@@ -212,12 +218,28 @@ void TextField::MoveCaretTo(Vec2 screen) {
   Refresh();
 }
 
+void TextField::PasteSelectionAt(Vec2 screen) {
+  Focus();
+  if (!focused_) return;
+  MoveCaretTo(screen);
+  edited_.Insert(Clipboard::Selection());
+  Refresh();
+}
+
+void TextField::OfferSelection() {
+  const std::string selected = edited_.SelectedText();
+  if (selected == offered_) return;
+  offered_ = selected;
+  if (!selected.empty()) Clipboard::SetSelection(selected);
+}
+
 void TextField::Refresh() {
   const std::u32string& characters = edited_.Characters();
   text_.text = utf8::Encode(edited_.secret ? std::u32string(characters.size(), kMask) : characters);
   placeholder_.SetEnabled(characters.empty());
   blinkStart_ = Time::Now(Clock::Real);
   PlaceCaret();
+  OfferSelection();
 }
 
 void TextField::PlaceCaret() {

@@ -15,8 +15,9 @@ struct Pointer;
 /// of your own first. A tap takes the focus and puts the caret there, and a touch elsewhere, Enter, the back
 /// key or being hidden gives it up; Tab passes it to the next field. A drag across it selects, and takes the
 /// focus too, sliding a long text along while the finger is past an edge; a second tap selects a word and a
-/// third all of it. The keys select, cut, copy and paste as in the desktop's own fields. What is typed is
-/// shown as it is, never as tags.
+/// third all of it. The keys select, cut, copy and paste as in the desktop's own fields; what is selected
+/// becomes the primary selection, which a middle click pastes where it clicks. What is typed is shown as it
+/// is, never as tags.
 class TextField : public Component {
  public:
   static constexpr float kDefaultPadding = 30;
@@ -28,7 +29,8 @@ class TextField : public Component {
   void SetText(std::string_view text);
   /// In UTF-16 units.
   void SetMaxLength(int maxLength) { edited_.maxLength = maxLength; }
-  /// Shows a dot for each character, and keeps it from the clipboard, for passwords.
+  /// Shows a dot for each character, and keeps it from the clipboard and the primary selection, for
+  /// passwords.
   void SetMasked(bool masked);
 
   /// For their colour and style, and the placeholder's text, which shows while the field is empty.
@@ -61,7 +63,11 @@ class TextField : public Component {
   /// Where the text shows, in its own units.
   Rect ShownBox() const;
   void MoveCaretTo(Vec2 screen);
+  /// Puts what the middle button's click offers at that point.
+  void PasteSelectionAt(Vec2 screen);
   void Refresh();
+  /// Makes a new selection the primary selection, as the desktop's fields do.
+  void OfferSelection();
   void PlaceCaret();
 
   Object& window_;
@@ -80,6 +86,8 @@ class TextField : public Component {
   Vec2 dragAt_{0};
   /// The characters that the text is due to slide by while the finger is past an edge.
   float slideDue_ = 0;
+  /// What this field made the primary selection; empty once nothing is selected.
+  std::string offered_;
 };
 
 }  // namespace tavomi

@@ -62,6 +62,15 @@ Window::Window(Engine& engine, const std::string& title, std::optional<WindowSiz
                       return std::string(text ? text.get() : "");
                     }};
   clipboard.write = {*this, [](const std::string& text) { SDL_SetClipboardText(text.c_str()); }};
+#if SDL_VERSION_ATLEAST(2, 26, 0)
+  clipboard.readSelection = {*this, [] {
+                               const std::unique_ptr<char, decltype(&SDL_free)> text(
+                                   SDL_GetPrimarySelectionText(), SDL_free);
+                               return std::string(text ? text.get() : "");
+                             }};
+  clipboard.writeSelection = {*this,
+                              [](const std::string& text) { SDL_SetPrimarySelectionText(text.c_str()); }};
+#endif
 }
 
 void Window::Run() {

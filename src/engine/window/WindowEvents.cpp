@@ -110,12 +110,14 @@ void WindowEvents::HandleButton(const SDL_MouseButtonEvent& event) {
   Input& input = Input::Get();
   const Vec2 position = ToScreen({event.x, event.y});
   const bool down = event.state == SDL_PRESSED;
+  const bool onPicture = Rect{Vec2(0), picture_.Size()}.Contains(position);
   if (event.button == SDL_BUTTON_X1 && down) input.PressBack();
+  if (event.button == SDL_BUTTON_MIDDLE && down && onPicture) input.ClickMiddle(position);
   if (event.button != SDL_BUTTON_LEFT) return;
 
   if (!down) {
     input.Release(kMouseId, position);
-  } else if (Rect{Vec2(0), picture_.Size()}.Contains(position)) {
+  } else if (onPicture) {
     input.Press(kMouseId, position);
   }
 }

@@ -1,0 +1,73 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <span>
+
+#include "core/Language.h"
+#include "core/text/Fonts.h"
+#include "engine/Engine.h"
+#include "engine/base/Utf8.h"
+#include "engine/text/TextLayout.h"
+#include "support/Folders.h"
+
+namespace tavomi {
+namespace {
+
+/// The marks that belong to the word before them, even after a space.
+constexpr std::u32string_view kTrailingMarks = U"!?;:)]}»";
+
+/// The lines of a text set in a box of that width, or none when a word had to be split.
+std::optional<std::vector<std::u32string>> LinesAt(const std::string& text, const TextStyle& style,
+                                                   float width) {
+  const TextLayout layout(text, style, Rect::Around({0, 0}, {width, 0}));
+  if (layout.Overflows()) return std::nullopt;
+  std::vector<std::u32string> lines;
+  std::optional<float> baseline;
+  for (const auto& glyph : layout.Glyphs()) {
+    if (std::exchange(baseline, glyph.pen.y) != glyph.pen.y) lines.emplace_back();
+    if (!glyph.sprite) lines.back() += glyph.code;
+  }
+  return lines;
+}
+
+// Whatever box a text is shown in, at any width at which its words stay whole, no line begins with a mark
+// that belongs to the end of the line before: French puts a space before "!", "?", ";" and ":".
+TEST(LineBreak, NoTextOfAnyLanguageBeginsALineWithAClosingMark) {
+  Engine engine{{.assetsDir = test::AssetsDir()}};
+  const std::regex placeholder(R"(\{\d\})");
+  int layouts = 0;
+  for (const LanguageInfo& language : kLanguages) {
+    std::ifstream file(test::AssetsDir() / language.textFile);
+    ASSERT_TRUE(file) << language.textFile;
+    const auto table = nlohmann::json::parse(file);
+    const bool cyrillic = language.code == LangCode::Russian;
+    for (const Font font : {cyrillic ? LangManager::kCyrillicLightFont : LangManager::kRegularFont,
+                            cyrillic ? LangManager::kCyrillicMediumFont : LangManager::kBoldFont}) {
+      const TextStyle style{.font = font, .size = 50};
+      for (const auto& [key, value] : table.items()) {
+        const std::string text = std::regex_replace(value.get<std::string>(), placeholder, "10");
+        const float oneLine = TextLayout(text, style, {}).Bounds().Size().x;
+        // Narrower by a few percent each time, until a word no longer fits.
+        for (float width = oneLine; width > 0; width *= 0.96f) {
+          const auto lines = LinesAt(text, style, width);
+          if (!lines) break;
+          ++layouts;
+          // The first line is no break: some texts go on from a name that comes before them, as ") Online".
+          for (const std::u32string& line : std::span(*lines).subspan(1)) {
+            const std::size_t first = line.find_first_not_of(U" ");
+            if (first == std::u32string::npos || kTrailingMarks.find(line[first]) == std::u32string::npos)
+              continue;
+            ADD_FAILURE() << language.iso << " " << key << " at " << width << ": a line begins with \""
+                          << utf8::Encode(line) << "\"";
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(layouts, 10000);
+}
+
+}  // namespace
+}  // namespace tavomi
