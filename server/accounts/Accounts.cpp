@@ -55,12 +55,14 @@ class DecoyHash {
   std::string hash_;
 };
 
-Accounts::Accounts(Routes& routes, Sql& sql, Tokens& tokens, RateLimiter& signIns, const Options& options)
+Accounts::Accounts(Routes& routes, Sql& sql, Tokens& tokens, RateLimiter& signIns, const Options& options,
+                   std::function<void(const std::string&, const std::string&)> signOutEverywhere)
     : sql_(sql),
       tokens_(tokens),
       signIns_(signIns),
       mails_("mails", options.mailsPerHour, std::chrono::hours(1), sql),
       options_(options),
+      signOutEverywhere_(std::move(signOutEverywhere)),
       unknownAddress_(std::make_shared<DecoyHash>()) {
   routes.Add("account.signUp", this, &Accounts::SignUp);
   routes.Add("account.signIn", this, &Accounts::SignIn);
@@ -143,8 +145,12 @@ Json Accounts::Resume(const Request& request) {
 
 void Accounts::SignOut(const Request& request) {
   const std::string& token = request.Hashed("token");
-  if (request.session.tokenHash == secrets::HashToken(token)) request.session.account.clear();
-  tokens_.Redeem(Purpose::Session, token);
+  const std::string hash = secrets::HashToken(token);
+  if (request.session.tokenHash == hash) request.session.account.clear();
+  // Other connections that resumed with it, on this process or another, are signed out as well: the token
+  // no longer stands for the account.
+  if (const std::string account = tokens_.Redeem(Purpose::Session, token); !account.empty())
+    signOutEverywhere_(account, hash);
 }
 
 Json Accounts::Get(const Request& request) { return Describe(request.Account()); }
