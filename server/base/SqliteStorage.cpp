@@ -1,7 +1,12 @@
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+#include <optional>
 #include <stdexcept>
 #include <unordered_map>
 #include <utility>
@@ -54,6 +59,37 @@ bool FlushFile(const std::filesystem::path& file) {
   return flushed;
 }
 
+/// Servers hold the data folder shared, and a copy holds it alone: a copy must not take what a server is
+/// halfway through writing, nor leave behind what one writes after it. The lock is on the folder itself, and
+/// goes with the process however it ends.
+class FolderLock {
+ public:
+  FolderLock(const std::filesystem::path& folder, SqliteUse use)
+      : descriptor_(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (descriptor_ < 0)
+      throw std::runtime_error(fmt::format("Cannot open {}: {}", folder.string(), std::strerror(errno)));
+    if (flock(descriptor_, (use == SqliteUse::Copy ? LOCK_EX : LOCK_SH) | LOCK_NB) == 0) return;
+    const int error = errno;
+    close(descriptor_);
+    if (error != EWOULDBLOCK)
+      throw std::runtime_error(fmt::format("Cannot lock {}: {}", folder.string(), std::strerror(error)));
+    if (use == SqliteUse::Copy)
+      throw std::runtime_error(fmt::format(
+          "A tavomi-server still serves from {}: stop it first, so that the copy has all that it wrote",
+          folder.string()));
+    throw std::runtime_error(
+        fmt::format("{} is being copied to PostgreSQL: serve once the copy has ended", folder.string()));
+  }
+  ~FolderLock() {
+    if (descriptor_ >= 0) close(descriptor_);
+  }
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+ private:
+  int descriptor_ = -1;
+};
+
 /// SQLite reads $1 as a name, numbered in the order of first use; ?1 is the first parameter wherever it is.
 std::string Numbered(std::string_view statement) {
   std::string numbered(statement);
@@ -96,8 +132,9 @@ class Statement final : public Sql::Cursor {
 /// a power cut too, is shared between writers and done off the I/O thread.
 class SqliteStorage final : public Storage {
  public:
-  SqliteStorage(const std::filesystem::path& dataDir, Workers& workers)
+  SqliteStorage(const std::filesystem::path& dataDir, Workers& workers, SqliteUse use)
       : connection_(nullptr, sqlite3_close), workers_(workers) {
+    if (!dataDir.empty()) lock_.emplace(dataDir, use);
     const std::string file = dataDir.empty() ? ":memory:" : (dataDir / kFileName).string();
     if (!dataDir.empty()) writeAheadLog_ = (dataDir / kFileName).concat("-wal");
     sqlite3* connection = nullptr;
@@ -162,6 +199,7 @@ class SqliteStorage final : public Storage {
         });
   }
 
+  std::optional<FolderLock> lock_;
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
   std::unordered_map<std::string_view, std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>> prepared_;
   std::filesystem::path writeAheadLog_;
@@ -172,8 +210,9 @@ class SqliteStorage final : public Storage {
 
 }  // namespace
 
-std::unique_ptr<Storage> OpenSqlite(const std::filesystem::path& dataDir, Workers& workers) {
-  return std::make_unique<SqliteStorage>(dataDir, workers);
+std::unique_ptr<Storage> OpenSqlite(const std::filesystem::path& dataDir, Workers& workers, SqliteUse use) {
+  return std::make_unique<SqliteStorage>(dataDir, workers, use);
 }
+
 
 }  // namespace tavomi::server
