@@ -8,6 +8,7 @@
 #include <cstring>
 #include <optional>
 #include <stdexcept>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -214,5 +215,48 @@ std::unique_ptr<Storage> OpenSqlite(const std::filesystem::path& dataDir, Worker
   return std::make_unique<SqliteStorage>(dataDir, workers, use);
 }
 
+std::int64_t BackUpSqlite(const std::filesystem::path& dataDir, const std::filesystem::path& to) {
+  using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
+  const std::filesystem::path file = dataDir / kFileName;
+  const auto open = [](const std::filesystem::path& path, int flags) {
+    sqlite3* opened = nullptr;
+    const int status = sqlite3_open_v2(path.c_str(), &opened, flags, nullptr);
+    Connection connection(opened, sqlite3_close);
+    if (status != SQLITE_OK)
+      throw std::runtime_error(fmt::format("Cannot open {}: {}", path.string(),
+                                           opened ? sqlite3_errmsg(opened) : sqlite3_errstr(status)));
+    return connection;
+  };
+  if (!std::filesystem::exists(file))
+    throw std::runtime_error(fmt::format("There is no {} in {}", kFileName, dataDir.string()));
+  // Never made here: a mistyped folder must not give an empty backup.
+  const Connection from = open(file, SQLITE_OPEN_READWRITE);
+  Check(sqlite3_busy_timeout(from.get(), 2000));
+  std::filesystem::path part = to;
+  part += ".part";
+  std::filesystem::remove(part);
+  std::int64_t pages = 0;
+  {
+    const Connection into = open(part, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    const std::unique_ptr<sqlite3_backup, int (*)(sqlite3_backup*)> backup(
+        sqlite3_backup_init(into.get(), "main", from.get(), "main"), sqlite3_backup_finish);
+    if (!backup) throw std::runtime_error(fmt::format("Cannot back up: {}", sqlite3_errmsg(into.get())));
+    // All pages in one step, under one read of the log: servers write on meanwhile, and none of it is half
+    // in.
+    int status = SQLITE_OK;
+    for (int tries = 0; (status = sqlite3_backup_step(backup.get(), -1)) != SQLITE_DONE; ++tries) {
+      if ((status != SQLITE_BUSY && status != SQLITE_LOCKED) || tries == 100) {
+        std::filesystem::remove(part);
+        throw std::runtime_error(fmt::format("Cannot back up: {}", sqlite3_errstr(status)));
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    pages = sqlite3_backup_pagecount(backup.get());
+  }
+  if (!FlushFile(part)) throw std::runtime_error(fmt::format("Cannot flush {}", part.string()));
+  std::filesystem::rename(part, to);
+  FlushFile(std::filesystem::absolute(to).parent_path());
+  return pages;
+}
 
 }  // namespace tavomi::server

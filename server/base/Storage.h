@@ -31,7 +31,10 @@ enum class SqliteUse {
 std::unique_ptr<Storage> OpenSqlite(const std::filesystem::path& dataDir, Workers& workers,
                                     SqliteUse use = SqliteUse::Serve);
 
-
+/// Copies the SQLite database of `dataDir` to the new file `to`, as it is at one moment, while servers go on
+/// writing it. Replaces `to` only once the copy is whole and on the disk. Gives the number of pages copied,
+/// and throws std::runtime_error, which says why, when it fails.
+std::int64_t BackUpSqlite(const std::filesystem::path& dataDir, const std::filesystem::path& to);
 /// `connection` is what libpq takes: a postgresql:// URI or key=value pairs. The tables are made when they
 /// are missing.
 std::unique_ptr<Storage> OpenPostgres(const std::string& connection);
