@@ -229,6 +229,12 @@ std::int64_t BackUpSqlite(const std::filesystem::path& dataDir, const std::files
   };
   if (!std::filesystem::exists(file))
     throw std::runtime_error(fmt::format("There is no {} in {}", kFileName, dataDir.string()));
+  // Put in place of the database or its log, the backup would destroy what it copies.
+  const std::filesystem::path target = std::filesystem::weakly_canonical(to);
+  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+    if (target == std::filesystem::weakly_canonical(file).concat(suffix))
+      throw std::runtime_error(fmt::format("{} is the database itself", to.string()));
+  }
   // Never made here: a mistyped folder must not give an empty backup.
   const Connection from = open(file, SQLITE_OPEN_READWRITE);
   Check(sqlite3_busy_timeout(from.get(), 2000));

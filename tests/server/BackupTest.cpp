@@ -60,6 +60,9 @@ TEST(Backup, TakesAllThatWasAcknowledgedWhileTheServerWritesOn) {
   EXPECT_EQ(kept.size(), 200);
   EXPECT_FALSE(kept.contains("after"));
 
+  EXPECT_EQ(BackUp(server.DataDir(), server.DataDir() / "tavomi.sqlite"), 1);
+  EXPECT_EQ(BackUp(server.DataDir(), server.DataDir() / "." / "tavomi.sqlite-wal"), 1);
+  EXPECT_EQ(ann.Get(friends + "/after"), "1");
   EXPECT_EQ(BackUp(backups.Path() / "nothing here", backups.Path() / "empty.sqlite"), 1);
   EXPECT_FALSE(std::filesystem::exists(backups.Path() / "empty.sqlite"));
 }
