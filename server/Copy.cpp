@@ -97,8 +97,9 @@ std::string Shown(const std::string& text) {
   return Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-/// PostgreSQL keeps no U+0000 in a text, which SQLite did before the server refused it. Each becomes U+FFFD,
-/// the character that stands for one that cannot be shown, and `told` says where and how.
+/// PostgreSQL keeps no U+0000 in a text, which SQLite keeps, and which a folder that an older server wrote
+/// may hold. Each becomes U+FFFD, the character that stands for one that cannot be shown, and `told` says
+/// where and how.
 void Rewrite(const Table& table, std::vector<std::string>& row, std::vector<std::string>& told) {
   static constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
   std::vector<std::string> columns;
