@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <sodium.h>
 
+#include <nlohmann/json.hpp>
+
 #include <array>
 #include <cstdio>
 #include <stdexcept>
@@ -13,6 +15,8 @@
 namespace tavomi::server {
 namespace {
 
+using Json = nlohmann::json;
+
 /// A table, its columns in the order of SELECT *, and which of them hold numbers.
 struct Table {
   const char* name;
@@ -22,6 +26,8 @@ struct Table {
   /// For the tables whose first column numbers the rows, and never gives a number again: sets where the
   /// numbering goes on.
   const char* numberFrom = nullptr;
+  /// How many of the first columns tell a row apart.
+  int keys = 1;
 };
 
 // Empty texts are NULL, which only the unique columns of accounts ever hold.
@@ -41,7 +47,7 @@ constexpr std::array kTables{
           "INSERT INTO scores VALUES ($1, $2, $3, $4)", "n--n",
           "SELECT setval(pg_get_serial_sequence('scores', 'sequence'), $1, $2 <> 0)"},
     Table{"achievements", "SELECT player, id FROM achievements", "INSERT INTO achievements VALUES ($1, $2)",
-          "--"},
+          "--", nullptr, 2},
     Table{"saved_games", "SELECT revision, player, name, modified, description, base64 FROM saved_games",
           "INSERT INTO saved_games VALUES ($1, $2, $3, $4, $5, $6)", "n--n--",
           "SELECT setval(pg_get_serial_sequence('saved_games', 'revision'), $1, $2 <> 0)"},
@@ -72,6 +78,51 @@ class Checksum {
   std::uint64_t sum_ = 0;
   std::int64_t rows_ = 0;
 };
+
+/// The names of the columns that `table.read` selects.
+std::vector<std::string> ColumnsOf(const Table& table) {
+  std::string_view listed = table.read;
+  listed.remove_prefix(std::string_view("SELECT ").size());
+  listed = listed.substr(0, listed.find(" FROM "));
+  std::vector<std::string> columns;
+  for (std::size_t comma; (comma = listed.find(", ")) != std::string_view::npos;
+       listed.remove_prefix(comma + 2))
+    columns.emplace_back(listed.substr(0, comma));
+  columns.emplace_back(listed);
+  return columns;
+}
+
+/// A text as it reads in JSON, which shows U+0000 and any other control character.
+std::string Shown(const std::string& text) {
+  return Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+/// PostgreSQL keeps no U+0000 in a text, which SQLite keeps, and which a folder that an older server wrote
+/// may hold. Each becomes U+FFFD, the character that stands for one that cannot be shown, and `told` says
+/// where and how.
+void Rewrite(const Table& table, std::vector<std::string>& row, std::vector<std::string>& told) {
+  static constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+  std::vector<std::string> columns;
+  for (std::size_t column = 0; column < row.size(); ++column) {
+    if (table.numbers[column] == 'n' || row[column].find('\0') == std::string::npos) continue;
+    if (columns.empty()) columns = ColumnsOf(table);
+    std::string rewritten;
+    for (const char c : row[column]) {
+      if (c == '\0') {
+        rewritten += kReplacement;
+      } else {
+        rewritten += c;
+      }
+    }
+    std::string key;
+    for (int i = 0; i < table.keys; ++i)
+      key += fmt::format("{}{} {}", i == 0 ? "" : ", ", columns[i],
+                         table.numbers[i] == 'n' ? row[i] : Shown(row[i]));
+    told.push_back(fmt::format("{} ({}): {} {} held U+0000, copied as {}", table.name, key, columns[column],
+                               Shown(row[column]), Shown(rewritten)));
+    row[column] = std::move(rewritten);
+  }
+}
 
 std::vector<std::string> RowOf(const Sql::Rows& found, const Table& table) {
   std::vector<std::string> row;
@@ -111,39 +162,44 @@ void CopyToPostgres(const std::filesystem::path& dataDir, const std::string& con
     statements.push_back(fmt::format("SELECT 1 FROM {} LIMIT 1", table.name));
     statements.push_back(fmt::format("DECLARE copied NO SCROLL CURSOR FOR {}", table.read));
   }
-  const auto from = OpenSqlite(dataDir, workers);
+  // No server may write the folder meanwhile, and the copy reads it in one transaction.
+  const auto from = OpenSqlite(dataDir, workers, SqliteUse::Copy);
   const auto to = OpenPostgres(connection);
-  std::vector<std::string> moved;
-  to->Atomically([&] {
-    for (std::size_t i = 0; i < kTables.size(); ++i) {
-      if (to->Query(statements[2 * i].c_str()).Next())
-        throw std::runtime_error(fmt::format("PostgreSQL's table {} is not empty", kTables[i].name));
-    }
-    for (std::size_t i = 0; i < kTables.size(); ++i) {
-      const Table& table = kTables[i];
-      Checksum read, copied;
-      // SQLite's own count may be ahead of the rows that are left.
-      std::int64_t given = from->Integer("SELECT seq FROM sqlite_sequence WHERE name = $1", table.name);
-      for (auto found = from->Query(table.read); found.Next();) {
-        const std::vector<std::string> row = RowOf(found, table);
-        read.Add(row);
-        Write(*to, table, row);
-        if (table.numberFrom) given = std::max<std::int64_t>(given, std::stoll(row[0]));
+  std::vector<std::string> moved, rewritten;
+  from->Atomically([&] {
+    to->Atomically([&] {
+      for (std::size_t i = 0; i < kTables.size(); ++i) {
+        if (to->Query(statements[2 * i].c_str()).Next())
+          throw std::runtime_error(fmt::format("PostgreSQL's table {} is not empty", kTables[i].name));
       }
-      to->Run(statements[2 * i + 1].c_str());
-      for (bool more = true; more;) {
-        more = false;
-        for (auto batch = to->Query("FETCH 1000 FROM copied"); batch.Next(); more = true) {
-          copied.Add(RowOf(batch, table));
+      for (std::size_t i = 0; i < kTables.size(); ++i) {
+        const Table& table = kTables[i];
+        Checksum read, copied;
+        // SQLite's own count may be ahead of the rows that are left.
+        std::int64_t given = from->Integer("SELECT seq FROM sqlite_sequence WHERE name = $1", table.name);
+        for (auto found = from->Query(table.read); found.Next();) {
+          std::vector<std::string> row = RowOf(found, table);
+          Rewrite(table, row, rewritten);
+          read.Add(row);
+          Write(*to, table, row);
+          if (table.numberFrom) given = std::max<std::int64_t>(given, std::stoll(row[0]));
         }
+        to->Run(statements[2 * i + 1].c_str());
+        for (bool more = true; more;) {
+          more = false;
+          for (auto batch = to->Query("FETCH 1000 FROM copied"); batch.Next(); more = true) {
+            copied.Add(RowOf(batch, table));
+          }
+        }
+        to->Run("CLOSE copied");
+        if (!(read == copied))
+          throw std::runtime_error(fmt::format("The table {} differs after copying", table.name));
+        moved.push_back(fmt::format("{:>14} {:>9} rows, checksum {}", table.name, read.Rows(), read.Text()));
+        if (table.numberFrom) to->Run(table.numberFrom, std::max<std::int64_t>(given, 1), given);
       }
-      to->Run("CLOSE copied");
-      if (!(read == copied))
-        throw std::runtime_error(fmt::format("The table {} differs after copying", table.name));
-      moved.push_back(fmt::format("{:>14} {:>9} rows, checksum {}", table.name, read.Rows(), read.Text()));
-      if (table.numberFrom) to->Run(table.numberFrom, std::max<std::int64_t>(given, 1), given);
-    }
+    });
   });
+  for (const std::string& line : rewritten) fmt::print("{}\n", line);
   for (const std::string& line : moved) fmt::print("{}\n", line);
   fmt::print("Copied {} into PostgreSQL\n", (dataDir / "tavomi.sqlite").string());
 }

@@ -133,9 +133,9 @@ class Service::State {
     Disconnect(session);
   }
 
-  void SignOutHere(const std::string& account) {
+  void SignOutHere(const std::string& account, const std::string& tokenHash) {
     for (const auto& [id, session] : sessions_) {
-      if (session->account != account) continue;
+      if (session->account != account || (!tokenHash.empty() && session->tokenHash != tokenHash)) continue;
       session->account.clear();
       session->Send(R"({"event":"signedOut"})");
       database_.AccountChanged(*session);
@@ -206,17 +206,22 @@ class Service::State {
       options_.database.empty() ? OpenSqlite(options_.dataDir, workers_) : OpenPostgres(options_.database);
   Tokens tokens_{*storage_};
   RateLimiter signIns_{"sign-ins", options_.signInsPerMinute, std::chrono::minutes(1), *storage_};
-  Database database_{routes_,
-                     *storage_,
-                     options_,
-                     workers_,
-                     {[this](std::int64_t id) {
-                        const auto session = sessions_.find(id);
-                        return session == sessions_.end() ? nullptr : session->second;
-                      },
-                      [this](Session& session) { Expel(session); },
-                      [this](const std::string& account) { SignOutHere(account); }, [this] { ExpelAll(); }}};
-  Accounts accounts_{routes_, *storage_, tokens_, signIns_, options_};
+  Database database_{
+      routes_,
+      *storage_,
+      options_,
+      workers_,
+      {[this](std::int64_t id) {
+         const auto session = sessions_.find(id);
+         return session == sessions_.end() ? nullptr : session->second;
+       },
+       [this](Session& session) { Expel(session); },
+       [this](const std::string& account, const std::string& tokenHash) { SignOutHere(account, tokenHash); },
+       [this] { ExpelAll(); }}};
+  Accounts accounts_{
+      routes_, *storage_, tokens_, signIns_, options_, [this](const auto& account, const auto& tokenHash) {
+        database_.SignOutEverywhere(account, tokenHash);
+      }};
   Players players_{routes_, *storage_, tokens_, signIns_};
   Standings standings_{routes_, *storage_};
   SavedGames savedGames_{routes_, *storage_};

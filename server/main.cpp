@@ -1,6 +1,8 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <fmt/format.h>
+
 #include <CLI/CLI.hpp>
 #include <csignal>
 #include <cstdlib>
@@ -8,13 +10,14 @@
 #include "engine/base/Log.h"
 #include "server/Copy.h"
 #include "server/accounts/Mail.h"
+#include "server/base/Storage.h"
 #include "server/net/Network.h"
 
 namespace {
 
 using tavomi::server::Options;
 
-void Declare(CLI::App& app, Options& options, std::string& copyTo) {
+void Declare(CLI::App& app, Options& options, std::string& copyTo, std::string& backUpTo) {
   app.option_defaults()->always_capture_default();
   app.add_option("--listen", options.listen, "HOST:PORT to listen on; port 0 takes any free one");
   app.add_option("--data-dir", options.dataDir, "Folder for the database and the mail outbox")
@@ -27,6 +30,10 @@ void Declare(CLI::App& app, Options& options, std::string& copyTo) {
   app.add_option("--copy-to", copyTo,
                  "Copies DIR's database into this empty PostgreSQL database (as for --database), and ends")
       ->excludes("--database");
+  app.add_option("--backup-to", backUpTo,
+                 "Copies DIR's database to this file, safely while servers run on it, and ends")
+      ->excludes("--database")
+      ->excludes("--copy-to");
   app.add_option("--public-url", options.publicUrl, "How players reach this server, for the links in mails");
   auto* certificate = app.add_option("--cert", options.certificate, "Certificate chain (PEM); turns TLS on");
   auto* key = app.add_option("--key", options.key, "Private key of the certificate (PEM)");
@@ -72,10 +79,23 @@ void RaiseFileLimit() {
 // What could escape before serving is a fault in the options themselves, and may end the process.
 int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
   Options options;
-  std::string copyTo;
+  std::string copyTo, backUpTo;
   CLI::App app("The database, accounts and game services for online play in Tavomi.", "tavomi-server");
-  Declare(app, options, copyTo);
+  Declare(app, options, copyTo, backUpTo);
   CLI11_PARSE(app, argc, argv);
+  // What is made, a backup too, is for its owner only.
+  umask(S_IRWXG | S_IRWXO);
+  if (!backUpTo.empty()) {
+    try {
+      const std::int64_t pages = tavomi::server::BackUpSqlite(options.dataDir, backUpTo);
+      fmt::print("Backed up {} to {}, {} pages\n", (options.dataDir / "tavomi.sqlite").string(), backUpTo,
+                 pages);
+    } catch (const std::exception& error) {
+      tavomi::log::Error("Cannot back up {}: {}", options.dataDir.string(), error.what());
+      return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+  }
   if (!copyTo.empty()) {
     try {
       tavomi::server::CopyToPostgres(options.dataDir, copyTo);
@@ -89,7 +109,6 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
   while (options.publicUrl.ends_with('/')) options.publicUrl.pop_back();
 
   tavomi::log::SetLevel(tavomi::log::Level::Info);
-  umask(S_IRWXG | S_IRWXO);
   std::signal(SIGPIPE, SIG_IGN);
   RaiseFileLimit();
   try {

@@ -55,12 +55,14 @@ class DecoyHash {
   std::string hash_;
 };
 
-Accounts::Accounts(Routes& routes, Sql& sql, Tokens& tokens, RateLimiter& signIns, const Options& options)
+Accounts::Accounts(Routes& routes, Sql& sql, Tokens& tokens, RateLimiter& signIns, const Options& options,
+                   std::function<void(const std::string&, const std::string&)> signOutEverywhere)
     : sql_(sql),
       tokens_(tokens),
       signIns_(signIns),
       mails_("mails", options.mailsPerHour, std::chrono::hours(1), sql),
       options_(options),
+      signOutEverywhere_(std::move(signOutEverywhere)),
       unknownAddress_(std::make_shared<DecoyHash>()) {
   routes.Add("account.signUp", this, &Accounts::SignUp);
   routes.Add("account.signIn", this, &Accounts::SignIn);
@@ -77,7 +79,7 @@ Deferred Accounts::SignUp(const Request& request) {
   // Only new accounts: one made before the rule must still sign in and reset its password.
   const std::string address = AddressOf(request);
   Require(GameTakes(address), kInvalid);
-  const std::string& password = request.Text("password");
+  const std::string& password = request.Hashed("password");
   signIns_.Spend(request.session.address);
   const auto requireUnused = [this, address] {
     Require(sql_.Text(kAccountByAddress, address).empty(), kAddressInUse);
@@ -102,7 +104,7 @@ Deferred Accounts::SignUp(const Request& request) {
 
 Deferred Accounts::SignIn(const Request& request) {
   const std::string address = AddressOf(request);
-  const std::string& password = request.Text("password");
+  const std::string& password = request.Hashed("password");
   signIns_.Spend(request.session.address);
   signIns_.Spend(address);
   const std::string hash = sql_.Text("SELECT password_hash FROM accounts WHERE email = $1", address);
@@ -126,7 +128,7 @@ Deferred Accounts::SignIn(const Request& request) {
 
 Json Accounts::SignInWithCode(const Request& request) {
   signIns_.Spend(request.session.address);
-  const std::string player = tokens_.Redeem(Purpose::AuthCode, request.Text("code"));
+  const std::string player = tokens_.Redeem(Purpose::AuthCode, request.Hashed("code"));
   Require(!player.empty(), kWrongCredentials);
   sql_.Run("INSERT INTO accounts (id, player) VALUES ($1, $2) ON CONFLICT DO NOTHING", secrets::NewId(),
            player);
@@ -134,7 +136,7 @@ Json Accounts::SignInWithCode(const Request& request) {
 }
 
 Json Accounts::Resume(const Request& request) {
-  const std::string& token = request.Text("token");
+  const std::string& token = request.Hashed("token");
   request.session.account = tokens_.Subject(Purpose::Session, token);
   request.session.tokenHash = secrets::HashToken(token);
   Require(!request.session.account.empty(), kWrongCredentials);
@@ -142,9 +144,13 @@ Json Accounts::Resume(const Request& request) {
 }
 
 void Accounts::SignOut(const Request& request) {
-  const std::string& token = request.Text("token");
-  if (request.session.tokenHash == secrets::HashToken(token)) request.session.account.clear();
-  tokens_.Redeem(Purpose::Session, token);
+  const std::string& token = request.Hashed("token");
+  const std::string hash = secrets::HashToken(token);
+  if (request.session.tokenHash == hash) request.session.account.clear();
+  // Other connections that resumed with it, on this process or another, are signed out as well: the token
+  // no longer stands for the account.
+  if (const std::string account = tokens_.Redeem(Purpose::Session, token); !account.empty())
+    signOutEverywhere_(account, hash);
 }
 
 Json Accounts::Get(const Request& request) { return Describe(request.Account()); }

@@ -15,7 +15,9 @@ class DecoyHash;
 /// The "account." operations: signing up, in and out, the display name, and the two kinds of mail.
 class Accounts {
  public:
-  Accounts(Routes& routes, Sql& sql, Tokens& tokens, RateLimiter& signIns, const Options& options);
+  /// `signOutEverywhere` is given the account of a token that has been revoked, and the token's hash.
+  Accounts(Routes& routes, Sql& sql, Tokens& tokens, RateLimiter& signIns, const Options& options,
+           std::function<void(const std::string& account, const std::string& tokenHash)> signOutEverywhere);
 
   void Sweep() { mails_.Sweep(); }
 
@@ -41,6 +43,7 @@ class Accounts {
   RateLimiter& signIns_;
   RateLimiter mails_;
   const Options& options_;
+  std::function<void(const std::string&, const std::string&)> signOutEverywhere_;
   /// Shared with the work on the password lane, which may outlast this.
   std::shared_ptr<DecoyHash> unknownAddress_;
 };

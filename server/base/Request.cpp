@@ -5,13 +5,24 @@
 
 namespace tavomi::server {
 
-const std::string& Request::Text(const char* name, std::size_t maxBytes) const {
-  const Json& value = Value(name);
+namespace {
+
+const std::string& TextOf(const Json& value, std::size_t maxBytes) {
   Require(value.is_string(), kInvalid);
   const auto& text = value.get_ref<const std::string&>();
   Require(text.size() <= maxBytes, kOverLimit);
   return text;
 }
+
+}  // namespace
+
+const std::string& Request::Text(const char* name, std::size_t maxBytes) const {
+  const std::string& text = TextOf(Value(name), maxBytes);
+  Require(text.find('\0') == std::string::npos, kInvalid);
+  return text;
+}
+
+const std::string& Request::Hashed(const char* name) const { return TextOf(Value(name), kMaxTextBytes); }
 
 std::int64_t Request::Integer(const char* name) const {
   const Json& value = Value(name);

@@ -37,7 +37,10 @@ struct Request {
   Session& session;
   const Json& message;
 
+  /// Refuses a text that holds U+0000, which PostgreSQL cannot keep and SQLite would: the two would differ.
   const std::string& Text(const char* name, std::size_t maxBytes = kMaxTextBytes) const;
+  /// A text that is only ever hashed, never kept, such as a password: it may hold U+0000.
+  const std::string& Hashed(const char* name) const;
   std::int64_t Integer(const char* name) const;
   /// Null when it is missing.
   const Json& Value(const char* name) const;

@@ -1,8 +1,14 @@
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+#include <optional>
 #include <stdexcept>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -54,6 +60,37 @@ bool FlushFile(const std::filesystem::path& file) {
   return flushed;
 }
 
+/// Servers hold the data folder shared, and a copy holds it alone: a copy must not take what a server is
+/// halfway through writing, nor leave behind what one writes after it. The lock is on the folder itself, and
+/// goes with the process however it ends.
+class FolderLock {
+ public:
+  FolderLock(const std::filesystem::path& folder, SqliteUse use)
+      : descriptor_(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (descriptor_ < 0)
+      throw std::runtime_error(fmt::format("Cannot open {}: {}", folder.string(), std::strerror(errno)));
+    if (flock(descriptor_, (use == SqliteUse::Copy ? LOCK_EX : LOCK_SH) | LOCK_NB) == 0) return;
+    const int error = errno;
+    close(descriptor_);
+    if (error != EWOULDBLOCK)
+      throw std::runtime_error(fmt::format("Cannot lock {}: {}", folder.string(), std::strerror(error)));
+    if (use == SqliteUse::Copy)
+      throw std::runtime_error(fmt::format(
+          "A tavomi-server still serves from {}: stop it first, so that the copy has all that it wrote",
+          folder.string()));
+    throw std::runtime_error(
+        fmt::format("{} is being copied to PostgreSQL: serve once the copy has ended", folder.string()));
+  }
+  ~FolderLock() {
+    if (descriptor_ >= 0) close(descriptor_);
+  }
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+ private:
+  int descriptor_ = -1;
+};
+
 /// SQLite reads $1 as a name, numbered in the order of first use; ?1 is the first parameter wherever it is.
 std::string Numbered(std::string_view statement) {
   std::string numbered(statement);
@@ -96,8 +133,9 @@ class Statement final : public Sql::Cursor {
 /// a power cut too, is shared between writers and done off the I/O thread.
 class SqliteStorage final : public Storage {
  public:
-  SqliteStorage(const std::filesystem::path& dataDir, Workers& workers)
+  SqliteStorage(const std::filesystem::path& dataDir, Workers& workers, SqliteUse use)
       : connection_(nullptr, sqlite3_close), workers_(workers) {
+    if (!dataDir.empty()) lock_.emplace(dataDir, use);
     const std::string file = dataDir.empty() ? ":memory:" : (dataDir / kFileName).string();
     if (!dataDir.empty()) writeAheadLog_ = (dataDir / kFileName).concat("-wal");
     sqlite3* connection = nullptr;
@@ -162,6 +200,7 @@ class SqliteStorage final : public Storage {
         });
   }
 
+  std::optional<FolderLock> lock_;
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
   std::unordered_map<std::string_view, std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>> prepared_;
   std::filesystem::path writeAheadLog_;
@@ -172,8 +211,58 @@ class SqliteStorage final : public Storage {
 
 }  // namespace
 
-std::unique_ptr<Storage> OpenSqlite(const std::filesystem::path& dataDir, Workers& workers) {
-  return std::make_unique<SqliteStorage>(dataDir, workers);
+std::unique_ptr<Storage> OpenSqlite(const std::filesystem::path& dataDir, Workers& workers, SqliteUse use) {
+  return std::make_unique<SqliteStorage>(dataDir, workers, use);
+}
+
+std::int64_t BackUpSqlite(const std::filesystem::path& dataDir, const std::filesystem::path& to) {
+  using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
+  const std::filesystem::path file = dataDir / kFileName;
+  const auto open = [](const std::filesystem::path& path, int flags) {
+    sqlite3* opened = nullptr;
+    const int status = sqlite3_open_v2(path.c_str(), &opened, flags, nullptr);
+    Connection connection(opened, sqlite3_close);
+    if (status != SQLITE_OK)
+      throw std::runtime_error(fmt::format("Cannot open {}: {}", path.string(),
+                                           opened ? sqlite3_errmsg(opened) : sqlite3_errstr(status)));
+    return connection;
+  };
+  if (!std::filesystem::exists(file))
+    throw std::runtime_error(fmt::format("There is no {} in {}", kFileName, dataDir.string()));
+  // Put in place of the database or its log, the backup would destroy what it copies.
+  const std::filesystem::path target = std::filesystem::weakly_canonical(to);
+  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+    if (target == std::filesystem::weakly_canonical(file).concat(suffix))
+      throw std::runtime_error(fmt::format("{} is the database itself", to.string()));
+  }
+  // Never made here: a mistyped folder must not give an empty backup.
+  const Connection from = open(file, SQLITE_OPEN_READWRITE);
+  Check(sqlite3_busy_timeout(from.get(), 2000));
+  std::filesystem::path part = to;
+  part += ".part";
+  std::filesystem::remove(part);
+  std::int64_t pages = 0;
+  {
+    const Connection into = open(part, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    const std::unique_ptr<sqlite3_backup, int (*)(sqlite3_backup*)> backup(
+        sqlite3_backup_init(into.get(), "main", from.get(), "main"), sqlite3_backup_finish);
+    if (!backup) throw std::runtime_error(fmt::format("Cannot back up: {}", sqlite3_errmsg(into.get())));
+    // All pages in one step, under one read of the log: servers write on meanwhile, and none of it is half
+    // in.
+    int status = SQLITE_OK;
+    for (int tries = 0; (status = sqlite3_backup_step(backup.get(), -1)) != SQLITE_DONE; ++tries) {
+      if ((status != SQLITE_BUSY && status != SQLITE_LOCKED) || tries == 100) {
+        std::filesystem::remove(part);
+        throw std::runtime_error(fmt::format("Cannot back up: {}", sqlite3_errstr(status)));
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    pages = sqlite3_backup_pagecount(backup.get());
+  }
+  if (!FlushFile(part)) throw std::runtime_error(fmt::format("Cannot flush {}", part.string()));
+  std::filesystem::rename(part, to);
+  FlushFile(std::filesystem::absolute(to).parent_path());
+  return pages;
 }
 
 }  // namespace tavomi::server

@@ -159,9 +159,10 @@ void Database::Disconnect(const Session& session) {
   Tell(std::move(change));
 }
 
-void Database::SignOutEverywhere(const std::string& account) {
+void Database::SignOutEverywhere(const std::string& account, const std::string& tokenHash) {
   Change change{Change::Kind::SignOut};
   change.user = account;
+  change.text = tokenHash;
   Tell(std::move(change));
 }
 
@@ -311,7 +312,7 @@ Json Database::Apply(const Change& change) {
       return Json();
     case Kind::Disconnect: End(key, change.user); return Json();
     case Kind::Gone: ApplyGone(change.session); return Json();
-    case Kind::SignOut: connections_.signOut(change.user); return Json();
+    case Kind::SignOut: connections_.signOut(change.user, change.text); return Json();
     case Kind::Read:
       Require(writes.size() == 1, kInvalid);
       // Only the process that asks has someone to answer.

@@ -15,8 +15,9 @@ struct Connections {
   std::function<Session*(std::int64_t id)> find;
   /// Ends a connection, which then no longer writes its on-disconnect values.
   std::function<void(Session&)> expel;
-  /// Signs out every connection of the account here.
-  std::function<void(const std::string& account)> signOut;
+  /// Signs out every connection of the account here, or only those under the token of `tokenHash` when that
+  /// is not empty.
+  std::function<void(const std::string& account, const std::string& tokenHash)> signOut;
   /// Ends every connection, as this process has lost what it held.
   std::function<void()> expelAll;
 };
@@ -37,8 +38,9 @@ class Database {
   /// Drops the session's listeners and writes the on-disconnect values that the account signed in on it
   /// asked for.
   void Disconnect(const Session& session);
-  /// Signs the account out on every process.
-  void SignOutEverywhere(const std::string& account);
+  /// Signs the account out on every process: every connection of it, or only those that resumed or signed
+  /// in under the token of `tokenHash` when that is not empty.
+  void SignOutEverywhere(const std::string& account, const std::string& tokenHash = "");
   /// Removes abandoned rooms, with their listings and invitations.
   void Sweep();
 

@@ -39,7 +39,8 @@ struct Change {
     Disconnect = 'x',
     /// The process `session` has died, and with it all of its connections.
     Gone = 'g',
-    /// `user`'s password has changed: every connection of that account is signed out.
+    /// `user`'s password has changed: every connection of that account is signed out. Or, where `text` is
+    /// not empty, the token of that hash is revoked, and the connections under it are signed out.
     SignOut = 'o',
     /// The stored nodes `items` have been written, or those below `text` when it is not empty.
     Stored = 'p',

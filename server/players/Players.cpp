@@ -54,7 +54,7 @@ Json Players::Create(const Request& request) {
 
 Json Players::SignIn(const Request& request) {
   signIns_.Spend(request.session.address);
-  Json player = Admit(request.session, Canonical(request.Text("code")));
+  Json player = Admit(request.session, Canonical(request.Hashed("code")));
   // Every reconnection signs in again, so only wrong codes count.
   signIns_.Refund(request.session.address);
   return player;

@@ -8,6 +8,7 @@
 #include "platform/base/Files.h"
 #include "server/GameClient.h"
 #include "server/Wire.h"
+#include "support/Cluster.h"
 
 namespace tavomi::test {
 namespace {
@@ -75,6 +76,38 @@ TEST(Accounts, ASessionOutlastsTheProgramUntilItIsSignedOut) {
   EXPECT_EQ(Wire(server).Try("account.resume", {{"token", token}}), "wrong-credentials");
   ann.Restart();
   EXPECT_FALSE(ann.Auth().Current());
+}
+
+TEST(Accounts, SigningOutATokenSignsOutEveryConnectionThatResumedWithIt) {
+  Cluster servers;
+  Wire ann(servers[0]);
+  ann.SignUp();
+  // The same game, or a copy of its credentials, on this process and on the others; and another device.
+  std::vector<std::unique_ptr<Wire>> resumed;
+  for (int i = 0; i < 3; ++i) {
+    resumed.push_back(std::make_unique<Wire>(servers[i]));
+    EXPECT_EQ(resumed.back()->Call("account.resume", {{"token", ann.token}})["id"], ann.id);
+  }
+  Wire other(servers[1]);
+  other.Call("account.signIn", {{"email", ann.email}, {"password", "open sesame"}});
+
+  ann.Call("account.signOut", {{"token", ann.token}});
+  EXPECT_EQ(ann.Try("account.get"), "denied");
+  const std::string friends = "Users/UserProfiles/" + ann.id + "/friends";
+  for (const auto& wire : resumed) {
+    EXPECT_EQ(wire->NextEvent(), Json({{"event", "signedOut"}}));
+    EXPECT_EQ(wire->Try("account.get"), "denied");
+    EXPECT_EQ(wire->Try("db.set", {{"path", friends + "/x"}, {"value", "1"}}), "denied");
+    EXPECT_EQ(wire->Try("account.resume", {{"token", ann.token}}), "wrong-credentials");
+  }
+  EXPECT_EQ(other.Call("account.get")["id"], ann.id);
+  other.Set(friends + "/x", "1");
+  // A token that is revoked already signs nobody out.
+  Wire stranger(servers[2]);
+  stranger.SignUp();
+  EXPECT_EQ(stranger.Try("account.signOut", {{"token", ann.token}}), "ok");
+  EXPECT_EQ(stranger.Call("account.get")["id"], stranger.id);
+  EXPECT_EQ(other.Get(friends), Json({{"x", "1"}}));
 }
 
 TEST(Accounts, AVerificationLinkWorksOnceAndForNothingElse) {

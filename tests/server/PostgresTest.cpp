@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
 #include <chrono>
 #include <memory>
@@ -24,13 +25,35 @@ struct Copied {
   std::vector<std::string> lines;
 };
 
-Copied Copy(const ServerProcess& from, const std::string& to) {
-  Process copy((BuildDir() / "tavomi-server").string(),
-               {"--copy-to", to, "--data-dir", from.DataDir().string()});
+/// The copy under way, with what it says on standard error too.
+std::unique_ptr<Process> StartCopy(const ServerProcess& from, const std::string& to) {
+  return std::make_unique<Process>(
+      "/bin/sh",
+      std::vector<std::string>{"-c", "exec \"$0\" \"$@\" 2>&1", (BuildDir() / "tavomi-server").string(),
+                               "--copy-to", to, "--data-dir", from.DataDir().string()});
+}
+
+Copied Finish(Process& copy) {
   Copied copied;
   while (auto line = copy.ReadLine()) copied.lines.push_back(*line);
   copied.status = copy.Finish();
   return copied;
+}
+
+Copied Copy(const ServerProcess& from, const std::string& to) { return Finish(*StartCopy(from, to)); }
+
+/// Writes `text` where `statement` says, in the SQLite file of a server that has stopped: as a server that
+/// let U+0000 through has left it.
+void Tamper(const ServerProcess& server, const char* statement, std::string_view text) {
+  sqlite3* database = nullptr;
+  ASSERT_EQ(sqlite3_open((server.DataDir() / "tavomi.sqlite").c_str(), &database), SQLITE_OK);
+  sqlite3_stmt* prepared = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(database, statement, -1, &prepared, nullptr), SQLITE_OK) << statement;
+  sqlite3_bind_text(prepared, 1, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+  EXPECT_EQ(sqlite3_step(prepared), SQLITE_DONE);
+  EXPECT_EQ(sqlite3_changes(database), 1) << statement;
+  sqlite3_finalize(prepared);
+  sqlite3_close(database);
 }
 
 TEST(Copy, MovesEveryAccountIntoAnEmptyPostgresAndOnlyThere) {
@@ -81,6 +104,89 @@ TEST(Copy, MovesEveryAccountIntoAnEmptyPostgresAndOnlyThere) {
   EXPECT_EQ(Number(carl.SignUp()), 3);
   again.Call("player.signIn", {{"code", code}});
   EXPECT_EQ(again.Call("scores.top", {{"board", "classic"}, {"rows", 5}})["own"]["score"], 1200);
+}
+
+TEST(Copy, CarriesTextsWithU0000AndSaysHowItRewroteEach) {
+  if (!OnPostgres()) GTEST_SKIP() << "needs the PostgreSQL of ctest's cluster label";
+  using namespace std::string_literals;
+  using testing::HasSubstr;
+  const std::string target = Postgres::Shared().NewDatabase();
+  ServerProcess old({"--database", ""});
+  Wire ann(old);
+  ann.SignUp();
+  const std::string username = Profile(ann) + "/UserData/Username";
+  ann.Set(username, "A\0nn"s);
+  const std::string code = ann.Call("player.create", {{"name", "Ann"}})["code"];
+  ann.Call("scores.report", {{"board", "classic"}, {"score", 1200}});
+  ann.Call("achievements.unlock", {{"achievement", "first"}});
+  const std::int64_t revision = ann.Call("saves.open", {{"name", "save"}})[0]["revision"];
+  ann.Call("saves.commit",
+           {{"name", "save"}, {"revision", revision}, {"description", "day 1"}, {"data", "AAAA"}});
+  EXPECT_EQ(old.Stop(), 0);
+  Tamper(old, "UPDATE accounts SET name = ?1", "A\0nn"s);
+  Tamper(old, "UPDATE scores SET board = ?1", "cl\0assic"s);
+  Tamper(old, "UPDATE achievements SET id = ?1", "fi\0rst"s);
+  Tamper(old, "UPDATE saved_games SET description = ?1", "day\0\0"s);
+
+  const Copied copied = Copy(old, target);
+  ASSERT_EQ(copied.status, 0) << testing::PrintToString(copied.lines);
+  const std::string replaced = "\xEF\xBF\xBD";
+  const auto told = [&](const std::string& line) {
+    EXPECT_THAT(copied.lines, testing::Contains(HasSubstr(line)));
+  };
+  told("accounts (id \"" + ann.id + "\"): name \"A\\u0000nn\" held U+0000, copied as \"A" + replaced +
+       "nn\"");
+  told("scores (sequence 1): board \"cl\\u0000assic\" held U+0000, copied as \"cl" + replaced + "assic\"");
+  told(": id \"fi\\u0000rst\" held U+0000, copied as \"fi" + replaced + "rst\"");
+  told("saved_games (revision " + std::to_string(revision + 1) +
+       "): description \"day\\u0000\\u0000\" held U+0000, copied as \"day" + replaced + replaced + "\"");
+  EXPECT_THAT(copied.lines, testing::Contains(testing::MatchesRegex(" *achievements +1 rows.*")));
+
+  ServerProcess moved({"--database", target});
+  Wire again(moved);
+  EXPECT_EQ(again.Call("account.resume", {{"token", ann.token}})["name"], "A" + replaced + "nn");
+  // A value of the tree is JSON, which holds U+0000 written out: it is copied as it is.
+  EXPECT_EQ(again.Get(username), "A\0nn"s);
+  again.Call("player.signIn", {{"code", code}});
+  EXPECT_EQ(again.Call("scores.top", {{"board", "cl" + replaced + "assic"}, {"rows", 5}})["own"]["score"],
+            1200);
+  EXPECT_EQ(again.Call("achievements.list"), Json({"fi" + replaced + "rst"}));
+  EXPECT_EQ(again.Call("saves.list")[0]["description"], "day" + replaced + replaced);
+}
+
+TEST(Copy, TakesNothingWhileAServerWritesTheFolderAndKeepsItFromStarting) {
+  if (!OnPostgres()) GTEST_SKIP() << "needs the PostgreSQL of ctest's cluster label";
+  const std::string target = Postgres::Shared().NewDatabase();
+  ServerProcess old({"--database", ""});
+  Wire ann(old);
+  ann.SignUp();
+  const Copied refused = Copy(old, target);
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_THAT(refused.lines, testing::Contains(testing::HasSubstr("still serves from")));
+  ann.Set(Profile(ann) + "/friends/x", "1");
+  EXPECT_EQ(old.Stop(), 0);
+
+  // Held up by PostgreSQL, the copy still holds the folder: no server starts on it meanwhile.
+  { ServerProcess tables({"--database", target}); }
+  PostgresLink blocker(target), watcher(target);
+  blocker.Run("BEGIN");
+  blocker.Run("LOCK TABLE accounts IN ACCESS EXCLUSIVE MODE");
+  const auto copy = StartCopy(old, target);
+  for (int tries = 0; watcher.Run("SELECT count(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock' AND "
+                                  "datname = current_database()") != "1";
+       ++tries) {
+    ASSERT_LT(tries, 300);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  EXPECT_THROW(old.Start(), std::runtime_error);
+  blocker.Run("COMMIT");
+  const Copied copied = Finish(*copy);
+  EXPECT_EQ(copied.status, 0) << testing::PrintToString(copied.lines);
+  EXPECT_THAT(copied.lines, testing::Contains(testing::MatchesRegex(" *leaves +1 rows.*")));
+  ServerProcess moved({"--database", target});
+  Wire again(moved);
+  again.Call("account.resume", {{"token", ann.token}});
+  EXPECT_EQ(again.Get(Profile(ann) + "/friends/x"), "1");
 }
 
 TEST(Postgres, TakesNoPasswordOnTheCommandLine) {

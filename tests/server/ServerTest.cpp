@@ -332,6 +332,46 @@ TEST(Server, BadInputCostsOnlyItsSender) {
   EXPECT_EQ(guest.NextEvent()["value"], Json({"A"}));
 }
 
+TEST(Server, KeepsNoTextWithU0000ButValuesHoldItOnEveryProcess) {
+  using namespace std::string_literals;
+  Cluster servers;
+  Wire host(servers[0]), guest(servers[1]);
+  Meet(host, guest);
+  host.Call("player.create", {{"name", "Ann"}});
+  host.Call("saves.open", {{"name", "save"}});
+  // PostgreSQL would fail where SQLite kept it: both refuse it, and the connection carries on.
+  const std::pair<const char*, Json> kept[] = {
+      {"account.setName", {{"name", "A\0nn"s}}},
+      {"player.create", {{"name", "A\0nn"s}}},
+      {"scores.report", {{"board", "cl\0assic"s}, {"score", 1}}},
+      {"scores.top", {{"board", "cl\0assic"s}, {"rows", 5}}},
+      {"achievements.unlock", {{"achievement", "fi\0rst"s}}},
+      {"saves.open", {{"name", "sa\0ve"s}}},
+      {"saves.commit", {{"name", "save"}, {"revision", 1}, {"description", "d\0"s}, {"data", "AAAA"}}},
+      {"hello", {{"protocol", 1}, {"instance", "game\0"s}}},
+  };
+  for (const auto& [operation, arguments] : kept)
+    EXPECT_EQ(host.Try(operation, arguments), "invalid") << operation;
+  EXPECT_EQ(host.Call("account.get")["name"], "");
+  EXPECT_EQ(host.Call("achievements.list"), Json::array());
+
+  // A password is only hashed, so it may hold one.
+  Wire carl(servers[2]);
+  carl.Call("account.signUp", {{"email", "carl@example.org"}, {"password", "open\0sesame"s}});
+  EXPECT_EQ(
+      Wire(servers[0]).Try("account.signIn", {{"email", "carl@example.org"}, {"password", "open\0sesame"s}}),
+      "ok");
+
+  // A value is JSON, in which U+0000 is written out: stored or in memory, every process reads it back whole.
+  const std::string name = "Users/UserProfiles/" + host.id + "/UserData/Username";
+  host.Set(name, "A\0nn"s);
+  EXPECT_EQ(guest.Get(name), "A\0nn"s);
+  EXPECT_EQ(Wire(servers[2]).SignUp().Get(name), "A\0nn"s);
+  host.Set(kHostMailbox, {"A\0"s});
+  EXPECT_EQ(guest.NextEvent()["value"], Json({"A\0"s}));
+  EXPECT_EQ(guest.Get(kHostMailbox), Json({"A\0"s}));
+}
+
 TEST(Server, LimitsListenersAndRooms) {
   ServerProcess server;
   Wire greedy(server);
