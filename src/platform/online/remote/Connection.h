@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "engine/base/Random.h"
 #include "engine/base/Signal.h"
 #include "platform/online/ServiceError.h"
 #include "platform/online/remote/Socket.h"
@@ -72,6 +73,9 @@ class Connection {
   void FailAll(WhenOffline kind, ServiceError error);
   void Fail(Handler done, ServiceError error);
   void WaitForAnswers(std::chrono::milliseconds patience);
+  bool ServerAway() const;
+  /// The wait before the next attempt, which counts as one more failure.
+  std::chrono::milliseconds NextRetry();
 
   Tracked tracked_;
   MainQueue& queue_;
@@ -80,7 +84,11 @@ class Connection {
   std::int64_t nextId_ = 1;
   /// Null while offline by choice, or without an address.
   std::shared_ptr<Attempt> attempt_;
+  /// Attempts that failed since a connection last lasted.
   int failures_ = 0;
+  std::chrono::steady_clock::time_point greetedAt_;
+  /// Not the game's own source, whose numbers must not depend on the network.
+  Random random_;
   bool open_ = false;
   bool connected_ = false;
   std::int64_t clockOffsetMs_ = 0;
