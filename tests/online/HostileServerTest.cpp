@@ -38,6 +38,29 @@ Json Version(std::int64_t revision, const std::string& data) {
           {"data", data}};
 }
 
+/// Answers as a server that works would, for Ann's account "u1"; her record and her friends are `record`
+/// and `friends`, and every other player's record has a user number.
+std::optional<std::string> AsAnAccount(const Json& request, const Json& record, const Json& friends) {
+  const Json account = {{"id", "u1"},
+                        {"email", "ann@example.org"},
+                        {"name", "Ann"},
+                        {"verified", true},
+                        {"providers", {"password"}}};
+  const std::string operation = request.value("op", "");
+  const std::string path = request.value("path", "");
+  if (operation == "account.signUp" || operation == "account.signIn")
+    return FakeServer::Result(request, {{"token", "t"}, {"account", account}});
+  if (operation == "account.resume" || operation == "account.get" || operation == "account.setName")
+    return FakeServer::Result(request, account);
+  if (operation == "db.get" && path == "Users/UserProfiles/u1/UserData")
+    return FakeServer::Result(request, record);
+  if (operation == "db.get" && path == "Users/UserProfiles/u1/friends")
+    return FakeServer::Result(request, friends);
+  if (operation == "db.get" && path.ends_with("/UserData"))
+    return FakeServer::Result(request, {{"Username", "Bea"}, {"id", 7}});
+  return std::nullopt;
+}
+
 /// Lets the game run on for this long, catching up with the server every frame as the driver does.
 void RunFor(OnlineGame& game, Clock::duration length) {
   for (const auto end = Clock::now() + length; Clock::now() < end;) {
@@ -111,6 +134,41 @@ TEST(HostileServerTest, AServerThatHangsUpIsCalledLessAndLessOften) {
   const auto back = Clock::now();
   game.RunUntil([] { return Backend().connection.iAmOnline; });
   EXPECT_LT(Clock::now() - back, 1s);
+}
+
+TEST(HostileServerTest, TheSameFaultOfTheServersIsReportedOnlyAFewTimes) {
+  const auto flood = [](const Json& request) -> std::optional<std::string> {
+    if (request.value("op", "") != "db.listen" || !request.value("path", "").ends_with("/id"))
+      return AsAnAccount(request, nullptr, nullptr);
+    // The user number that the game waits for, as a text, ten thousand times in one frame.
+    std::string frame = FakeServer::Result(request, nullptr);
+    const std::string event =
+        Json{{"event", "value"}, {"listener", request["listener"]}, {"value", "seven"}}.dump();
+    for (int i = 0; i < 10'000; ++i) frame += '\n' + event;
+    return frame;
+  };
+  FakeServer server(flood);
+  OnlineGame game(server.Url());
+  crash::Notify("The player's own report");
+  // The account waits for its number, which never comes.
+  Backend().account.SignUp("ann@example.org", kPassword, "Ann", {game, [](bool) {}});
+  game.RunUntil([&] { return server.Count("db.listen") > 0; });
+  RunFor(game, 1s);
+
+  const std::vector<std::string> reports = Reports();
+  EXPECT_EQ(std::ranges::count(reports, "OnIdAssigned failed to parse value to number!"),
+            CrashReporter::kMaxRepeats);
+  EXPECT_THAT(reports, testing::Contains("The player's own report"));
+  std::ifstream file(Platform::Get().dataDir / "crash-reports.jsonl");
+  std::string line;
+  int lines = 0;
+  bool ownKept = false;
+  while (std::getline(file, line)) {
+    ++lines;
+    ownKept = ownKept || line.find("The player's own report") != std::string::npos;
+  }
+  EXPECT_TRUE(ownKept);
+  EXPECT_LE(lines, 10);
 }
 
 }  // namespace
