@@ -61,6 +61,11 @@ std::optional<std::string> AsAnAccount(const Json& request, const Json& record, 
   return std::nullopt;
 }
 
+bool SignUp(OnlineGame& game) {
+  return game.Await(
+      [](auto answer) { Backend().account.SignUp("ann@example.org", kPassword, "Ann", answer); });
+}
+
 /// Lets the game run on for this long, catching up with the server every frame as the driver does.
 void RunFor(OnlineGame& game, Clock::duration length) {
   for (const auto end = Clock::now() + length; Clock::now() < end;) {
@@ -169,6 +174,30 @@ TEST(HostileServerTest, TheSameFaultOfTheServersIsReportedOnlyAFewTimes) {
   }
   EXPECT_TRUE(ownKept);
   EXPECT_LE(lines, 10);
+}
+
+TEST(HostileServerTest, NoMoreFriendsAreReadThanTheServerCanKeep) {
+  Json friends = Json::object();
+  for (int i = 0; i < 10'000; ++i) friends[fmt::format("friend{:05}", i)] = "0";
+  // Keys that no account has would lead elsewhere.
+  friends["a/b"] = "0";
+  FakeServer server([&](const Json& request) {
+    return AsAnAccount(request, {{"Username", "Ann"}, {"id", 5}}, friends);
+  });
+  OnlineGame game(server.Url());
+  ASSERT_TRUE(SignUp(game));
+  Backend().friends.LoadFriendList();
+  game.RunUntil([] { return Backend().friends.IsLoaded(); });
+
+  int records = 0;
+  for (const Json& read : server.Requests("db.get")) {
+    const std::string path = read["path"];
+    if (path.starts_with("Users/UserProfiles/friend")) ++records;
+    EXPECT_EQ(path.find("a/b"), std::string::npos) << path;
+  }
+  EXPECT_EQ(records, 500);
+  EXPECT_EQ(Backend().friends.Loaded().size(), 500u);
+  EXPECT_EQ(Backend().friends.Loaded().front()->friendId, "friend00000");
 }
 
 }  // namespace
