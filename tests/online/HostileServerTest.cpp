@@ -200,5 +200,20 @@ TEST(HostileServerTest, NoMoreFriendsAreReadThanTheServerCanKeep) {
   EXPECT_EQ(Backend().friends.Loaded().front()->friendId, "friend00000");
 }
 
+TEST(HostileServerTest, AServerTimeBeforeTheGameWasBuiltIsNotTaken) {
+  FakeServer server;
+  server.stamp = 1;
+  OnlineGame game(server.Url());
+  ServerTime& time = Data().serverTime;
+  game.RunUntil([&] { return time.GotDay(); });
+  EXPECT_FALSE(time.GotConnection());
+  EXPECT_EQ(Prefs::GetString(pref::kLastServerStamp), "");
+
+  server.stamp = 0;
+  time.GetTavomiServerDay();
+  game.RunUntil([&] { return time.GotConnection(); });
+  EXPECT_GE(ParseStamp(Prefs::GetString(pref::kLastServerStamp)).value_or(0), BuiltAtMilliseconds());
+}
+
 }  // namespace
 }  // namespace tavomi::test
