@@ -141,6 +141,38 @@ TEST(HostileServerTest, AServerThatHangsUpIsCalledLessAndLessOften) {
   EXPECT_LT(Clock::now() - back, 1s);
 }
 
+TEST(HostileServerTest, ABoardOpenedAfterTheServerIsBackAsksAgain) {
+  FakeServer server([](const Json& request) { return AsAPlayer(request); });
+  OnlineGame game(server.Url());
+  ASSERT_EQ(game.Await<ServiceError>([](auto done) { Services().CreatePlayer("Ann", done); }),
+            ServiceError::None);
+  // The game starts while the server is away, and its sign-in fails.
+  server.Stop();
+  game.Restart(/*awaitServer=*/false);
+  GameServicesLink& link = GameServicesLink::Instance();
+  link.TrySilentSignIn();
+  game.RunUntil([&] { return !link.SigningIn; });
+  ASSERT_FALSE(link.IsAuthenticated());
+
+  LeaderboardsScript& board = AddLeaderboard(Object::Create("Screen"), {});
+  const auto open = [&] {
+    board.SetLoading(true);
+    link.GetGlobalLeaderboard(board);
+  };
+  open();
+  game.RunUntil([&] { return !link.SigningIn; });
+  RunFor(game, 500ms);
+  EXPECT_FALSE(board.ChompLoad.IsActive()) << "the board shows that there is nothing, rather than loading";
+  EXPECT_EQ(board.names[0]->text, "-");
+
+  server.Start();
+  game.RunUntil([] { return Backend().connection.iAmOnline; });
+  open();
+  game.RunUntil([&] { return !board.ChompLoad.IsActive(); });
+  EXPECT_EQ(server.Count("scores.top"), 1);
+  EXPECT_EQ(board.names[0]->text, "Bea");
+}
+
 TEST(HostileServerTest, TheSameFaultOfTheServersIsReportedOnlyAFewTimes) {
   const auto flood = [](const Json& request) -> std::optional<std::string> {
     if (request.value("op", "") != "db.listen" || !request.value("path", "").ends_with("/id"))
