@@ -73,8 +73,8 @@ struct Connection::Attempt {
   }
 };
 
-Connection::Connection(MainQueue& queue, const std::optional<ServerAddress>& address)
-    : queue_(queue), instance_(RandomName()), random_(std::random_device()()) {
+Connection::Connection(MainQueue& queue, const std::optional<ServerAddress>& address, Clock clock)
+    : queue_(queue), clock_(std::move(clock)), instance_(RandomName()), random_(std::random_device()()) {
   if (address) socket_.emplace(*address);
   GoOnline();
 }
@@ -141,8 +141,11 @@ bool Connection::AwaitsAnswer() const {
   });
 }
 
-// A first try and a first retry are likely to succeed; after that the server counts as away.
-bool Connection::ServerAway() const { return !open_ && failures_ > 1; }
+// A first try and a first retry are likely to succeed; after that the server counts as away until the next
+// attempt is due.
+bool Connection::ServerAway() const { return !open_ && failures_ > 1 && ClockMs() < retryDueMs_; }
+
+std::int64_t Connection::ClockMs() const { return clock_ ? clock_() : 0; }
 
 std::chrono::milliseconds Connection::NextRetry() {
   const int doublings = std::min(failures_++, 16);
@@ -204,7 +207,7 @@ void Connection::OnGreeted(ServiceError error, std::int64_t serverTimeMs) {
   if (error == ServiceError::Unreachable) return;
   if (error != ServiceError::None) return OnClosed("it speaks another version of the protocol");
   clockOffsetMs_ = serverTimeMs - DeviceTimeMs();
-  greetedAt_ = std::chrono::steady_clock::now();
+  greetedAt_ = {std::chrono::steady_clock::now(), ClockMs()};
   connected_ = true;
   ConnectedChanged.Emit(true);
 }
@@ -224,10 +227,15 @@ void Connection::OnMessage(const Json& message) {
 
 void Connection::OnClosed(const std::string& reason) {
   // A server that greets and then hangs up has not worked, however often it does so.
-  if (connected_ && std::chrono::steady_clock::now() - greetedAt_ >= kLasting) failures_ = 0;
+  if (connected_ && (std::chrono::steady_clock::now() - greetedAt_.steady >= kLasting ||
+                     ClockMs() - greetedAt_.clockMs >= kLasting.count())) {
+    failures_ = 0;
+  }
   if (failures_ == 0) log::Warning("No connection to the server: {}", reason);
   Drop();
-  Connect(NextRetry());
+  const std::chrono::milliseconds wait = NextRetry();
+  retryDueMs_ = ClockMs() + wait.count();
+  Connect(wait);
 }
 
 void Connection::Drop() {
