@@ -16,6 +16,9 @@ using backend::Db;
 using backend::LogFailure;
 
 constexpr const char* kPresenceListener = "friend";
+/// The server keeps no more for an account; a list beyond it is not the server's word, and would read every
+/// record at once.
+constexpr std::size_t kMaxFriends = 500;
 
 FriendReference FriendFromRecord(const std::string& friendId, const DbValue& record, const DbValue& games) {
   const std::int64_t played = games.Integer().value_or(0);
@@ -161,10 +164,16 @@ void FriendList::WhenLoaded(std::function<void(bool)> waiter) {
 }
 
 void FriendList::CheckAllFriendsDataAndPresence(const DbValue& friends, const std::function<void()>& done) {
-  if (friends.Children().empty()) return done();
+  std::vector<DbChild> listed;
+  for (const DbChild& child : friends.Children()) {
+    if (listed.size() == kMaxFriends) break;
+    // A key that is no account's id would make another path of the record's.
+    if (backend::IsKey(child.key)) listed.push_back(child);
+  }
+  if (listed.empty()) return done();
   const auto answers = std::make_shared<std::vector<Entry>>();
-  for (const auto& [friendId, games] : friends.Children()) {
-    ReadFriend(friendId, games, [=, this, expected = friends.Children().size()](const Entry& entry) {
+  for (const auto& [friendId, games] : listed) {
+    ReadFriend(friendId, games, [=, this, expected = listed.size()](const Entry& entry) {
       answers->push_back(entry);
       if (answers->size() < expected) return;
       for (const Entry& read : *answers) Append(read, /*loading=*/true);

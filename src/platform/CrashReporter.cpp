@@ -15,7 +15,11 @@ CrashReporter::CrashReporter(const std::filesystem::path& dataDir, const Device&
     : file_(dataDir / "crash-reports.jsonl"), device_(device), record_(record) {}
 
 void CrashReporter::Notify(std::string_view message) {
+  auto filed = filed_.find(message);
+  if (filed == filed_.end()) filed = filed_.emplace(message, 0).first;
+  if (++filed->second > kMaxRepeats) return;
   log::Error("{}", message);
+  if (filed->second == kMaxRepeats) log::Warning("Further reports of this are left out until the next start");
   CrashReport report{std::string(message), breadcrumbs_};
   nlohmann::json line = ToJson(report);
   line["time"] = device_.UtcMilliseconds();

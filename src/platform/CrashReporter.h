@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,9 @@ nlohmann::json ToJson(const CrashReport& report);
 class CrashReporter {
  public:
   static constexpr std::size_t kMaxBreadcrumbs = 25;
+  /// Of one message in one run, so that a flood of the same fault, such as a server's bad data, cannot push
+  /// the other reports out of the file.
+  static constexpr int kMaxRepeats = 3;
 
   CrashReporter(const std::filesystem::path& dataDir, const Device& device, bool record);
 
@@ -38,6 +42,7 @@ class CrashReporter {
   const Device& device_;
   bool record_;
   std::vector<std::string> breadcrumbs_;
+  std::map<std::string, int, std::less<>> filed_;
   std::vector<CrashReport> recorded_;
 };
 

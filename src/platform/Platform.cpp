@@ -34,7 +34,8 @@ Platform::Platform(const PlatformOptions& options, MainQueue& mainQueue)
       analytics(dataDir, device, options.record),
       prefs(dataDir / PrefStore::kFileName, queue),
       http(queue, options.http),
-      online(queue, options.http ? "" : settings.server, dataDir),
+      online(queue, options.http ? "" : settings.server, dataDir,
+             [this] { return device.MillisecondsSinceBoot(); }),
       ads(queue),
       consent(dataDir, queue),
       purchases(dataDir, queue, settings, device) {

@@ -15,7 +15,7 @@ std::string ListingsPath(GameVariation type) {
 
 OnlineGame::OnlineGame(std::string url) : url_(std::move(url)) { Restart(); }
 
-void OnlineGame::Restart() {
+void OnlineGame::Restart(bool awaitServer) {
   engine_.emplace(Engine::Options{.assetsDir = AssetsDir()});
   PlatformOptions options = machine_.Options();
   options.server = url_;
@@ -29,7 +29,7 @@ void OnlineGame::Restart() {
   FriendMatch().invitations.CreateBar = {*this, [this] { FriendMatch().invitations.bar.Connect(*this); }};
   Backend();
   Go(SceneIndex::VersusLobby);
-  RunUntil([] { return Backend().connection.iAmOnline; });
+  if (awaitServer) RunUntil([] { return Backend().connection.iAmOnline; });
 }
 
 void OnlineGame::BuildMatch() {

@@ -27,8 +27,8 @@ inline constexpr const char* kPassword = "open sesame";
 class OnlineGame : public Tracked, public VersusLobby, public InvitationBar, public VersusMatch {
  public:
   explicit OnlineGame(std::string url);
-  /// As quitting the game and starting it again, in the lobby.
-  void Restart();
+  /// As quitting the game and starting it again, in the lobby; by default once the server has greeted it.
+  void Restart(bool awaitServer = true);
 
   void Go(SceneIndex scene);
   /// One round trip to the server.

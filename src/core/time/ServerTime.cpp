@@ -27,7 +27,9 @@ Routine ServerTime::SendRequest() {
 }
 
 void ServerTime::OnAnswer(const HttpResponse& response) {
-  const std::int64_t stamp = response.Succeeded() ? ParseStamp(response.body).value_or(0) : 0;
+  std::int64_t stamp = response.Succeeded() ? ParseStamp(response.body).value_or(0) : 0;
+  // A clock that stands before this program was made is wrong, and would stay for the whole process.
+  if (stamp < BuiltAtMilliseconds()) stamp = 0;
   if (stamp > 0) anchor_ = {stamp, SecondsSinceBoot()};
   UpdateAndGetCurDay();
 

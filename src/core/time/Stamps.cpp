@@ -2,6 +2,7 @@
 
 #include <fmt/chrono.h>
 
+#include <algorithm>
 #include <charconv>
 
 #include "platform/Platform.h"
@@ -25,6 +26,12 @@ std::optional<std::int64_t> ParseStamp(std::string_view text) {
   if (error != std::errc() || end != last || stamp > kEndOfYear9999 || stamp < -kEndOfYear9999)
     return std::nullopt;
   return stamp;
+}
+
+std::int64_t BuiltAtMilliseconds() {
+  // 2026-12-28 00:00 UTC, for a build from sources without their history.
+  constexpr std::int64_t kWrittenAtSeconds = 1'798'416'000;
+  return std::max(SourcesChangedAtSeconds(), kWrittenAtSeconds) * kMillisecondsPerSecond;
 }
 
 std::optional<std::int64_t> StoredStamp(std::string_view key) { return ParseStamp(Prefs::GetString(key)); }

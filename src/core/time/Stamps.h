@@ -13,6 +13,12 @@ inline constexpr std::int64_t kMillisecondsPerSecond = 1000;
 /// zero that it is no date in milliseconds; sums and differences of stamps therefore cannot overflow.
 std::optional<std::int64_t> ParseStamp(std::string_view text);
 
+/// No earlier than the sources of this program, in milliseconds since 1970: a server's time before it is
+/// false.
+std::int64_t BuiltAtMilliseconds();
+/// From the build; 0 when it was not known.
+std::int64_t SourcesChangedAtSeconds();
+
 /// Time stamps lie in the preferences as decimal texts. Storing one saves the preferences.
 std::optional<std::int64_t> StoredStamp(std::string_view key);
 void StoreStamp(std::string_view key, std::int64_t stamp);

@@ -205,7 +205,14 @@ void GameServicesLink::GetGlobalLeaderboard(LeaderboardsScript& lb) {
   const LangCode language = Data().langVal;
   const int lang = static_cast<int>(language);
   if (CachedLeaderboard && CurLeaderboardLang != lang) DropCache();
-  if (!IsAuthenticated()) return SocialSignIn({});
+  if (!IsAuthenticated()) {
+    // Signed in, the board asks; without a player, it shows that there is nothing rather than load for ever.
+    return SocialSignIn({*this, [this](bool signedIn) {
+                           LeaderboardsScript* board = LeaderboardRef.Get();
+                           if (!board) return;
+                           signedIn ? GetGlobalLeaderboard(*board) : board->GetGlobalLeaderboard({}, 0, 0);
+                         }});
+  }
   if (CachedLeaderboard) return Deliver();
   if (FetchingLeaderboard) return;
   FetchingLeaderboard = true;

@@ -6,8 +6,8 @@ namespace tavomi::test {
 
 /// A game whose server, once it is online, keeps true time.
 struct TimeFixture : ProfileFixture {
-  /// 2023-11-14 22:13:20 UTC.
-  std::int64_t trueMilliseconds = 1'700'000'000'000;
+  /// 2033-05-18 03:33:20 UTC, after any build of these sources.
+  std::int64_t trueMilliseconds = 2'000'000'000'000;
 
   /// Lets a request that was just made go out and come back.
   void Answer(HttpResponse response) {

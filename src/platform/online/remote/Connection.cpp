@@ -21,7 +21,11 @@ constexpr int kProtocolVersion = 1;
 constexpr std::size_t kMaxMessageBytes = 256 * 1024;
 constexpr int kMaxMessageDepth = 8;
 
-constexpr std::array kRetryDelays{100ms, 250ms, 500ms, 1000ms, 2000ms, 4000ms};
+// After a failure the wait doubles from the first retry up to the ceiling, and falls back to the first once
+// a connection has lasted.
+constexpr auto kFirstRetry = 100ms;
+constexpr auto kRetryCeiling = 15000ms;
+constexpr auto kLasting = 5000ms;
 constexpr auto kCatchUpPatience = 5000ms;
 constexpr auto kQuitPatience = 500ms;
 
@@ -69,8 +73,8 @@ struct Connection::Attempt {
   }
 };
 
-Connection::Connection(MainQueue& queue, const std::optional<ServerAddress>& address)
-    : queue_(queue), instance_(RandomName()) {
+Connection::Connection(MainQueue& queue, const std::optional<ServerAddress>& address, Clock clock)
+    : queue_(queue), clock_(std::move(clock)), instance_(RandomName()), random_(std::random_device()()) {
   if (address) socket_.emplace(*address);
   GoOnline();
 }
@@ -92,7 +96,9 @@ void Connection::Request(const char* operation, Json arguments, WhenOffline when
   if (open_) {
     Send(frame);
   } else if (whenOffline == WhenOffline::Fail) {
-    // It stands or falls with the next attempt to connect.
+    // It stands or falls with the next attempt to connect, unless the server is away: then the attempt may be
+    // many seconds off, and no request may hurry it.
+    if (ServerAway()) return Fail(std::move(done), ServiceError::Unreachable);
     socket_->Hurry();
   }
   pending_[id] = {std::move(frame), whenOffline, std::move(done)};
@@ -119,6 +125,8 @@ void Connection::CatchUp() {
   if (open_) {
     // The answer comes behind everything that the server has sent so far.
     Request("ping", {}, WhenOffline::Fail);
+  } else if (ServerAway()) {
+    return;
   } else {
     socket_->Hurry();
   }
@@ -128,10 +136,23 @@ void Connection::CatchUp() {
 bool Connection::AwaitsAnswer() const {
   if (!attempt_) return false;
   if (open_) return !pending_.empty();
-  // A first try and a first retry are likely to succeed; after that the server counts as away.
-  return failures_ <= 1 || std::ranges::any_of(pending_, [](const auto& entry) {
-           return entry.second.whenOffline == WhenOffline::Fail;
-         });
+  return !ServerAway() || std::ranges::any_of(pending_, [](const auto& entry) {
+    return entry.second.whenOffline == WhenOffline::Fail;
+  });
+}
+
+// A first try and a first retry are likely to succeed; after that the server counts as away until the next
+// attempt is due.
+bool Connection::ServerAway() const { return !open_ && failures_ > 1 && ClockMs() < retryDueMs_; }
+
+std::int64_t Connection::ClockMs() const { return clock_ ? clock_() : 0; }
+
+std::chrono::milliseconds Connection::NextRetry() {
+  const int doublings = std::min(failures_++, 16);
+  const auto wait = std::min<std::chrono::milliseconds>(kFirstRetry * (1 << doublings), kRetryCeiling);
+  // A random part keeps the players of a server that went away from all coming back in the same instant.
+  const auto count = static_cast<int>(wait.count());
+  return std::chrono::milliseconds(random_.Int(count / 2, count + 1));
 }
 
 void Connection::WaitForAnswers(std::chrono::milliseconds patience) {
@@ -186,7 +207,7 @@ void Connection::OnGreeted(ServiceError error, std::int64_t serverTimeMs) {
   if (error == ServiceError::Unreachable) return;
   if (error != ServiceError::None) return OnClosed("it speaks another version of the protocol");
   clockOffsetMs_ = serverTimeMs - DeviceTimeMs();
-  failures_ = 0;
+  greetedAt_ = {std::chrono::steady_clock::now(), ClockMs()};
   connected_ = true;
   ConnectedChanged.Emit(true);
 }
@@ -205,9 +226,16 @@ void Connection::OnMessage(const Json& message) {
 }
 
 void Connection::OnClosed(const std::string& reason) {
+  // A server that greets and then hangs up has not worked, however often it does so.
+  if (connected_ && (std::chrono::steady_clock::now() - greetedAt_.steady >= kLasting ||
+                     ClockMs() - greetedAt_.clockMs >= kLasting.count())) {
+    failures_ = 0;
+  }
   if (failures_ == 0) log::Warning("No connection to the server: {}", reason);
   Drop();
-  Connect(kRetryDelays[std::min<std::size_t>(failures_++, kRetryDelays.size() - 1)]);
+  const std::chrono::milliseconds wait = NextRetry();
+  retryDueMs_ = ClockMs() + wait.count();
+  Connect(wait);
 }
 
 void Connection::Drop() {

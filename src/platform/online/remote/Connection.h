@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "engine/base/Random.h"
 #include "engine/base/Signal.h"
 #include "platform/online/ServiceError.h"
 #include "platform/online/remote/Socket.h"
@@ -28,8 +29,12 @@ class Connection {
     WaitUntilPurged,
   };
 
-  /// Never connects without an address.
-  Connection(MainQueue& queue, const std::optional<ServerAddress>& address);
+  /// Milliseconds by a clock that a tool may run faster than the machine's.
+  using Clock = std::function<std::int64_t()>;
+
+  /// Never connects without an address. The waits between attempts follow the machine's clock; once `clock`
+  /// has passed the end of one, `CatchUp` and a request cut it short.
+  Connection(MainQueue& queue, const std::optional<ServerAddress>& address, Clock clock = {});
   ~Connection();
 
   /// `arguments` is an object, or null for none.
@@ -72,15 +77,29 @@ class Connection {
   void FailAll(WhenOffline kind, ServiceError error);
   void Fail(Handler done, ServiceError error);
   void WaitForAnswers(std::chrono::milliseconds patience);
+  bool ServerAway() const;
+  std::int64_t ClockMs() const;
+  /// The wait before the next attempt, which counts as one more failure.
+  std::chrono::milliseconds NextRetry();
 
   Tracked tracked_;
   MainQueue& queue_;
+  const Clock clock_;
   const std::string instance_;
   std::map<std::int64_t, Pending> pending_;
   std::int64_t nextId_ = 1;
   /// Null while offline by choice, or without an address.
   std::shared_ptr<Attempt> attempt_;
+  /// Attempts that failed since a connection last lasted.
   int failures_ = 0;
+  struct Moment {
+    std::chrono::steady_clock::time_point steady;
+    std::int64_t clockMs = 0;
+  };
+  Moment greetedAt_;
+  std::int64_t retryDueMs_ = 0;
+  /// Not the game's own source, whose numbers must not depend on the network.
+  Random random_;
   bool open_ = false;
   bool connected_ = false;
   std::int64_t clockOffsetMs_ = 0;

@@ -8,9 +8,10 @@
 namespace tavomi {
 
 struct OnlineServices::Clients {
-  Clients(MainQueue& queue, const std::optional<ServerAddress>& address, const std::filesystem::path& dataDir)
+  Clients(MainQueue& queue, const std::optional<ServerAddress>& address, const std::filesystem::path& dataDir,
+          Connection::Clock clock)
       : credentials(dataDir, address ? address->host : ""),
-        connection(queue, address),
+        connection(queue, address, std::move(clock)),
         gameServices(connection, credentials, address.has_value()) {}
 
   Credentials credentials;
@@ -22,11 +23,11 @@ struct OnlineServices::Clients {
 };
 
 OnlineServices::OnlineServices(MainQueue& queue, const std::string& serverUrl,
-                               const std::filesystem::path& dataDir) {
+                               const std::filesystem::path& dataDir, Connection::Clock clock) {
   const auto address = ServerAddress::Parse(serverUrl);
   if (!address && !serverUrl.empty())
     log::Error("The server's address must be http(s)://HOST:PORT; playing offline");
-  clients_ = std::make_unique<Clients>(queue, address, dataDir);
+  clients_ = std::make_unique<Clients>(queue, address, dataDir, std::move(clock));
   hasServer_ = address.has_value();
 }
 

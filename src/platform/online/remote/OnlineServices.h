@@ -7,6 +7,7 @@
 #include "platform/online/Accounts.h"
 #include "platform/online/Database.h"
 #include "platform/online/GameServices.h"
+#include "platform/online/remote/Connection.h"
 
 namespace tavomi {
 
@@ -16,8 +17,10 @@ class MainQueue;
 class OnlineServices {
  public:
   /// `serverUrl` is "http(s)://HOST:PORT"; with none the services are never reachable. Credentials are
-  /// kept in `dataDir`. `queue` must outlast this object.
-  OnlineServices(MainQueue& queue, const std::string& serverUrl, const std::filesystem::path& dataDir);
+  /// kept in `dataDir`. `queue` must outlast this object. `clock` is what the waits between attempts to
+  /// connect may follow when a tool runs faster than the machine (`Connection`).
+  OnlineServices(MainQueue& queue, const std::string& serverUrl, const std::filesystem::path& dataDir,
+                 Connection::Clock clock = {});
   ~OnlineServices();
 
   Database& GetDatabase();

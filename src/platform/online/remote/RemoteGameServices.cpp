@@ -11,6 +11,9 @@ using Json = Connection::Json;
 
 constexpr const char* kPlayerCode = "playerCode";
 constexpr int kBase64 = sodium_base64_VARIANT_ORIGINAL;
+/// A saved game has at most four versions, so three discards settle any conflict; a server that still
+/// answers with two after that is not discarding them, and an opening would go round for ever.
+constexpr int kMaxConflicts = 4;
 
 std::string ToBase64(const std::vector<std::uint8_t>& bytes) {
   std::vector<char> text(sodium_base64_encoded_len(bytes.size(), kBase64));
@@ -129,19 +132,25 @@ void RemoteGameServices::LoadAchievements(std::vector<std::string> ids,
 void RemoteGameServices::OpenSavedGame(const std::string& name,
                                        std::function<void(const SavedGameConflict&)> onConflict,
                                        ServiceAnswer<SavedGame> done) {
+  Open(name, onConflict, done, 0);
+}
+
+void RemoteGameServices::Open(const std::string& name,
+                              const std::function<void(const SavedGameConflict&)>& onConflict,
+                              const ServiceAnswer<SavedGame>& done, int conflicts) {
   const auto finish = [done](ServiceError error, const SavedGame& game = {}) {
     if (done) done(error, game);
   };
   const auto keep = [=, this](std::int64_t kept, std::int64_t discarded) {
     Call("saves.discard", {{"revision", discarded}, {"kept", kept}},
          [=, this](ServiceError error, const Json&) {
-           error == ServiceError::None ? OpenSavedGame(name, onConflict, done) : finish(error);
+           error == ServiceError::None ? Open(name, onConflict, done, conflicts + 1) : finish(error);
          });
   };
   const auto opened = [=, this](ServiceError error, const std::vector<SavedGame>& versions) {
     if (error != ServiceError::None) return finish(error);
     if (versions.size() == 1) return finish(error, versions[0]);
-    if (versions.empty() || !onConflict) return finish(ServiceError::Failed);
+    if (versions.empty() || !onConflict || conflicts == kMaxConflicts) return finish(ServiceError::Failed);
     const auto choose = [keep, first = versions[0].revision,
                          second = versions[1].revision](const SavedGame& kept) {
       kept.revision == second ? keep(second, first) : keep(first, second);

@@ -34,6 +34,9 @@ class RemoteGameServices final : public GameServices {
  private:
   using Json = Connection::Json;
 
+  /// `conflicts` have been settled so far in this opening.
+  void Open(const std::string& name, const std::function<void(const SavedGameConflict&)>& onConflict,
+            const ServiceAnswer<SavedGame>& done, int conflicts);
   /// For requests that answer with the player who is now signed in.
   void Become(const char* operation, Json arguments, ServiceDone done);
   void Call(const char* operation, Json arguments, Connection::Handler done);
