@@ -12,23 +12,28 @@ namespace {
 
 constexpr const char* kMatch = "singleplayerGame";
 constexpr const char* kLobby = "multiplayerSelect";
-constexpr int kClientSlot = 101, kClientMailbox = 102;
 
-/// The host of a plain quick match that speaks the protocol by hand, as docs/protocol.md and docs/online.md
-/// describe it, and so can say what no game says.
+/// An opponent in a plain quick match that speaks the protocol by hand, as docs/protocol.md and
+/// docs/online.md describe it, and so can say what no game says. As the host it lists a room for the player;
+/// as the guest it claims the room that the player lists.
 class Impostor {
  public:
-  explicit Impostor(const ServerProcess& server) : wire_(server) {
+  enum class Seat { Host, Guest };
+
+  Impostor(const ServerProcess& server, Seat seat) : wire_(server), seat_(seat) {
     static int rooms = 0;
     wire_.SignUp();
+    if (seat_ == Seat::Guest) return;
     room_ = fmt::format("Versus/Rooms/kImpostor{}", ++rooms);
     wire_.HostRoom(room_);
-    Listen(kClientSlot, room_ + "/Users/Client");
-    Listen(kClientMailbox, room_ + "/Messages/ClientMessages");
+    ListenToThePlayer();
     wire_.Set("Versus/AvailableRooms/1/" + room_.substr(room_.rfind('/') + 1), "");
   }
 
-  void Say(const Json& elements) { wire_.Set(room_ + "/Messages/HostMessages", elements); }
+  void Say(const Json& elements) {
+    wire_.Set(room_ + (seat_ == Seat::Host ? "/Messages/HostMessages" : "/Messages/ClientMessages"),
+              elements);
+  }
   /// A picture of an empty board, which keeps the match from being won by its silence.
   void SayNothingChanged() { Say({"U", 0, "", "0"}); }
 
@@ -37,18 +42,26 @@ class Impostor {
     for (const Json& event : wire_.EventsSoFar()) {
       if (event.value("event", "") != "value") continue;
       const Json& value = event["value"];
-      if (event["listener"] == kClientSlot) {
-        guest_ = value.is_string() ? value.get<std::string>() : "";
+      if (event["listener"] == kPlayersSlot) {
+        player_ = value.is_string() ? value.get<std::string>() : "";
         roomGone_ = roomGone_ || value.is_null();
-      } else if (event["listener"] == kClientMailbox && value.is_array() && !value.empty()) {
+      } else if (event["listener"] == kPlayersMailbox && value.is_array() && !value.empty()) {
         heard_.push_back(value[0]);
       }
     }
   }
 
-  bool Claimed() {
+  /// Both are in the room. The guest claims the player's room first, once it is listed.
+  bool Met() {
+    if (seat_ == Seat::Guest && room_.empty()) {
+      const Json listed = wire_.Call("db.first", {{"path", "Versus/AvailableRooms/1"}});
+      if (!listed.is_object() || listed.empty()) return false;
+      room_ = "Versus/Rooms/" + listed.begin().key();
+      wire_.Set(room_ + "/Users/Client", wire_.id);
+      ListenToThePlayer();
+    }
     Hear();
-    return !guest_.empty() && guest_ != "d";
+    return !player_.empty() && player_ != "d";
   }
   /// The player's messages of that kind so far.
   int Heard(const std::string& code) {
@@ -61,29 +74,41 @@ class Impostor {
     return roomGone_;
   }
   /// The player marked the own seat as left.
-  bool GuestLeft() {
+  bool PlayerLeft() {
     Hear();
-    return guest_ == "d";
+    return player_ == "d";
   }
 
  private:
+  static constexpr int kPlayersSlot = 101, kPlayersMailbox = 102;
+
+  void ListenToThePlayer() {
+    const bool host = seat_ == Seat::Host;
+    Listen(kPlayersSlot, room_ + (host ? "/Users/Client" : "/Users/Host"));
+    Listen(kPlayersMailbox, room_ + (host ? "/Messages/ClientMessages" : "/Messages/HostMessages"));
+  }
   void Listen(int listener, const std::string& path) {
     wire_.Call("db.listen", {{"path", path}, {"listener", listener}});
   }
 
   Wire wire_;
-  std::string room_, guest_;
+  Seat seat_;
+  std::string room_, player_;
   std::vector<std::string> heard_;
   bool roomGone_ = false;
 };
 
+void PrintTo(Impostor::Seat seat, std::ostream* out) {
+  *out << (seat == Impostor::Seat::Host ? "host" : "guest");
+}
+
 /// Ann, a real game, meets the impostor in a plain quick match and plays until letters fall.
 class HostileOpponentTest : public testing::Test {
  protected:
-  HostileOpponentTest() {
+  explicit HostileOpponentTest(Impostor::Seat seat = Impostor::Seat::Host) : rex(server, seat) {
     ann.Do("meet plain Ann");
     ann.WaitUntil(
-        "Ann's claim of the room", [&] { return rex.Claimed(); }, 30);
+        "the meeting in the room", [&] { return rex.Met(); }, 30);
     rex.Say({"H", "3", 0, 100, 0, 0, 3, "Rex", 0, 7, "n"});
     rex.Say({"A"});
     ann.WaitForScene(kMatch);
@@ -134,7 +159,7 @@ class HostileOpponentTest : public testing::Test {
 
   ServerProcess server;
   Player ann{{.veteran = true, .server = server.Url()}};
-  Impostor rex{server};
+  Impostor rex;
 };
 
 struct Poison {
@@ -144,30 +169,56 @@ struct Poison {
   friend void PrintTo(const Poison& poison, std::ostream* out) { *out << poison.message.dump(); }
 };
 
-class EndingMessageTest : public HostileOpponentTest, public testing::WithParamInterface<Poison> {};
+class EndingMessageTest : public HostileOpponentTest,
+                          public testing::WithParamInterface<std::tuple<Poison, Impostor::Seat>> {
+ protected:
+  EndingMessageTest() : HostileOpponentTest(std::get<Impostor::Seat>(GetParam())) {}
+  static const Json& Message() { return std::get<Poison>(GetParam()).message; }
+};
 
 // A handshake of this version or another, which the match scene does not follow, leaves the room: the
 // opponent has broken the match, which ends as their leaving would. A loss ends it as a loss.
 TEST_P(EndingMessageTest, EndsTheMatchWithTheTruthForBoth) {
-  rex.Say(GetParam().message);
+  rex.Say(Message());
   Play(20);
   ExpectWon();
-  if (GetParam().message[0] == "L") {
+  if (Message()[0] == "L") {
     EXPECT_EQ(rex.Heard("W"), 1);
   } else {
     ann.WaitForText(GetText("GameOverVsP2LeftBtn"));
     EXPECT_TRUE(rex.RoomGone());
-    EXPECT_FALSE(rex.GuestLeft());
+    EXPECT_FALSE(rex.PlayerLeft());
   }
   ExpectNoQuitterInLobby();
 }
 
-INSTANTIATE_TEST_SUITE_P(, EndingMessageTest,
-                         testing::Values(Poison{"Handshake", {"H", "3", 0, 100, 0, 0, 3, "Hack", 1, 7, "n"}},
-                                         Poison{"OtherVersion",
-                                                {"H", "2", 0, 100, 0, 0, 3, "Hack", 1, 7, "n"}},
-                                         Poison{"Lost", {"L", 5}}),
-                         [](const auto& test) { return std::string(test.param.name); });
+const Poison kHandshake{"Handshake", {"H", "3", 0, 100, 0, 0, 3, "Hack", 1, 7, "n"}};
+
+INSTANTIATE_TEST_SUITE_P(
+    , EndingMessageTest,
+    testing::Combine(testing::Values(kHandshake,
+                                     Poison{"OtherVersion", {"H", "2", 0, 100, 0, 0, 3, "Hack", 1, 7, "n"}},
+                                     Poison{"Lost", {"L", 5}}),
+                     testing::Values(Impostor::Seat::Host, Impostor::Seat::Guest)),
+    [](const auto& test) {
+      const bool host = std::get<Impostor::Seat>(test.param) == Impostor::Seat::Host;
+      return std::string(std::get<Poison>(test.param).name) + (host ? "FromTheHost" : "FromTheGuest");
+    });
+
+// Once the match is over, a handshake is the opponent's leaving too: the result stays as it was, and no
+// rematch is offered.
+TEST_F(HostileOpponentTest, AHandshakeAfterTheEndLeavesTheResult) {
+  rex.Say({"L", 5});
+  ExpectWon();
+  rex.Say(kHandshake.message);
+  Play(6);
+  EXPECT_TRUE(ann.Sees(GetText("GameOverVsWonTitle")));
+  ann.WaitForText(GetText("GameOverVsP2LeftBtn"));
+  EXPECT_TRUE(rex.RoomGone());
+  EXPECT_FALSE(rex.PlayerLeft());
+  EXPECT_EQ(ann.Do("profile")["profile"]["Crowns"], 1);
+  ExpectNoQuitterInLobby();
+}
 
 // The steps that need both players were taken before the start, and are not taken again; a summons that no
 // word could carry is ignored.
@@ -193,7 +244,7 @@ TEST_F(HostileOpponentTest, StepsSaidAgainAndSummonsOfNoWordLeaveTheMatchGoing) 
   EXPECT_EQ(Bot(ann).Tiles("stone").size(), 2);
   rex.Say({"L", 5});
   ExpectWon();
-  EXPECT_FALSE(rex.GuestLeft());
+  EXPECT_FALSE(rex.PlayerLeft());
   ExpectNoQuitterInLobby();
 }
 
