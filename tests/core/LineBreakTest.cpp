@@ -15,8 +15,9 @@
 namespace tavomi {
 namespace {
 
-/// The marks that belong to the word before them, even after a space.
-constexpr std::u32string_view kTrailingMarks = U"!?;:)]}»";
+/// The marks that belong to the word before them: the rules hold "!", "?", ";", ":" and the closing brackets
+/// to it even after a plain space, while a text sets "%" and "…" apart by a no-break space.
+constexpr std::u32string_view kTrailingMarks = U"!?;:)]}»%…";
 
 /// The lines of a text set in a box of that width, or none when a word had to be split.
 std::optional<std::vector<std::u32string>> LinesAt(const std::string& text, const TextStyle& style,
