@@ -26,9 +26,9 @@ TEST(BrokenServerTest, TheDriverCallsAServerThatHangsUpLessAndLessOften) {
   server.Stop();
   player.Step(0.5f);
   server.Start();
-  // A connection that lasted is mended with the first wait again.
-  player.Step(0.5f);
-  EXPECT_TRUE(Online());
+  // A connection that lasted is mended with the first waits again, not with the seconds that the hang-ups
+  // had grown them to.
+  player.WaitUntil("mended at once", Online, 2);
 }
 
 }  // namespace
