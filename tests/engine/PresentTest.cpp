@@ -16,6 +16,7 @@
 #include "engine/ui/TextField.h"
 #include "engine/window/Surface.h"
 #include "support/Folders.h"
+#include "support/TwoWindows.h"
 
 namespace tavomi {
 namespace {
@@ -174,6 +175,104 @@ TEST_F(Presenting, ACaptureIsTheTrueFrameAndHidesNothingFromTheWindow) {
   EXPECT_EQ(middle(surface_.Capture()), Pixel::Of(kBlue)) << "The window rests, the capture draws";
   EXPECT_EQ(Shown(1), 0);
 }
+
+/// Rays that cross-fade behind a panel and under a translucent veil, between a backdrop and a panel that is
+/// drawn over them: what a moving menu is made of.
+struct Layering : testing::Test {
+  Layering() {
+    Screen::SetSize({216, 384});
+    stripe_ = &Canvas::Create("Backdrop", Canvas::kDefaultOrder - 3)
+                   .AddChild("Stripe", {0, 300}, {1000, 200})
+                   .Add<RoundedRect>(Color::Hex(0x2060a0), 30);
+    Object& rays = Canvas::Create("Rays", Canvas::kDefaultOrder - 2);
+    for (int i = 0; i < 6; ++i) {
+      const float angle = 60.f * static_cast<float>(i);
+      rays.AddChild("Ray").Add<Polygon>(
+          Color::Hex(0xf0e0c0),
+          std::vector{Vec2(0), Direction(angle - 10) * 1500.f, Direction(angle + 10) * 1500.f});
+    }
+    tween::Fade(rays, 0, 0.5f).PingPong();
+    Object& canvas = Canvas::Create("Menu");
+    veil_ = &canvas.AddChild("Veil", {}, {1080, 1920});
+    veil_->Add<RoundedRect>(Color::Hex(0x000000).WithAlpha(0.3f));
+    Object& panel = canvas.AddChild("Panel", {0, -300}, {800, 500});
+    panel_ = &panel.Add<RoundedRect>(Color::Hex(0xc03030).WithAlpha(0.7f), 60);
+    title_ = &panel.AddChild("Title", {}, {700, 200}).Add<Label>("Layers", 90);
+    engine_.Frame();
+  }
+
+  /// Runs that many frames, and fails on the first that the two windows show differently, but for the first
+  /// `unseen` of them.
+  void Run(int frames, int unseen = 0) {
+    for (int frame = 0; frame < frames; ++frame) {
+      engine_.Frame();
+      const std::string differs = windows_.Present();
+      if (frame >= unseen) ASSERT_EQ(differs, "");
+    }
+  }
+
+  Engine engine_{{.assetsDir = test::AssetsDir()}};
+  test::TwoWindows windows_;
+  RoundedRect *stripe_ = nullptr, *panel_ = nullptr;
+  Object* veil_ = nullptr;
+  Label* title_ = nullptr;
+};
+
+TEST_F(Layering, WhatMovesIsDrawnBetweenLayersOfWhatDoesNotAndLooksTheSame) {
+  Run(60);
+  EXPECT_GE(windows_.Drawn(), 55);
+  EXPECT_GE(windows_.Laid(), windows_.Drawn() - 3) << "Only the first frames draw everything";
+}
+
+struct Happening {
+  const char* what;
+  std::function<void(Layering&)> happen;
+  /// Both windows' lists follow the motion of the same graphics: after a resize, only the first to draw sees
+  /// the pictures move, so the frames in which that shows are not compared.
+  int unseen = 0;
+  friend void PrintTo(const Happening& happening, std::ostream* out) { *out << happening.what; }
+};
+
+class WhileTheRaysMove : public Layering, public testing::WithParamInterface<Happening> {};
+
+// Whatever changes below or above, or the window's loss of its picture, is seen at once and as it is.
+TEST_P(WhileTheRaysMove, NothingIsStale) {
+  Run(20);
+  GetParam().happen(*this);
+  Run(40, GetParam().unseen);
+  EXPECT_GE(windows_.Laid(), 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , WhileTheRaysMove,
+    testing::Values(
+        Happening{"a colour below, as of a theme",
+                  [](Layering& test) { test.stripe_->color = Color::Hex(0xe0e0e0); }},
+        Happening{"a colour above", [](Layering& test) { test.panel_->color = Color::Hex(0x30c030); }},
+        Happening{"a new text above, as of a language", [](Layering& test) { test.title_->text = "Слои"; }},
+        Happening{
+            "a popup that opens over it all",
+            [](auto&) {
+              Object& popup =
+                  Canvas::Create("Popup", Canvas::kDefaultOrder + 1).AddChild("Box", {0, 200}, {600, 400});
+              popup.Add<RoundedRect>(Color::Hex(0xffffff).WithAlpha(0.9f), 40);
+              popup.scale = Vec2(0.2f);
+              tween::Scale(popup, 1, 0.3f);
+            }},
+        Happening{"the veil taken away", [](Layering& test) { test.veil_->SetActive(false); }},
+        Happening{"a new size",
+                  [](auto&) {
+                    Screen::SetSize({180, 320});
+                  },
+                  2},
+        Happening{"the picture lost", [](Layering& test) { test.windows_.Layered().Expose(); }}),
+    [](const testing::TestParamInfo<Happening>& info) {
+      std::string name;
+      for (const char c : std::string_view(info.param.what)) {
+        if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+      }
+      return name;
+    });
 
 }  // namespace
 }  // namespace tavomi

@@ -53,35 +53,147 @@ void Renderer::TextureDeleter::operator()(SDL_Texture* texture) const { SDL_Dest
 
 void Renderer::Draw(Vec2 topLeft, bool complete) {
   list_.Build(complete);
-  DrawBuilt(topLeft);
+  DrawBuilt(topLeft, /*layered=*/false);
 }
 
 bool Renderer::DrawChanged(Vec2 topLeft) {
   list_.Build();
   if (drawn_.Repeats(list_, topLeft)) return false;
-  DrawBuilt(topLeft);
+  DrawBuilt(topLeft, layered_);
   drawn_.Take(list_, topLeft);
   return true;
 }
 
-void Renderer::DrawBuilt(Vec2 topLeft) {
+void Renderer::ForgetDrawn() {
+  drawn_.Forget();
+  // The textures may have lost what they held, as when the device was reset.
+  below_.valid = above_.valid = false;
+}
+
+void Renderer::KeepLayers(bool keep) {
+  layered_ = keep;
+  laid_ = 0;
+  ForgetDrawn();
+}
+
+void Renderer::DrawBuilt(Vec2 topLeft, bool layered) {
   UploadAtlas();
+  frame_.Unroll(list_);
+  // Made before the window's frame is begun, as each goes through a target of its own.
+  if (layered) DrawLayered();
 
   SDL_RenderSetViewport(target_, nullptr);
   SDL_SetRenderDrawColor(target_, 0, 0, 0, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(target_);
 
   const SDL_Rect viewport = ToSdl({topLeft, topLeft + Screen::Size()});
-  const Pixel background = Pixel::Of(list_.Background());
   SDL_RenderSetViewport(target_, &viewport);
-  SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(target_, background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
-  SDL_RenderFillRect(target_, nullptr);
-
+  const bool belowLaid = layered && below_.valid, aboveLaid = layered && above_.valid;
+  const int below = belowLaid ? below_.content.Size() : 0;
+  const int above = aboveLaid ? above_.content.Size() : 0;
+  if (belowLaid) {
+    Lay(below_);
+  } else {
+    const Pixel background = Pixel::Of(list_.Background());
+    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(target_, background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
+    SDL_RenderFillRect(target_, nullptr);
+  }
   SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
-  DrawBatches();
+  DrawPart(frame_, below, frame_.Size() - above);
   SDL_RenderSetClipRect(target_, nullptr);
+  if (aboveLaid) Lay(above_);
   SDL_RenderSetViewport(target_, nullptr);
+
+  if (!layered) return;
+  laid_ = int{belowLaid} + int{aboveLaid};
+  std::swap(frame_, last_);
+  lastTaken_ = true;
+  lastSize_ = Screen::Size();
+  lastBackground_ = list_.Background();
+  lastAtlasGeneration_ = list_.GetAtlas().Generation();
+}
+
+// The part that changed since the last frame lies between what both begin and end with. Below it, what a
+// layer holds is laid again while the frame still begins with it; else what did not change is made into one,
+// if anything moves at all. Above it, the same.
+void Renderer::DrawLayered() {
+  const int size = frame_.Size();
+  int from = size, to = size;
+  bool moves = true;
+  if (lastTaken_ && lastSize_ == Screen::Size() && lastBackground_ == list_.Background() &&
+      lastAtlasGeneration_ == list_.GetAtlas().Generation()) {
+    from = SameAtStart(last_, frame_, size);
+    to = size - SameAtEnd(last_, frame_, std::min(size, last_.Size()) - from);
+    moves = from < to || size != last_.Size();
+  } else {
+    // Nothing to tell what moves by: all is drawn as it is, and compared with the next.
+    moves = false;
+  }
+
+  if (!(Holds(below_) && below_.background == list_.Background() && below_.content.Size() <= size &&
+        SameAtStart(below_.content, frame_, size) == below_.content.Size())) {
+    below_.valid = moves && from > 0 && Make(below_, 0, from, /*below=*/true);
+  }
+  const int below = below_.valid ? below_.content.Size() : 0;
+  if (!(Holds(above_) && above_.content.Size() <= size - below &&
+        SameAtEnd(above_.content, frame_, size - below) == above_.content.Size())) {
+    const int first = std::max(to, below);
+    above_.valid = moves && composes_ && first < size && Make(above_, first, size, /*below=*/false);
+  }
+}
+
+bool Renderer::Holds(const Layer& layer) const {
+  return layer.valid && layer.size == Screen::Size() &&
+         layer.atlasGeneration == list_.GetAtlas().Generation();
+}
+
+bool Renderer::Make(Layer& layer, int from, int to, bool below) {
+  const Vec2 size = Screen::Size();
+  if (!layer.texture || layer.size != size) {
+    layer.size = size;
+    layer.texture.reset(SDL_CreateTexture(target_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                          RoundToInt(size.x), RoundToInt(size.y)));
+    if (!layer.texture) return false;
+    SDL_SetTextureScaleMode(layer.texture.get(), SDL_ScaleModeNearest);
+    // What lies above was drawn over nothing, so its colours are already multiplied by their alpha.
+    const SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(
+        SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+        SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    if (SDL_SetTextureBlendMode(layer.texture.get(), below ? SDL_BLENDMODE_NONE : premultiplied) != 0) {
+      // As with SDL's own software renderer: that part is then drawn as it is each frame.
+      log::Debug("Can't lay what does not move over what does: {}", SDL_GetError());
+      composes_ = false;
+      layer.texture.reset();
+      return false;
+    }
+  }
+  if (SDL_SetRenderTarget(target_, layer.texture.get()) != 0) return false;
+  SDL_RenderSetViewport(target_, nullptr);
+  SDL_RenderSetClipRect(target_, nullptr);
+  const Pixel background = Pixel::Of(list_.Background());
+  if (below) {
+    SDL_SetRenderDrawColor(target_, background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
+  } else {
+    SDL_SetRenderDrawColor(target_, 0, 0, 0, SDL_ALPHA_TRANSPARENT);
+  }
+  SDL_RenderClear(target_);
+  SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
+  DrawPart(frame_, from, to);
+  SDL_RenderSetClipRect(target_, nullptr);
+  SDL_SetRenderTarget(target_, nullptr);
+
+  layer.content = frame_.Part(from, to);
+  layer.background = list_.Background();
+  layer.atlasGeneration = list_.GetAtlas().Generation();
+  layer.bounds = below ? Rect{Vec2(0), size} : frame_.Bounds(from, to, size);
+  return true;
+}
+
+void Renderer::Lay(const Layer& layer) {
+  if (layer.bounds.IsEmpty()) return;
+  const SDL_Rect place = ToSdl(layer.bounds);
+  SDL_RenderCopy(target_, layer.texture.get(), &place, &place);
 }
 
 Bitmap Renderer::Capture() {
@@ -119,23 +231,16 @@ void Renderer::UploadAtlas() {
   }
 }
 
-// SDL checks every vertex that it is given and then unrolls the indices, so each batch gets just its own.
-void Renderer::DrawBatches() {
-  const Mesh& mesh = list_.GetMesh();
-  const auto batches = list_.Batches();
-  std::vector<Vertex> triangles;
-  for (std::size_t i = 0; i < batches.size(); ++i) {
-    const DrawList::Batch& batch = batches[i];
-    const int end = i + 1 < batches.size() ? batches[i + 1].firstIndex : mesh.NextIndex();
-    if (end == batch.firstIndex) continue;
-    triangles.clear();
-    for (int at = batch.firstIndex; at < end; ++at) triangles.push_back(mesh.vertices[mesh.indices[at]]);
-
-    const SDL_Rect clip = ToSdl(batch.clip);
+// SDL checks every vertex that it is given and then unrolls the indices, so each run gets them unrolled.
+void Renderer::DrawPart(const Unrolled& frame, int from, int to) {
+  for (std::size_t run = 0; run < frame.runs.size(); ++run) {
+    const int first = std::max(frame.runs[run].first, from), end = std::min(frame.EndOf(run), to);
+    if (first >= end) continue;
+    const SDL_Rect clip = ToSdl(frame.runs[run].clip);
     SDL_RenderSetClipRect(target_, &clip);
-    SDL_RenderGeometry(target_, batch.page == DrawList::kNoPage ? nullptr : pages_[batch.page].get(),
-                       reinterpret_cast<const SDL_Vertex*>(triangles.data()), end - batch.firstIndex, nullptr,
-                       0);
+    const int page = frame.runs[run].page;
+    SDL_RenderGeometry(target_, page == DrawList::kNoPage ? nullptr : pages_[page].get(),
+                       reinterpret_cast<const SDL_Vertex*>(&frame.vertices[first]), end - first, nullptr, 0);
   }
 }
 

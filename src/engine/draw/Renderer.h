@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/draw/DrawList.h"
+#include "engine/draw/Layers.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -25,9 +26,17 @@ class Renderer {
   void Draw(Vec2 topLeft = {}, bool complete = false);
   /// Like `Draw`, but only when the frame differs from what the last call drew, or `ForgetDrawn` came
   /// between: a still picture costs no upload and no draw call. Returns whether it drew.
+  ///
+  /// What lies below and above the part that changed since the last frame is kept in a layer each, a texture
+  /// of the screen's size that is drawn again only when something in it changes: a frame in which only a few
+  /// things move draws those, between the two layers. Nothing needs to say what moved.
   bool DrawChanged(Vec2 topLeft);
-  /// What the window shows was lost or spoilt, so the next `DrawChanged` draws.
-  void ForgetDrawn() { drawn_.Forget(); }
+  /// What the window shows was lost or spoilt, so the next `DrawChanged` draws; so may the layers be.
+  void ForgetDrawn();
+  /// Whether `DrawChanged` keeps layers (by default) or draws everything each time.
+  void KeepLayers(bool keep);
+  /// How many layers the last frame of `DrawChanged` was drawn over and under, none to two.
+  int LayersLaid() const { return laid_; }
 
   /// So that no frame waits for a large picture; what it shows in the meantime is drawn from another size.
   void RasteriseInBackground() { list_.GetAtlas().RasteriseInBackground(); }
@@ -43,9 +52,30 @@ class Renderer {
   };
   using Texture = std::unique_ptr<SDL_Texture, TextureDeleter>;
 
-  void DrawBuilt(Vec2 topLeft);
+  /// What was drawn into a texture, and for which screen, background and pictures of the atlas.
+  struct Layer {
+    Texture texture;
+    bool valid = false;
+    Unrolled content;
+    Vec2 size{0};
+    Color background;
+    std::uint64_t atlasGeneration = 0;
+    /// The pixels that it covers.
+    Rect bounds;
+  };
+
+  void DrawBuilt(Vec2 topLeft, bool layered);
   void UploadAtlas();
-  void DrawBatches();
+  /// Draws the vertices of the frame from `from` up to `to`.
+  void DrawPart(const Unrolled& frame, int from, int to);
+  /// Draws the frame with what layers still hold, and layers made of what did not change since the last one.
+  void DrawLayered();
+  bool Holds(const Layer& layer) const;
+  /// Draws that part of the frame into the layer: over the background when `below`, else over nothing, with
+  /// its colours multiplied by their alpha, so that it lies over what is drawn below it as its graphics
+  /// would.
+  bool Make(Layer& layer, int from, int to, bool below);
+  void Lay(const Layer& layer);
 
   std::unique_ptr<Offscreen> offscreen_;
   SDL_Renderer* target_;
@@ -53,6 +83,17 @@ class Renderer {
   /// Of `DrawChanged`; captures draw elsewhere.
   DrawnFrame drawn_;
   std::vector<Texture> pages_;
+  /// Of `DrawChanged`: the frame being drawn, and the one before.
+  Unrolled frame_, last_;
+  bool lastTaken_ = false;
+  Vec2 lastSize_{0};
+  Color lastBackground_;
+  std::uint64_t lastAtlasGeneration_ = 0;
+  Layer below_, above_;
+  bool layered_ = true;
+  int laid_ = 0;
+  /// Whether the renderer can lay one texture over another as the layer above needs it.
+  bool composes_ = true;
 };
 
 }  // namespace tavomi

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/base/LeakChecks.h"
+#include "engine/draw/Screen.h"
 
 namespace tavomi {
 namespace {
@@ -72,8 +73,16 @@ Vec2 Surface::Pixels() const {
 }
 
 // Without a present, vsync no longer paces the loop; its own clock does.
-bool Surface::Present(Vec2 topLeft) {
+bool Surface::Present(Vec2 topLeft, Bitmap* shown) {
   if (!renderer_.DrawChanged(topLeft)) return false;
+  if (shown) {
+    *shown = Bitmap(RoundToInt(Screen::Size().x), RoundToInt(Screen::Size().y));
+    const SDL_Rect picture{RoundToInt(topLeft.x), RoundToInt(topLeft.y), shown->width, shown->height};
+    if (SDL_RenderReadPixels(target_.get(), &picture, SDL_PIXELFORMAT_RGBA32, shown->pixels.data(),
+                             shown->Pitch()) != 0) {
+      *shown = {};
+    }
+  }
   SDL_RenderPresent(target_.get());
   ++presents_;
   return true;

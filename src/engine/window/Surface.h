@@ -33,11 +33,15 @@ class Surface {
   Vec2 Pixels() const;
 
   /// Draws and shows a frame with its top left at that pixel, unless the window already shows just that
-  /// frame: then it does nothing, and the window keeps its picture. Returns whether it showed one.
-  bool Present(Vec2 topLeft);
+  /// frame: then it does nothing, and the window keeps its picture. Returns whether it showed one; when it
+  /// did and `shown` is given, that gets the picture read back from the window just before it was shown.
+  bool Present(Vec2 topLeft, Bitmap* shown = nullptr);
   /// The window's picture was lost or spoilt, as when it was uncovered or resized: the next `Present` shows
   /// one.
   void Expose() { renderer_.ForgetDrawn(); }
+  /// As `Renderer::KeepLayers`.
+  void KeepLayers(bool keep) { renderer_.KeepLayers(keep); }
+  int LayersLaid() const { return renderer_.LayersLaid(); }
   /// How many frames `Present` has shown.
   int Presents() const { return presents_; }
   Bitmap Capture() { return renderer_.Capture(); }
