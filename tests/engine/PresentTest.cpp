@@ -15,8 +15,8 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextField.h"
 #include "engine/window/Surface.h"
+#include "support/BothWays.h"
 #include "support/Folders.h"
-#include "support/TwoWindows.h"
 
 namespace tavomi {
 namespace {
@@ -201,18 +201,17 @@ struct Layering : testing::Test {
     engine_.Frame();
   }
 
-  /// Runs that many frames, and fails on the first that the two windows show differently, but for the first
-  /// `unseen` of them.
-  void Run(int frames, int unseen = 0) {
-    for (int frame = 0; frame < frames; ++frame) {
+  /// Runs that many frames, and fails on the first that looks different over and under layers.
+  void Run(int frames) {
+    for (; frames > 0; --frames) {
       engine_.Frame();
-      const std::string differs = windows_.Present();
-      if (frame >= unseen) ASSERT_EQ(differs, "");
+      const std::string differs = window_.Present();
+      ASSERT_EQ(differs, "");
     }
   }
 
   Engine engine_{{.assetsDir = test::AssetsDir()}};
-  test::TwoWindows windows_;
+  test::BothWays window_;
   RoundedRect *stripe_ = nullptr, *panel_ = nullptr;
   Object* veil_ = nullptr;
   Label* title_ = nullptr;
@@ -220,16 +219,13 @@ struct Layering : testing::Test {
 
 TEST_F(Layering, WhatMovesIsDrawnBetweenLayersOfWhatDoesNotAndLooksTheSame) {
   Run(60);
-  EXPECT_GE(windows_.Drawn(), 55);
-  EXPECT_GE(windows_.Laid(), windows_.Drawn() - 3) << "Only the first frames draw everything";
+  EXPECT_GE(window_.Drawn(), 55);
+  EXPECT_GE(window_.Laid(), window_.Drawn() - 3) << "Only the first frames draw everything";
 }
 
 struct Happening {
   const char* what;
   std::function<void(Layering&)> happen;
-  /// Both windows' lists follow the motion of the same graphics: after a resize, only the first to draw sees
-  /// the pictures move, so the frames in which that shows are not compared.
-  int unseen = 0;
   friend void PrintTo(const Happening& happening, std::ostream* out) { *out << happening.what; }
 };
 
@@ -239,8 +235,8 @@ class WhileTheRaysMove : public Layering, public testing::WithParamInterface<Hap
 TEST_P(WhileTheRaysMove, NothingIsStale) {
   Run(20);
   GetParam().happen(*this);
-  Run(40, GetParam().unseen);
-  EXPECT_GE(windows_.Laid(), 40);
+  Run(40);
+  EXPECT_GE(window_.Laid(), 40);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -263,9 +259,8 @@ INSTANTIATE_TEST_SUITE_P(
         Happening{"a new size",
                   [](auto&) {
                     Screen::SetSize({180, 320});
-                  },
-                  2},
-        Happening{"the picture lost", [](Layering& test) { test.windows_.Layered().Expose(); }}),
+                  }},
+        Happening{"the picture lost", [](Layering& test) { test.window_.Window().Expose(); }}),
     [](const testing::TestParamInfo<Happening>& info) {
       std::string name;
       for (const char c : std::string_view(info.param.what)) {

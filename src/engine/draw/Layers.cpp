@@ -1,8 +1,7 @@
 #include "engine/draw/Layers.h"
 
-#include <glm/common.hpp>
-
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace tavomi {
@@ -79,23 +78,62 @@ Unrolled Unrolled::Part(int from, int to) const {
   return part;
 }
 
-Rect Unrolled::Bounds(int from, int to, Vec2 screen) const {
-  Rect bounds{Vec2(screen), Vec2(0)};
-  for (std::size_t run = 0; run < runs.size(); ++run) {
-    const int first = std::max(runs[run].first, from), end = std::min(EndOf(run), to);
-    if (first >= end) continue;
-    Rect reach{vertices[first].position, vertices[first].position};
-    for (int at = first; at < end; ++at) {
-      reach.min = glm::min(reach.min, vertices[at].position);
-      reach.max = glm::max(reach.max, vertices[at].position);
+Coverage CoverageOf(const Bitmap& picture, int tile) {
+  enum class Square : std::uint8_t { Clear, Opaque, Partly };
+  const int columns = (picture.width + tile - 1) / tile, rows = (picture.height + tile - 1) / tile;
+  std::vector<Square> squares(std::size_t(columns) * rows);
+  for (int row = 0; row < rows; ++row) {
+    for (int column = 0; column < columns; ++column) {
+      bool any = false, all = true;
+      for (int y = row * tile; y < std::min((row + 1) * tile, picture.height); ++y) {
+        for (int x = column * tile; x < std::min((column + 1) * tile, picture.width); ++x) {
+          const std::uint8_t alpha = picture.At(x, y).a;
+          any = any || alpha != 0;
+          all = all && alpha == 255;
+        }
+      }
+      squares[std::size_t(row) * columns + column] = !any  ? Square::Clear
+                                                     : all ? Square::Opaque
+                                                           : Square::Partly;
     }
-    reach = Rect{glm::floor(reach.min), glm::ceil(reach.max)}.Intersection(runs[run].clip);
-    if (reach.IsEmpty()) continue;
-    bounds.min = glm::min(bounds.min, reach.min);
-    bounds.max = glm::max(bounds.max, reach.max);
   }
-  bounds = bounds.Intersection({Vec2(0), screen});
-  return bounds.IsEmpty() ? Rect{} : bounds;
+  // Each row's stretches of squares of a kind, joined with the same stretch of the row above.
+  const auto join = [&](auto joins) {
+    std::vector<Rect> joined;
+    std::vector<std::pair<int, int>> above, stretches;
+    std::vector<std::size_t> aboveRects, rects;
+    for (int row = 0; row < rows; ++row) {
+      stretches.clear();
+      rects.clear();
+      for (int column = 0; column < columns; ++column) {
+        if (!joins(squares[std::size_t(row) * columns + column])) continue;
+        if (!stretches.empty() && stretches.back().second == column) {
+          ++stretches.back().second;
+        } else {
+          stretches.emplace_back(column, column + 1);
+        }
+      }
+      for (const auto& stretch : stretches) {
+        const auto same = std::ranges::find(above, stretch);
+        if (same != above.end()) {
+          const std::size_t rect = aboveRects[same - above.begin()];
+          joined[rect].max.y = static_cast<float>((row + 1) * tile);
+          rects.push_back(rect);
+        } else {
+          joined.push_back({Vec2(stretch.first, row) * static_cast<float>(tile),
+                            Vec2(stretch.second, row + 1) * static_cast<float>(tile)});
+          rects.push_back(joined.size() - 1);
+        }
+      }
+      std::swap(above, stretches);
+      std::swap(aboveRects, rects);
+    }
+    for (Rect& rect : joined) rect = rect.Intersection({Vec2(0), Vec2(picture.width, picture.height)});
+    return joined;
+  };
+  return {join([](Square square) { return square == Square::Opaque; }),
+          join([](Square square) { return square == Square::Partly; }),
+          join([](Square square) { return square != Square::Opaque; })};
 }
 
 int SameAtStart(const Unrolled& a, const Unrolled& b, int most) { return Same(a, b, most, false); }

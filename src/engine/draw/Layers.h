@@ -26,10 +26,15 @@ struct Unrolled {
   int EndOf(std::size_t run) const { return run + 1 < runs.size() ? runs[run + 1].first : Size(); }
   /// The vertices from `from` up to `to`, which are whole triangles, in their runs.
   Unrolled Part(int from, int to) const;
-  /// The pixels that the vertices from `from` up to `to` can reach, within their clips and the screen of that
-  /// size: whole pixels, empty when there are none.
-  Rect Bounds(int from, int to, Vec2 screen) const;
 };
+
+/// Where a picture drawn over nothing holds anything, in squares of `tile` pixels joined into rectangles:
+/// those that it covers wholly, those that it covers in part, and all but the first, which show what lies
+/// below.
+struct Coverage {
+  std::vector<Rect> opaque, partly, open;
+};
+Coverage CoverageOf(const Bitmap& picture, int tile);
 
 /// How many vertices, whole triangles, the two begin with that draw the same, up to `most`.
 int SameAtStart(const Unrolled& a, const Unrolled& b, int most);

@@ -15,6 +15,9 @@ static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) &&
               offsetof(Vertex, color) == offsetof(SDL_Vertex, color) &&
               offsetof(Vertex, uv) == offsetof(SDL_Vertex, tex_coord));
 
+/// The side of the squares in which the layer above is laid, in pixels.
+constexpr int kTile = 16;
+
 SDL_Rect ToSdl(const Rect& rect) {
   return {RoundToInt(rect.min.x), RoundToInt(rect.min.y), RoundToInt(rect.Size().x),
           RoundToInt(rect.Size().y)};
@@ -82,25 +85,18 @@ void Renderer::DrawBuilt(Vec2 topLeft, bool layered) {
   // Made before the window's frame is begun, as each goes through a target of its own.
   if (layered) DrawLayered();
 
-  SDL_RenderSetViewport(target_, nullptr);
-  SDL_SetRenderDrawColor(target_, 0, 0, 0, SDL_ALPHA_OPAQUE);
-  SDL_RenderClear(target_);
-
-  const SDL_Rect viewport = ToSdl({topLeft, topLeft + Screen::Size()});
-  SDL_RenderSetViewport(target_, &viewport);
   const bool belowLaid = layered && below_.valid, aboveLaid = layered && above_.valid;
   const int below = belowLaid ? below_.content.Size() : 0;
   const int above = aboveLaid ? above_.content.Size() : 0;
-  if (belowLaid) {
-    Lay(below_);
-  } else {
-    const Pixel background = Pixel::Of(list_.Background());
-    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(target_, background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
-    SDL_RenderFillRect(target_, nullptr);
-  }
+  BeginFrame(topLeft, list_.Background(), belowLaid);
+  if (belowLaid) Lay(below_);
   SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
-  DrawPart(frame_, below, frame_.Size() - above);
+  if (aboveLaid) {
+    // Not where what lies above hides it.
+    for (const Rect& open : above_.coverage.open) DrawPart(frame_, below, frame_.Size() - above, &open);
+  } else {
+    DrawPart(frame_, below, frame_.Size() - above);
+  }
   SDL_RenderSetClipRect(target_, nullptr);
   if (aboveLaid) Lay(above_);
   SDL_RenderSetViewport(target_, nullptr);
@@ -112,6 +108,34 @@ void Renderer::DrawBuilt(Vec2 topLeft, bool layered) {
   lastSize_ = Screen::Size();
   lastBackground_ = list_.Background();
   lastAtlasGeneration_ = list_.GetAtlas().Generation();
+}
+
+// Clearing is cheaper than filling, as it is for a window without a graphics card.
+void Renderer::BeginFrame(Vec2 topLeft, Color background, bool covered) {
+  SDL_RenderSetViewport(target_, nullptr);
+  SDL_Rect whole;
+  SDL_RenderGetViewport(target_, &whole);
+  const SDL_Rect picture = ToSdl({topLeft, topLeft + Screen::Size()});
+  const bool fills =
+      picture.x == whole.x && picture.y == whole.y && picture.w == whole.w && picture.h == whole.h;
+  const Pixel bars{0, 0, 0, SDL_ALPHA_OPAQUE}, colour = Pixel::Of(background);
+  const Pixel clear = fills ? colour : bars;
+  SDL_SetRenderDrawColor(target_, clear.r, clear.g, clear.b, SDL_ALPHA_OPAQUE);
+  SDL_RenderClear(target_);
+  SDL_RenderSetViewport(target_, &picture);
+  if (!fills && !covered) {
+    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(target_, colour.r, colour.g, colour.b, SDL_ALPHA_OPAQUE);
+    SDL_RenderFillRect(target_, nullptr);
+  }
+}
+
+void Renderer::DrawLastFlat(Vec2 topLeft) {
+  BeginFrame(topLeft, lastBackground_, /*covered=*/false);
+  SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
+  DrawPart(last_, 0, last_.Size());
+  SDL_RenderSetClipRect(target_, nullptr);
+  SDL_RenderSetViewport(target_, nullptr);
 }
 
 // The part that changed since the last frame lies between what both begin and end with. Below it, what a
@@ -131,14 +155,18 @@ void Renderer::DrawLayered() {
     moves = false;
   }
 
+  // A layer is also made again when more than it holds lies still beside what moves, as when a scene has
+  // come in and only its rays go on.
   if (!(Holds(below_) && below_.background == list_.Background() && below_.content.Size() <= size &&
-        SameAtStart(below_.content, frame_, size) == below_.content.Size())) {
+        SameAtStart(below_.content, frame_, size) == below_.content.Size()) ||
+      (moves && below_.content.Size() < from)) {
     below_.valid = moves && from > 0 && Make(below_, 0, from, /*below=*/true);
   }
   const int below = below_.valid ? below_.content.Size() : 0;
+  const int first = std::max(to, below);
   if (!(Holds(above_) && above_.content.Size() <= size - below &&
-        SameAtEnd(above_.content, frame_, size - below) == above_.content.Size())) {
-    const int first = std::max(to, below);
+        SameAtEnd(above_.content, frame_, size - below) == above_.content.Size()) ||
+      (moves && above_.content.Size() < size - first)) {
     above_.valid = moves && composes_ && first < size && Make(above_, first, size, /*below=*/false);
   }
 }
@@ -186,14 +214,36 @@ bool Renderer::Make(Layer& layer, int from, int to, bool below) {
   layer.content = frame_.Part(from, to);
   layer.background = list_.Background();
   layer.atlasGeneration = list_.GetAtlas().Generation();
-  layer.bounds = below ? Rect{Vec2(0), size} : frame_.Bounds(from, to, size);
+  // What lies above is often a few buttons and texts: only the squares that hold anything are laid, and
+  // those that it covers wholly need no blending.
+  layer.coverage = {{Rect{Vec2(0), size}}, {}, {}};
+  if (!below) {
+    Bitmap picture(RoundToInt(size.x), RoundToInt(size.y));
+    if (SDL_SetRenderTarget(target_, layer.texture.get()) == 0 &&
+        SDL_RenderReadPixels(target_, nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(),
+                             picture.Pitch()) == 0) {
+      layer.coverage = CoverageOf(picture, kTile);
+    } else {
+      layer.coverage = {{}, {Rect{Vec2(0), size}}, {Rect{Vec2(0), size}}};
+    }
+    SDL_SetRenderTarget(target_, nullptr);
+  }
   return true;
 }
 
 void Renderer::Lay(const Layer& layer) {
-  if (layer.bounds.IsEmpty()) return;
-  const SDL_Rect place = ToSdl(layer.bounds);
-  SDL_RenderCopy(target_, layer.texture.get(), &place, &place);
+  const auto copy = [&](const std::vector<Rect>& rects) {
+    for (const Rect& rect : rects) {
+      const SDL_Rect place = ToSdl(rect);
+      SDL_RenderCopy(target_, layer.texture.get(), &place, &place);
+    }
+  };
+  SDL_BlendMode blending = SDL_BLENDMODE_NONE;
+  SDL_GetTextureBlendMode(layer.texture.get(), &blending);
+  SDL_SetTextureBlendMode(layer.texture.get(), SDL_BLENDMODE_NONE);
+  copy(layer.coverage.opaque);
+  SDL_SetTextureBlendMode(layer.texture.get(), blending);
+  copy(layer.coverage.partly);
 }
 
 Bitmap Renderer::Capture() {
@@ -232,11 +282,13 @@ void Renderer::UploadAtlas() {
 }
 
 // SDL checks every vertex that it is given and then unrolls the indices, so each run gets them unrolled.
-void Renderer::DrawPart(const Unrolled& frame, int from, int to) {
+void Renderer::DrawPart(const Unrolled& frame, int from, int to, const Rect* within) {
   for (std::size_t run = 0; run < frame.runs.size(); ++run) {
     const int first = std::max(frame.runs[run].first, from), end = std::min(frame.EndOf(run), to);
     if (first >= end) continue;
-    const SDL_Rect clip = ToSdl(frame.runs[run].clip);
+    const Rect limit = within ? frame.runs[run].clip.Intersection(*within) : frame.runs[run].clip;
+    if (limit.IsEmpty()) continue;
+    const SDL_Rect clip = ToSdl(limit);
     SDL_RenderSetClipRect(target_, &clip);
     const int page = frame.runs[run].page;
     SDL_RenderGeometry(target_, page == DrawList::kNoPage ? nullptr : pages_[page].get(),

@@ -37,6 +37,8 @@ class Renderer {
   void KeepLayers(bool keep);
   /// How many layers the last frame of `DrawChanged` was drawn over and under, none to two.
   int LayersLaid() const { return laid_; }
+  /// Draws the last frame of `DrawChanged` again as it is, without layers, so that the two can be compared.
+  void DrawLastFlat(Vec2 topLeft);
 
   /// So that no frame waits for a large picture; what it shows in the meantime is drawn from another size.
   void RasteriseInBackground() { list_.GetAtlas().RasteriseInBackground(); }
@@ -60,14 +62,16 @@ class Renderer {
     Vec2 size{0};
     Color background;
     std::uint64_t atlasGeneration = 0;
-    /// The pixels that it covers.
-    Rect bounds;
+    /// What it covers.
+    Coverage coverage;
   };
 
   void DrawBuilt(Vec2 topLeft, bool layered);
+  /// Clears the target, and gives the picture's place the background unless a layer will `cover` it.
+  void BeginFrame(Vec2 topLeft, Color background, bool covered);
   void UploadAtlas();
-  /// Draws the vertices of the frame from `from` up to `to`.
-  void DrawPart(const Unrolled& frame, int from, int to);
+  /// Draws the vertices of the frame from `from` up to `to`, only within those pixels if given.
+  void DrawPart(const Unrolled& frame, int from, int to, const Rect* within = nullptr);
   /// Draws the frame with what layers still hold, and layers made of what did not change since the last one.
   void DrawLayered();
   bool Holds(const Layer& layer) const;

@@ -73,16 +73,26 @@ Vec2 Surface::Pixels() const {
 }
 
 // Without a present, vsync no longer paces the loop; its own clock does.
-bool Surface::Present(Vec2 topLeft, Bitmap* shown) {
+bool Surface::Present(Vec2 topLeft) {
   if (!renderer_.DrawChanged(topLeft)) return false;
-  if (shown) {
-    *shown = Bitmap(RoundToInt(Screen::Size().x), RoundToInt(Screen::Size().y));
-    const SDL_Rect picture{RoundToInt(topLeft.x), RoundToInt(topLeft.y), shown->width, shown->height};
-    if (SDL_RenderReadPixels(target_.get(), &picture, SDL_PIXELFORMAT_RGBA32, shown->pixels.data(),
-                             shown->Pitch()) != 0) {
-      *shown = {};
+  SDL_RenderPresent(target_.get());
+  ++presents_;
+  return true;
+}
+
+bool Surface::PresentBothWays(Vec2 topLeft, Bitmap& layered, Bitmap& flat) {
+  if (!renderer_.DrawChanged(topLeft)) return false;
+  const auto read = [&](Bitmap& into) {
+    into = Bitmap(RoundToInt(Screen::Size().x), RoundToInt(Screen::Size().y));
+    const SDL_Rect picture{RoundToInt(topLeft.x), RoundToInt(topLeft.y), into.width, into.height};
+    if (SDL_RenderReadPixels(target_.get(), &picture, SDL_PIXELFORMAT_RGBA32, into.pixels.data(),
+                             into.Pitch()) != 0) {
+      into = {};
     }
-  }
+  };
+  read(layered);
+  renderer_.DrawLastFlat(topLeft);
+  read(flat);
   SDL_RenderPresent(target_.get());
   ++presents_;
   return true;

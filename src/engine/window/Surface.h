@@ -33,9 +33,11 @@ class Surface {
   Vec2 Pixels() const;
 
   /// Draws and shows a frame with its top left at that pixel, unless the window already shows just that
-  /// frame: then it does nothing, and the window keeps its picture. Returns whether it showed one; when it
-  /// did and `shown` is given, that gets the picture read back from the window just before it was shown.
-  bool Present(Vec2 topLeft, Bitmap* shown = nullptr);
+  /// frame: then it does nothing, and the window keeps its picture. Returns whether it showed one.
+  bool Present(Vec2 topLeft);
+  /// Like `Present`, and reads the picture back before it is shown: as it was drawn into `layered`, and as
+  /// the same triangles give it without layers into `flat`, which the window then shows.
+  bool PresentBothWays(Vec2 topLeft, Bitmap& layered, Bitmap& flat);
   /// The window's picture was lost or spoilt, as when it was uncovered or resized: the next `Present` shows
   /// one.
   void Expose() { renderer_.ForgetDrawn(); }
