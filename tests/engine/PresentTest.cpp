@@ -7,6 +7,7 @@
 #include "engine/draw/Camera.h"
 #include "engine/draw/Canvas.h"
 #include "engine/draw/DrawList.h"
+#include "engine/draw/Layers.h"
 #include "engine/draw/Particles.h"
 #include "engine/draw/Screen.h"
 #include "engine/draw/Shapes.h"
@@ -174,6 +175,59 @@ TEST_F(Presenting, ACaptureIsTheTrueFrameAndHidesNothingFromTheWindow) {
   EXPECT_EQ(Shown(1), 1) << "The window still shows red";
   EXPECT_EQ(middle(surface_.Capture()), Pixel::Of(kBlue)) << "The window rests, the capture draws";
   EXPECT_EQ(Shown(1), 0);
+}
+
+/// Three triangles, of which `changed` has another colour, in runs of a page and a clip each that begin at
+/// those vertices.
+Unrolled Triangles(std::vector<int> runs, int changed = -1, Rect clip = {{0, 0}, {10, 10}}) {
+  Unrolled frame;
+  for (int triangle = 0; triangle < 3; ++triangle) {
+    const Pixel ink = triangle == changed ? Pixel{1, 2, 3, 4} : Pixel{};
+    for (int corner = 0; corner < 3; ++corner) {
+      frame.vertices.push_back({{triangle, corner}, ink, {}});
+    }
+  }
+  for (const int first : runs) frame.runs.push_back({DrawList::kNoPage, clip, first});
+  return frame;
+}
+
+TEST(LayersTest, FramesAreTheSameWhateverTheirRunsButNotInAnotherClip) {
+  const Unrolled frame = Triangles({0});
+  EXPECT_EQ(SameAtStart(frame, Triangles({0, 3, 6}), 9), 9);
+  EXPECT_EQ(SameAtEnd(frame, Triangles({0, 6}), 9), 9);
+  EXPECT_EQ(SameAtStart(frame, Triangles({0}, 1), 9), 3);
+  EXPECT_EQ(SameAtEnd(frame, Triangles({0}, 1), 9), 3);
+  EXPECT_EQ(SameAtStart(frame, Triangles({0}), 6), 6) << "No further than asked";
+  Unrolled clipped = Triangles({0, 3});
+  clipped.runs[1].clip = {{0, 0}, {5, 5}};
+  EXPECT_EQ(SameAtStart(frame, clipped, 9), 3);
+  EXPECT_EQ(SameAtEnd(frame, clipped, 9), 0);
+
+  const Unrolled part = Triangles({0, 3}).Part(3, 9);
+  EXPECT_EQ(part.Size(), 6);
+  EXPECT_EQ(SameAtEnd(part, frame, 9), 6);
+  EXPECT_EQ(SameAtEnd(part, frame, 3), 3);
+}
+
+TEST(LayersTest, ACoverageTellsSquaresThatAreCoveredWhollyInPartAndNotAtAll) {
+  // Squares of ten pixels, three in a row and two rows, the lower of which is cut off at five pixels.
+  Bitmap picture(30, 15);
+  const auto fill = [&](int left, int top, int right, int bottom, std::uint8_t alpha) {
+    for (int y = top; y < bottom; ++y) {
+      for (int x = left; x < right; ++x) picture.At(x, y).a = alpha;
+    }
+  };
+  fill(0, 0, 10, 10, 255);
+  fill(20, 10, 30, 15, 255);
+  fill(14, 3, 15, 4, 1);
+  const Coverage coverage = CoverageOf(picture, 10);
+  EXPECT_THAT(coverage.opaque, testing::ElementsAre(Rect{{0, 0}, {10, 10}}, Rect{{20, 10}, {30, 15}}));
+  EXPECT_THAT(coverage.partly, testing::ElementsAre(Rect{{10, 0}, {20, 10}}));
+  EXPECT_THAT(coverage.open, testing::ElementsAre(Rect{{10, 0}, {30, 10}}, Rect{{0, 10}, {20, 15}}));
+
+  // Squares of the same stretch in rows one below the other make one rectangle.
+  fill(0, 0, 30, 15, 128);
+  EXPECT_THAT(CoverageOf(picture, 10).partly, testing::ElementsAre(Rect{{0, 0}, {30, 15}}));
 }
 
 /// Rays that cross-fade behind a panel and under a translucent veil, between a backdrop and a panel that is

@@ -209,25 +209,21 @@ bool Renderer::Make(Layer& layer, int from, int to, bool below) {
   SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
   DrawPart(frame_, from, to);
   SDL_RenderSetClipRect(target_, nullptr);
+  // What lies above is often a few buttons and texts: only the squares that hold anything are laid, and
+  // those that it covers wholly need no blending, nor what moves below them.
+  const Rect whole{Vec2(0), size};
+  layer.coverage = {{whole}, {}, {}};
+  if (!below) {
+    Bitmap picture(RoundToInt(size.x), RoundToInt(size.y));
+    const bool read = SDL_RenderReadPixels(target_, nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(),
+                                           picture.Pitch()) == 0;
+    layer.coverage = read ? CoverageOf(picture, kTile) : Coverage{{}, {whole}, {whole}};
+  }
   SDL_SetRenderTarget(target_, nullptr);
 
   layer.content = frame_.Part(from, to);
   layer.background = list_.Background();
   layer.atlasGeneration = list_.GetAtlas().Generation();
-  // What lies above is often a few buttons and texts: only the squares that hold anything are laid, and
-  // those that it covers wholly need no blending.
-  layer.coverage = {{Rect{Vec2(0), size}}, {}, {}};
-  if (!below) {
-    Bitmap picture(RoundToInt(size.x), RoundToInt(size.y));
-    if (SDL_SetRenderTarget(target_, layer.texture.get()) == 0 &&
-        SDL_RenderReadPixels(target_, nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(),
-                             picture.Pitch()) == 0) {
-      layer.coverage = CoverageOf(picture, kTile);
-    } else {
-      layer.coverage = {{}, {Rect{Vec2(0), size}}, {Rect{Vec2(0), size}}};
-    }
-    SDL_SetRenderTarget(target_, nullptr);
-  }
   return true;
 }
 
