@@ -280,6 +280,7 @@ TEST_F(Layering, WhatMovesIsDrawnBetweenLayersOfWhatDoesNotAndLooksTheSame) {
 struct Happening {
   const char* what;
   std::function<void(Layering&)> happen;
+  bool laysAgain = true;
   friend void PrintTo(const Happening& happening, std::ostream* out) { *out << happening.what; }
 };
 
@@ -287,10 +288,13 @@ class WhileTheRaysMove : public Layering, public testing::WithParamInterface<Hap
 
 // Whatever changes below or above, or the window's loss of its picture, is seen at once and as it is.
 TEST_P(WhileTheRaysMove, NothingIsStale) {
-  Run(20);
-  GetParam().happen(*this);
   Run(40);
-  EXPECT_GE(window_.Laid(), 40);
+  GetParam().happen(*this);
+  const int laid = window_.Laid();
+  Run(90);
+  // What changed is taken into a layer again once it has kept still for half a second, if a layer is worth
+  // it.
+  EXPECT_GE(window_.Laid() - laid, GetParam().laysAgain ? 30 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -309,7 +313,9 @@ INSTANTIATE_TEST_SUITE_P(
               popup.scale = Vec2(0.2f);
               tween::Scale(popup, 1, 0.3f);
             }},
-        Happening{"the veil taken away", [](Layering& test) { test.veil_->SetActive(false); }},
+        // What is left above is then too little to be worth a layer, which costs as much as a quarter of the
+        // screen.
+        Happening{"the veil taken away", [](Layering& test) { test.veil_->SetActive(false); }, false},
         Happening{"a new size",
                   [](auto&) {
                     Screen::SetSize({180, 320});

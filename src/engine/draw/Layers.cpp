@@ -1,6 +1,7 @@
 #include "engine/draw/Layers.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -76,6 +77,15 @@ Unrolled Unrolled::Part(int from, int to) const {
     if (first < end) part.runs.push_back({runs[run].page, runs[run].clip, first - from});
   }
   return part;
+}
+
+float Unrolled::Area(int from, int to) const {
+  float area = 0;
+  for (int at = from; at + 3 <= to; at += 3) {
+    const Vec2 a = vertices[at].position, b = vertices[at + 1].position, c = vertices[at + 2].position;
+    area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+  }
+  return area;
 }
 
 Coverage CoverageOf(const Bitmap& picture, int tile) {

@@ -26,6 +26,8 @@ struct Unrolled {
   int EndOf(std::size_t run) const { return run + 1 < runs.size() ? runs[run + 1].first : Size(); }
   /// The vertices from `from` up to `to`, which are whole triangles, in their runs.
   Unrolled Part(int from, int to) const;
+  /// The pixels that the triangles from `from` up to `to` cover, one over another counted again.
+  float Area(int from, int to) const;
 };
 
 /// Where a picture drawn over nothing holds anything, in squares of `tile` pixels joined into rectangles:

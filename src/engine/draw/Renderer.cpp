@@ -17,6 +17,8 @@ static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) &&
 
 /// The side of the squares in which the layer above is laid, in pixels.
 constexpr int kTile = 16;
+/// How long what moves now and then keeps the layers from taking it in.
+constexpr std::size_t kRecentFrames = 30;
 
 SDL_Rect ToSdl(const Rect& rect) {
   return {RoundToInt(rect.min.x), RoundToInt(rect.min.y), RoundToInt(rect.Size().x),
@@ -139,35 +141,43 @@ void Renderer::DrawLastFlat(Vec2 topLeft) {
 }
 
 // The part that changed since the last frame lies between what both begin and end with. Below it, what a
-// layer holds is laid again while the frame still begins with it; else what did not change is made into one,
-// if anything moves at all. Above it, the same.
+// layer holds is laid again while the frame still begins with it; else what has not changed for a while is
+// made into one, if drawing it costs more than laying it. Above it, the same.
 void Renderer::DrawLayered() {
   const int size = frame_.Size();
-  int from = size, to = size;
-  bool moves = true;
-  if (lastTaken_ && lastSize_ == Screen::Size() && lastBackground_ == list_.Background() &&
-      lastAtlasGeneration_ == list_.GetAtlas().Generation()) {
-    from = SameAtStart(last_, frame_, size);
-    to = size - SameAtEnd(last_, frame_, std::min(size, last_.Size()) - from);
-    moves = from < to || size != last_.Size();
-  } else {
+  if (!lastTaken_ || lastSize_ != Screen::Size() || lastBackground_ != list_.Background() ||
+      lastAtlasGeneration_ != list_.GetAtlas().Generation()) {
     // Nothing to tell what moves by: all is drawn as it is, and compared with the next.
-    moves = false;
+    recent_.clear();
+    below_.valid = above_.valid = false;
+    return;
   }
+  const int start = SameAtStart(last_, frame_, size);
+  const int end = SameAtEnd(last_, frame_, std::min(size, last_.Size()) - start);
+  if (start == size && size == last_.Size()) return;
+  if (recent_.size() < kRecentFrames) {
+    recent_.emplace_back(start, end);
+  } else {
+    recent_[nextRecent_] = {start, end};
+  }
+  nextRecent_ = (nextRecent_ + 1) % kRecentFrames;
+  int from = start, still = end;
+  for (const auto& [began, ended] : recent_) from = std::min(from, began), still = std::min(still, ended);
 
-  // A layer is also made again when more than it holds lies still beside what moves, as when a scene has
-  // come in and only its rays go on.
+  const float screen = Screen::Size().x * Screen::Size().y;
   if (!(Holds(below_) && below_.background == list_.Background() && below_.content.Size() <= size &&
         SameAtStart(below_.content, frame_, size) == below_.content.Size()) ||
-      (moves && below_.content.Size() < from)) {
-    below_.valid = moves && from > 0 && Make(below_, 0, from, /*below=*/true);
+      below_.content.Size() < from) {
+    // Laying it costs as much as filling the screen.
+    below_.valid = from > 0 && frame_.Area(0, from) >= screen && Make(below_, 0, from, /*below=*/true);
   }
   const int below = below_.valid ? below_.content.Size() : 0;
-  const int first = std::max(to, below);
+  const int first = std::max(size - still, below);
   if (!(Holds(above_) && above_.content.Size() <= size - below &&
         SameAtEnd(above_.content, frame_, size - below) == above_.content.Size()) ||
-      (moves && above_.content.Size() < size - first)) {
-    above_.valid = moves && composes_ && first < size && Make(above_, first, size, /*below=*/false);
+      above_.content.Size() < size - first) {
+    above_.valid = composes_ && first < size && frame_.Area(first, size) >= screen / 4 &&
+                   Make(above_, first, size, /*below=*/false);
   }
 }
 

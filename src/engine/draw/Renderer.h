@@ -94,6 +94,10 @@ class Renderer {
   Color lastBackground_;
   std::uint64_t lastAtlasGeneration_ = 0;
   Layer below_, above_;
+  /// Of the last frames, how many vertices each began and ended with that did not change: the layers hold no
+  /// more than the least of them, so that what moves now and then does not make them again each time.
+  std::vector<std::pair<int, int>> recent_;
+  std::size_t nextRecent_ = 0;
   bool layered_ = true;
   int laid_ = 0;
   /// Whether the renderer can lay one texture over another as the layer above needs it.
