@@ -277,6 +277,21 @@ TEST_F(Layering, WhatMovesIsDrawnBetweenLayersOfWhatDoesNotAndLooksTheSame) {
   EXPECT_GE(window_.Laid(), window_.Drawn() - 3) << "Only the first frames draw everything";
 }
 
+TEST_F(Layering, DrawsEverythingEachFrameWhenToldTo) {
+  Run(10);
+  ASSERT_GT(window_.Window().LayersLaid(), 0);
+  Surface& surface = window_.Window();
+  surface.KeepLayers(false);
+  for (int frame = 0; frame < 10; ++frame) {
+    engine_.Frame();
+    EXPECT_TRUE(surface.Present({}));
+    EXPECT_EQ(surface.LayersLaid(), 0);
+  }
+  surface.KeepLayers(true);
+  Run(10);
+  EXPECT_GT(surface.LayersLaid(), 0);
+}
+
 struct Happening {
   const char* what;
   std::function<void(Layering&)> happen;

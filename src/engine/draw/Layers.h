@@ -31,8 +31,8 @@ struct Unrolled {
 };
 
 /// Where a picture drawn over nothing holds anything, in squares of `tile` pixels joined into rectangles:
-/// those that it covers wholly, those that it covers in part, and all but the first, which show what lies
-/// below.
+/// those that it covers wholly, those that it covers in part, and those that it does not cover wholly,
+/// through which what lies below shows.
 struct Coverage {
   std::vector<Rect> opaque, partly, open;
 };

@@ -27,9 +27,10 @@ class Renderer {
   /// Like `Draw`, but only when the frame differs from what the last call drew, or `ForgetDrawn` came
   /// between: a still picture costs no upload and no draw call. Returns whether it drew.
   ///
-  /// What lies below and above the part that changed since the last frame is kept in a layer each, a texture
-  /// of the screen's size that is drawn again only when something in it changes: a frame in which only a few
-  /// things move draws those, between the two layers. Nothing needs to say what moved.
+  /// What has lain still for a while below and above the part that changes from frame to frame is kept in a
+  /// layer each, a texture of the screen's size that is drawn again only when something in it changes, where
+  /// laying it costs less than drawing what it holds: a frame in which only a few things move draws those,
+  /// between the two layers. Nothing needs to say what moved.
   bool DrawChanged(Vec2 topLeft);
   /// What the window shows was lost or spoilt, so the next `DrawChanged` draws; so may the layers be.
   void ForgetDrawn();
@@ -38,6 +39,7 @@ class Renderer {
   /// How many layers the last frame of `DrawChanged` was drawn over and under, none to two.
   int LayersLaid() const { return laid_; }
   /// Draws the last frame of `DrawChanged` again as it is, without layers, so that the two can be compared.
+  /// Only while layers are kept.
   void DrawLastFlat(Vec2 topLeft);
 
   /// So that no frame waits for a large picture; what it shows in the meantime is drawn from another size.
