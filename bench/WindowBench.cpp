@@ -3,8 +3,8 @@
 //   frame
 //                                and the memory that the process holds
 //   window_bench --empty         the same of a window that shows nothing
-//   window_bench --still SCREEN  a screen left alone (menu, store, settings, pause, result, lobby): the share
-//   of
+//   window_bench --still SCREEN  a screen left alone (menu, store, settings, pause, result, lobby, loadout):
+//   the share of
 //                                a core that the process takes from 8 s after it opens for 10 s, and the
 //                                frames that it drew then
 //   window_bench --bare          the same of a plain SDL window that only clears and shows 60 frames a second
@@ -24,12 +24,17 @@
 
 #include "BusiestMatch.h"
 #include "board/gameConstructor.h"
+#include "core/MatchMode.h"
+#include "core/PrefKeys.h"
+#include "core/badges/Catalogue.h"
+#include "core/profile/DataControl.h"
 #include "drive/Driver.h"
 #include "engine/Engine.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scenes.h"
 #include "engine/window/FramePacer.h"
 #include "engine/window/Window.h"
+#include "platform/Prefs.h"
 #include "support/Folders.h"
 #include "support/Process.h"
 
@@ -181,6 +186,24 @@ const std::map<std::string_view, std::function<void(drive::Driver&)>> kScreens =
        gameConstructor::Current()->ending.HandleGameOver();
      }},
     {"lobby", [](drive::Driver& driver) { Do(driver, "open multiplayerSelect"); }},
+    // A classic match's loadout, with four badges to choose from and the coins for some, and an ad's offer.
+    {"loadout",
+     [](drive::Driver& driver) {
+       for (int second = 0; second < 10 && (Data().words.IsBusy() || !Data().network.IsNetworkReachable());
+            ++second) {
+         driver.Step(1);
+       }
+       TavomiData& profile = Data().profile;
+       profile.TotalScore = 80;
+       profile.MaxBadges = 4;
+       for (const BadgeId badge : {BadgeId::Wildcard, BadgeId::Tank, BadgeId::Chomp, BadgeId::Shield}) {
+         profile.BadgesDataB[BadgeIndex(badge)] = true;
+       }
+       Data().SaveData();
+       Prefs::SetInt(pref::kFirstRun, pref::kStageBadgeUsed);
+       MatchMode::Current().ChooseSolo(GameModeKind::Classic, ChallengeType::None);
+       Do(driver, "open singleplayerGame");
+     }},
 };
 
 /// A plain window, drawn as the game's is, that only clears and shows its frames.

@@ -7,6 +7,7 @@
 #include "engine/draw/Camera.h"
 #include "engine/draw/Canvas.h"
 #include "engine/draw/DrawList.h"
+#include "engine/draw/Layers.h"
 #include "engine/draw/Particles.h"
 #include "engine/draw/Screen.h"
 #include "engine/draw/Shapes.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextField.h"
 #include "engine/window/Surface.h"
+#include "support/BothWays.h"
 #include "support/Folders.h"
 
 namespace tavomi {
@@ -174,6 +176,173 @@ TEST_F(Presenting, ACaptureIsTheTrueFrameAndHidesNothingFromTheWindow) {
   EXPECT_EQ(middle(surface_.Capture()), Pixel::Of(kBlue)) << "The window rests, the capture draws";
   EXPECT_EQ(Shown(1), 0);
 }
+
+/// Three triangles, of which `changed` has another colour, in runs of a page and a clip each that begin at
+/// those vertices.
+Unrolled Triangles(std::vector<int> runs, int changed = -1, Rect clip = {{0, 0}, {10, 10}}) {
+  Unrolled frame;
+  for (int triangle = 0; triangle < 3; ++triangle) {
+    const Pixel ink = triangle == changed ? Pixel{1, 2, 3, 4} : Pixel{};
+    for (int corner = 0; corner < 3; ++corner) {
+      frame.vertices.push_back({{triangle, corner}, ink, {}});
+    }
+  }
+  for (const int first : runs) frame.runs.push_back({DrawList::kNoPage, clip, first});
+  return frame;
+}
+
+TEST(LayersTest, FramesAreTheSameWhateverTheirRunsButNotInAnotherClip) {
+  const Unrolled frame = Triangles({0});
+  EXPECT_EQ(SameAtStart(frame, Triangles({0, 3, 6}), 9), 9);
+  EXPECT_EQ(SameAtEnd(frame, Triangles({0, 6}), 9), 9);
+  EXPECT_EQ(SameAtStart(frame, Triangles({0}, 1), 9), 3);
+  EXPECT_EQ(SameAtEnd(frame, Triangles({0}, 1), 9), 3);
+  EXPECT_EQ(SameAtStart(frame, Triangles({0}), 6), 6) << "No further than asked";
+  Unrolled clipped = Triangles({0, 3});
+  clipped.runs[1].clip = {{0, 0}, {5, 5}};
+  EXPECT_EQ(SameAtStart(frame, clipped, 9), 3);
+  EXPECT_EQ(SameAtEnd(frame, clipped, 9), 0);
+
+  const Unrolled part = Triangles({0, 3}).Part(3, 9);
+  EXPECT_EQ(part.Size(), 6);
+  EXPECT_EQ(SameAtEnd(part, frame, 9), 6);
+  EXPECT_EQ(SameAtEnd(part, frame, 3), 3);
+}
+
+TEST(LayersTest, ACoverageTellsSquaresThatAreCoveredWhollyInPartAndNotAtAll) {
+  // Squares of ten pixels, three in a row and two rows, the lower of which is cut off at five pixels.
+  Bitmap picture(30, 15);
+  const auto fill = [&](int left, int top, int right, int bottom, std::uint8_t alpha) {
+    for (int y = top; y < bottom; ++y) {
+      for (int x = left; x < right; ++x) picture.At(x, y).a = alpha;
+    }
+  };
+  fill(0, 0, 10, 10, 255);
+  fill(20, 10, 30, 15, 255);
+  fill(14, 3, 15, 4, 1);
+  const Coverage coverage = CoverageOf(picture, 10);
+  EXPECT_THAT(coverage.opaque, testing::ElementsAre(Rect{{0, 0}, {10, 10}}, Rect{{20, 10}, {30, 15}}));
+  EXPECT_THAT(coverage.partly, testing::ElementsAre(Rect{{10, 0}, {20, 10}}));
+  EXPECT_THAT(coverage.open, testing::ElementsAre(Rect{{10, 0}, {30, 10}}, Rect{{0, 10}, {20, 15}}));
+
+  // Squares of the same stretch in rows one below the other make one rectangle.
+  fill(0, 0, 30, 15, 128);
+  EXPECT_THAT(CoverageOf(picture, 10).partly, testing::ElementsAre(Rect{{0, 0}, {30, 15}}));
+}
+
+/// Rays that cross-fade behind a panel and under a translucent veil, between a backdrop and a panel that is
+/// drawn over them: what a moving menu is made of.
+struct Layering : testing::Test {
+  Layering() {
+    Screen::SetSize({216, 384});
+    stripe_ = &Canvas::Create("Backdrop", Canvas::kDefaultOrder - 3)
+                   .AddChild("Stripe", {0, 300}, {1000, 200})
+                   .Add<RoundedRect>(Color::Hex(0x2060a0), 30);
+    Object& rays = Canvas::Create("Rays", Canvas::kDefaultOrder - 2);
+    for (int i = 0; i < 6; ++i) {
+      const float angle = 60.f * static_cast<float>(i);
+      rays.AddChild("Ray").Add<Polygon>(
+          Color::Hex(0xf0e0c0),
+          std::vector{Vec2(0), Direction(angle - 10) * 1500.f, Direction(angle + 10) * 1500.f});
+    }
+    tween::Fade(rays, 0, 0.5f).PingPong();
+    Object& canvas = Canvas::Create("Menu");
+    veil_ = &canvas.AddChild("Veil", {}, {1080, 1920});
+    veil_->Add<RoundedRect>(Color::Hex(0x000000).WithAlpha(0.3f));
+    Object& panel = canvas.AddChild("Panel", {0, -300}, {800, 500});
+    panel_ = &panel.Add<RoundedRect>(Color::Hex(0xc03030).WithAlpha(0.7f), 60);
+    title_ = &panel.AddChild("Title", {}, {700, 200}).Add<Label>("Layers", 90);
+    engine_.Frame();
+  }
+
+  /// Runs that many frames, and fails on the first that looks different over and under layers.
+  void Run(int frames) {
+    for (; frames > 0; --frames) {
+      engine_.Frame();
+      const std::string differs = window_.Present();
+      ASSERT_EQ(differs, "");
+    }
+  }
+
+  Engine engine_{{.assetsDir = test::AssetsDir()}};
+  test::BothWays window_;
+  RoundedRect *stripe_ = nullptr, *panel_ = nullptr;
+  Object* veil_ = nullptr;
+  Label* title_ = nullptr;
+};
+
+TEST_F(Layering, WhatMovesIsDrawnBetweenLayersOfWhatDoesNotAndLooksTheSame) {
+  Run(60);
+  EXPECT_GE(window_.Drawn(), 55);
+  EXPECT_GE(window_.Laid(), window_.Drawn() - 3) << "Only the first frames draw everything";
+}
+
+TEST_F(Layering, DrawsEverythingEachFrameWhenToldTo) {
+  Run(10);
+  ASSERT_GT(window_.Window().LayersLaid(), 0);
+  Surface& surface = window_.Window();
+  surface.KeepLayers(false);
+  for (int frame = 0; frame < 10; ++frame) {
+    engine_.Frame();
+    EXPECT_TRUE(surface.Present({}));
+    EXPECT_EQ(surface.LayersLaid(), 0);
+  }
+  surface.KeepLayers(true);
+  Run(10);
+  EXPECT_GT(surface.LayersLaid(), 0);
+}
+
+struct Happening {
+  const char* what;
+  std::function<void(Layering&)> happen;
+  bool laysAgain = true;
+  friend void PrintTo(const Happening& happening, std::ostream* out) { *out << happening.what; }
+};
+
+class WhileTheRaysMove : public Layering, public testing::WithParamInterface<Happening> {};
+
+// Whatever changes below or above, or the window's loss of its picture, is seen at once and as it is.
+TEST_P(WhileTheRaysMove, NothingIsStale) {
+  Run(40);
+  GetParam().happen(*this);
+  const int laid = window_.Laid();
+  Run(90);
+  // What changed is taken into a layer again once it has kept still for half a second, if a layer is worth
+  // it.
+  EXPECT_GE(window_.Laid() - laid, GetParam().laysAgain ? 30 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , WhileTheRaysMove,
+    testing::Values(
+        Happening{"a colour below, as of a theme",
+                  [](Layering& test) { test.stripe_->color = Color::Hex(0xe0e0e0); }},
+        Happening{"a colour above", [](Layering& test) { test.panel_->color = Color::Hex(0x30c030); }},
+        Happening{"a new text above, as of a language", [](Layering& test) { test.title_->text = "Слои"; }},
+        Happening{
+            "a popup that opens over it all",
+            [](auto&) {
+              Object& popup =
+                  Canvas::Create("Popup", Canvas::kDefaultOrder + 1).AddChild("Box", {0, 200}, {600, 400});
+              popup.Add<RoundedRect>(Color::Hex(0xffffff).WithAlpha(0.9f), 40);
+              popup.scale = Vec2(0.2f);
+              tween::Scale(popup, 1, 0.3f);
+            }},
+        // What is left above is then too little to be worth a layer, which costs as much as a quarter of the
+        // screen.
+        Happening{"the veil taken away", [](Layering& test) { test.veil_->SetActive(false); }, false},
+        Happening{"a new size",
+                  [](auto&) {
+                    Screen::SetSize({180, 320});
+                  }},
+        Happening{"the picture lost", [](Layering& test) { test.window_.Window().Expose(); }}),
+    [](const testing::TestParamInfo<Happening>& info) {
+      std::string name;
+      for (const char c : std::string_view(info.param.what)) {
+        if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+      }
+      return name;
+    });
 
 }  // namespace
 }  // namespace tavomi

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/base/LeakChecks.h"
+#include "engine/draw/Screen.h"
 
 namespace tavomi {
 namespace {
@@ -74,6 +75,24 @@ Vec2 Surface::Pixels() const {
 // Without a present, vsync no longer paces the loop; its own clock does.
 bool Surface::Present(Vec2 topLeft) {
   if (!renderer_.DrawChanged(topLeft)) return false;
+  SDL_RenderPresent(target_.get());
+  ++presents_;
+  return true;
+}
+
+bool Surface::PresentBothWays(Vec2 topLeft, Bitmap& layered, Bitmap& flat) {
+  if (!renderer_.DrawChanged(topLeft)) return false;
+  const auto read = [&](Bitmap& into) {
+    into = Bitmap(RoundToInt(Screen::Size().x), RoundToInt(Screen::Size().y));
+    const SDL_Rect picture{RoundToInt(topLeft.x), RoundToInt(topLeft.y), into.width, into.height};
+    if (SDL_RenderReadPixels(target_.get(), &picture, SDL_PIXELFORMAT_RGBA32, into.pixels.data(),
+                             into.Pitch()) != 0) {
+      into = {};
+    }
+  };
+  read(layered);
+  renderer_.DrawLastFlat(topLeft);
+  read(flat);
   SDL_RenderPresent(target_.get());
   ++presents_;
   return true;

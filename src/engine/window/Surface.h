@@ -35,9 +35,15 @@ class Surface {
   /// Draws and shows a frame with its top left at that pixel, unless the window already shows just that
   /// frame: then it does nothing, and the window keeps its picture. Returns whether it showed one.
   bool Present(Vec2 topLeft);
+  /// Like `Present`, and reads the picture back before it is shown: as it was drawn into `layered`, and as
+  /// the same triangles give it without layers into `flat`, which the window then shows.
+  bool PresentBothWays(Vec2 topLeft, Bitmap& layered, Bitmap& flat);
   /// The window's picture was lost or spoilt, as when it was uncovered or resized: the next `Present` shows
   /// one.
   void Expose() { renderer_.ForgetDrawn(); }
+  /// As `Renderer::KeepLayers`.
+  void KeepLayers(bool keep) { renderer_.KeepLayers(keep); }
+  int LayersLaid() const { return renderer_.LayersLaid(); }
   /// How many frames `Present` has shown.
   int Presents() const { return presents_; }
   Bitmap Capture() { return renderer_.Capture(); }
