@@ -1,6 +1,8 @@
 #include "core/profile/ProfileFixture.h"
 #include "core/text/LangManager.h"
 #include "engine/scene/Object.h"
+#include "widgets/Button.h"
+#include "widgets/leaderboard/LeaderboardSwitch.h"
 #include "widgets/leaderboard/LeaderboardsScript.h"
 
 namespace tavomi {
@@ -88,6 +90,37 @@ TEST_F(LeaderboardTest, TheDataReadyCallbackRunsOncePerSetting) {
 TEST_F(LeaderboardTest, NamesAreShownAsTheyWereChosen) {
   board.GetGlobalLeaderboard({{"<color=#f00>Eve</color>", 5}}, 0, 0);
   EXPECT_EQ(board.names[0]->PlainText(), "<color=#f00>Eve</color>");
+}
+
+/// Game services that sign in at the first attempt and then answer with one row.
+struct OneRowSource : LeaderboardSource {
+  bool signedIn = false;
+  int asked = 0;
+  bool IsAuthenticated() const override { return signedIn; }
+  void SocialSignIn(Callback<void(bool)> signCallback) override {
+    signedIn = true;
+    signCallback(true);
+  }
+  void GetGlobalLeaderboard(LeaderboardsScript& board) override {
+    ++asked;
+    signedIn ? board.GetGlobalLeaderboard({{"Bea", 900}}, 0, 0) : board.GetGlobalLeaderboard({}, 0, 0);
+  }
+};
+
+TEST_F(LeaderboardTest, SigningInFromTheGlobalTabFillsTheGlobalBoardThatIsShown) {
+  OneRowSource source;
+  LeaderboardSwitch& boards = board.GetObject().Add<LeaderboardSwitch>(board, source);
+  boards.PrepareFirstShow();
+  boards.LeaderboardsIn();
+  engine->Step(1);
+  ASSERT_EQ(Names()[0], "-");
+
+  board.globalTab.Clicked.Emit();
+  engine->Step(1);
+  EXPECT_EQ(source.asked, 2);
+  EXPECT_EQ(Names()[0], "Bea");
+  EXPECT_FALSE(board.ChompLoad.IsActive());
+  EXPECT_FALSE(boards.moving);
 }
 
 }  // namespace

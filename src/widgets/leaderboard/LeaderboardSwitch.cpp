@@ -70,7 +70,15 @@ void LeaderboardSwitch::RequestLeaderboardData(int platform) {
 }
 
 void LeaderboardSwitch::GameServicesSignCallback(bool success) {
-  if (success) RequestLeaderboardData(kGlobal);
+  if (!success) return;
+  // The global board that is already shown holds the rows, or the nothing, of before the sign-in: ask again.
+  if (plat == kGlobal && !moving) {
+    AudioManager::AudioTouch();
+    board_.DataReadyCallback({*this, [this] { LeaderboardDataReady(); }});
+    board_.SetLoading(true);
+    return source_.GetGlobalLeaderboard(board_);
+  }
+  RequestLeaderboardData(kGlobal);
 }
 
 void LeaderboardSwitch::BoardSwapInAnim() {
