@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build folder $1, moves what it installed, and starts the game from a third folder: it must find its
-# assets, start the server installed beside it, and show a frame. The desktop entry must be valid.
+# assets, start the server installed beside it, and show a frame. The desktop entry and the AppStream metadata
+# must be valid.
 set -euo pipefail
 build=$(cd "$1" && pwd)
 root=$(mktemp -d)
@@ -10,7 +11,8 @@ fail() { echo "FAILED: $*" >&2 && exit 1; }
 prefix="$root/a prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 for file in bin/tavomi bin/tavomi-server share/applications/tavomi.desktop share/icons/hicolor/scalable/apps/tavomi.svg \
-  share/icons/hicolor/256x256/apps/tavomi.png; do
+  share/icons/hicolor/256x256/apps/tavomi.png share/icons/hicolor/48x48/apps/tavomi.png share/man/man6/tavomi.6 \
+  share/man/man1/tavomi-server.1; do
   [[ -s $prefix/$file ]] || fail "nothing installed as $file"
 done
 # With the prefix ~/.local, share/tavomi is the player's data folder.
@@ -19,6 +21,11 @@ grep -qx "Exec=\"$root/a prefix/bin/tavomi\"" "$prefix/share/applications/tavomi
   fail "the desktop entry does not start the installed game"
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$prefix/share/applications/tavomi.desktop" || fail "the desktop entry is not valid"
+fi
+metainfo=("$prefix"/share/metainfo/*.metainfo.xml)
+[[ -s ${metainfo[0]} ]] || fail "no AppStream metadata was installed"
+if command -v appstreamcli >/dev/null; then
+  appstreamcli validate --no-net "${metainfo[0]}" >/dev/null || fail "the AppStream metadata is not valid"
 fi
 
 moved=$root/moved
