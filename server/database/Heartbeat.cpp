@@ -62,11 +62,11 @@ bool Heartbeat::Leads(Sql& sql, std::int64_t process) {
   return sql.Integer("SELECT min(id) FROM server_processes") == process;
 }
 
-void Heartbeat::Prune(Sql& sql) {
+const char* Heartbeat::Pruning() {
   // A process that is away from PostgreSQL keeps its row, and with it what it will fill its gap from,
   // until it is taken for dead; one that is taken for dead joins again with a copy.
-  sql.Run("DELETE FROM memory_changes WHERE place < (SELECT min(place) FROM server_processes)");
-  sql.Run("DELETE FROM memory_copies WHERE process NOT IN (SELECT id FROM server_processes)");
+  return "DELETE FROM memory_changes WHERE place < (SELECT min(place) FROM server_processes); DELETE FROM "
+         "memory_copies WHERE process NOT IN (SELECT id FROM server_processes)";
 }
 
 }  // namespace tavomi::server

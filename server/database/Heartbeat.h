@@ -36,9 +36,9 @@ class Heartbeat {
   std::int64_t Earliest(Sql& sql, std::int64_t process) const;
   /// Whether `process` is the earliest of all, which clears away for everybody.
   static bool Leads(Sql& sql, std::int64_t process);
-  /// Drops the record of the order below what every process has applied, and the copies that nobody
-  /// will take.
-  static void Prune(Sql& sql);
+  /// The statements that drop the record of the order below what every process has applied, and the
+  /// copies that nobody will take.
+  static const char* Pruning();
 
  private:
   int deadAfterSeconds_;

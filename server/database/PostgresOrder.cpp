@@ -118,7 +118,7 @@ class SharedOrder final : public Order {
       for (const std::int64_t process : dead)
         log::Warning("Process {} has stopped answering; its connections have ended", process);
       leads_ = Heartbeat::Leads(storage_, process_);
-      if (leads_) Heartbeat::Prune(storage_);
+      if (leads_) Prune();
     } catch (const std::exception& error) {
       log::Error("Cannot keep in step with the other processes: {}", error.what());
     } catch (const Refusal&) {
@@ -131,6 +131,52 @@ class SharedOrder final : public Order {
     /// A stored write, which has been made whatever becomes of this process's connection for the order.
     bool stored;
   };
+
+  /// Drops what no process needs any more, on a connection of its own and without waiting: a second's
+  /// record of a busy order takes a while to delete, which the players would wait for.
+  void Prune() {
+    if (pruning_ && PQstatus(pruning_.get()) != CONNECTION_OK) pruning_.reset();
+    if (!pruning_) {
+      const char* keywords[] = {"connect_timeout", "dbname", nullptr};
+      const char* values[] = {"5", connectionString_.c_str(), nullptr};
+      pruning_.reset(PQconnectdbParams(keywords, values, 1));
+      if (PQstatus(pruning_.get()) != CONNECTION_OK) {
+        log::Error("Cannot clear the record of the order: {}", PQerrorMessage(pruning_.get()));
+        pruning_.reset();
+        return;
+      }
+      PQsetnonblocking(pruning_.get(), 1);
+    }
+    if (pruningBusy_) return;
+    if (PQsendQuery(pruning_.get(), Heartbeat::Pruning()) == 0) {
+      pruning_.reset();
+      return;
+    }
+    pruningBusy_ = true;
+    WatchPruning();
+  }
+
+  void WatchPruning() {
+    host_.workers.WhenReadable(PQsocket(pruning_.get()), [this] {
+      PGconn* connection = pruning_.get();
+      if (!connection) return;
+      if (PQconsumeInput(connection) == 0) {
+        pruningBusy_ = false;
+        pruning_.reset();
+        return;
+      }
+      while (PQisBusy(connection) == 0) {
+        Result result(PQgetResult(connection), PQclear);
+        if (!result) {
+          pruningBusy_ = false;
+          return;
+        }
+        if (PQresultStatus(result.get()) != PGRES_COMMAND_OK)
+          log::Error("Cannot clear the record of the order: {}", PQresultErrorMessage(result.get()));
+      }
+      WatchPruning();
+    });
+  }
 
   /// Connects, makes this process known, and fills what it missed meanwhile, or asks for a copy of what the
   /// others hold; false when PostgreSQL is away.
@@ -451,6 +497,8 @@ class SharedOrder final : public Order {
   Heartbeat heartbeat_;
   Batches batches_;
   Connection connection_{nullptr, PQfinish};
+  Connection pruning_{nullptr, PQfinish};
+  bool pruningBusy_ = false;
   std::string lastError_;
   std::int64_t process_ = 0;
   /// The place in the order up to which this process has applied every change.
