@@ -110,6 +110,9 @@ void RestartMidStream(Postgres::Shutdown shutdown) {
   std::vector<std::unique_ptr<Wire>> listeners;
   for (const auto& server : servers) {
     listeners.push_back(Resumed(*server, guest.token));
+    // A read takes its turn, after the guest's place in the room that another process has answered; a
+    // listener does not.
+    EXPECT_EQ(listeners.back()->Get(room + "/Users/Client"), guest.id);
     EXPECT_EQ(Listen(*listeners.back(), kMailbox, mailbox), nullptr);
     EXPECT_EQ(Listen(*listeners.back(), kPresence, presence), "Offline");
   }
