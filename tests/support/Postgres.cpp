@@ -47,8 +47,8 @@ Postgres::Postgres() {
 
 Postgres::~Postgres() { Stop(); }
 
-void Postgres::Restart(std::chrono::milliseconds away) {
-  Stop();
+void Postgres::Restart(std::chrono::milliseconds away, Shutdown shutdown) {
+  Stop(shutdown);
   std::this_thread::sleep_for(away);
   Start();
 }
@@ -66,9 +66,9 @@ void Postgres::Start() {
   }
 }
 
-void Postgres::Stop() {
-  // The fast shutdown: connections are ended.
-  kill(pid_, SIGINT);
+void Postgres::Stop(Shutdown shutdown) {
+  // These are the signals that pg_ctl sends for its modes.
+  kill(pid_, shutdown == Shutdown::Fast ? SIGINT : SIGQUIT);
   waitpid(pid_, nullptr, 0);
 }
 

@@ -30,12 +30,16 @@ class Postgres {
   std::string Connection(const std::string& database) const;
   /// What the database holds, as pg_dump writes it.
   std::string Dump(const std::string& connection) const;
+  /// How it stops: as `pg_ctl stop -m fast` does, ending every connection, or as `-m immediate` does, as
+  /// good as a crash, after which it empties its unlogged tables.
+  enum class Shutdown { Fast, Immediate };
+
   /// Ends every connection, and comes back with the same databases after `away`.
-  void Restart(std::chrono::milliseconds away = {});
+  void Restart(std::chrono::milliseconds away = {}, Shutdown shutdown = Shutdown::Fast);
 
  private:
   void Start();
-  void Stop();
+  void Stop(Shutdown shutdown = Shutdown::Fast);
 
   TempDir folder_;
   pid_t pid_ = 0;
