@@ -315,11 +315,11 @@ Json Database::Apply(const Change& change) {
     case Kind::Read:
       Require(writes.size() == 1, kInvalid);
       // Only the process that asks has someone to answer.
-      if (change.process != order_->Process()) return Json();
+      if (change.process != ThisProcess()) return Json();
       return Read(writes.front().location, change.user, change.text == "first");
     case Kind::Stored:
       // Its own process has told its listeners already.
-      if (change.process == order_->Process()) return Json();
+      if (change.process == ThisProcess()) return Json();
       if (!change.text.empty()) {
         listeners_.NotifyBelow(change.text);
       } else {
@@ -402,6 +402,12 @@ void Database::End(const ConnectionKey& key, const std::string& account) {
   }
 }
 
+std::int64_t Database::ThisProcess() const {
+  // A process that joins applies the changes that came while it took its copy before its order is there:
+  // none of them is its own.
+  return order_ ? order_->Process() : -1;
+}
+
 void Database::ApplyHello(const Change& change) {
   const ConnectionKey key{change.process, change.session};
   std::optional<ConnectionKey> earlier;
@@ -412,14 +418,14 @@ void Database::ApplyHello(const Change& change) {
   if (earlier) End(*earlier, known_[*earlier].account);
   known_[key].instance = change.text;
   byInstance_[change.text] = key;
-  if (!earlier || earlier->first != order_->Process()) return;
+  if (!earlier || earlier->first != ThisProcess()) return;
   if (Session* session = connections_.find(earlier->second)) connections_.expel(*session);
 }
 
 void Database::ApplyGone(std::int64_t process) {
   // Whatever it says from now on is refused, here as everywhere, until it has joined again as another.
   gone_.insert(process);
-  if (process == order_->Process()) return connections_.expelAll();
+  if (process == ThisProcess()) return connections_.expelAll();
   std::vector<ConnectionKey> ended;
   for (const auto& [key, connection] : known_) {
     if (key.first == process) ended.push_back(key);

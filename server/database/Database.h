@@ -99,6 +99,8 @@ class Database {
   std::string CopyMemory() const;
   void RestoreMemory(std::string_view copy);
   void Forget();
+  /// This process's number in the order.
+  std::int64_t ThisProcess() const;
 
   Sql& sql_;
   std::chrono::seconds abandonAfter_;
