@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -17,6 +18,9 @@ class TcpClient {
  public:
   explicit TcpClient(int port, const std::string& from = "");
   ~TcpClient() { Close(); }
+  /// Fails no test when nobody answers at the port, as while its server is down; see Connected().
+  struct Quietly {};
+  TcpClient(int port, Quietly);
   TcpClient(const TcpClient&) = delete;
   TcpClient& operator=(const TcpClient&) = delete;
 
@@ -24,9 +28,13 @@ class TcpClient {
   /// Fewer than `count` bytes when the connection has ended.
   std::string Read(std::size_t count);
   void Close();
+  /// Ends the connection from another thread, whose read under way then finds it ended.
+  void Interrupt();
+  bool Connected() const { return connected_; }
 
  private:
   int descriptor_;
+  bool connected_ = false;
 };
 
 /// The whole response to a GET of `link` or, with a form, to a POST.
@@ -42,6 +50,8 @@ class Wire : public TcpClient {
  public:
   explicit Wire(const ServerProcess& server) : Wire(server.Port()) {}
   explicit Wire(int port, const std::string& from = "");
+  /// The WebSocket to `port`, or null when nobody answers there as a server does, without failing the test.
+  static std::unique_ptr<Wire> Reach(int port);
 
   void SendFrame(std::string_view payload, int opcode = 1);
   /// Sends a request without waiting.
@@ -68,6 +78,9 @@ class Wire : public TcpClient {
   std::string token;
 
  private:
+  Wire(int port, Quietly);
+  /// Asks for the WebSocket; false when the answer is not the upgrade.
+  bool Upgrade();
   bool ReadFrame();
 
   std::deque<Json> answers_;
