@@ -266,9 +266,8 @@ class Writer {
   std::map<std::string, std::set<Json>> possible_;
 };
 
-/// The host of a match: it writes its mailbox every other turn and flips its presence every turn, and is
-/// online until its connection ends, as the game is.
-class Host final : public Writer {
+/// The host of a match, writing its room's mailbox; the room is made again when it is gone.
+class Mailbox final : public Writer {
  public:
   using Writer::Writer;
 
@@ -276,9 +275,6 @@ class Host final : public Writer {
 
  private:
   bool Prepare(Wire& wire) override {
-    if (wire.Try("db.onDisconnect", {{"path", Profile(account().id) + "/presence"}, {"value", "Offline"}}) !=
-        "ok")
-      return false;
     wire.Send("db.get", {{"path", kRoom + "/Users/Host"}});
     const Json answer = wire.Answer();
     if (answer.contains("error")) return false;
@@ -294,22 +290,38 @@ class Host final : public Writer {
                                {"value", {{"Host", account().id}, {"Client", ""}}}}) == "ok";
   }
 
-  std::vector<std::pair<Write, bool>> Turn(std::int64_t turn) override {
-    std::vector<std::pair<Write, bool>> writes{
-        {{Profile(account().id) + "/presence", turn % 2 ? "Online" : "Offline"}, false}};
-    if (turn % 2 == 0) writes.push_back({{kMailbox, turn / 2}, true});
-    return writes;
-  }
+  std::vector<std::pair<Write, bool>> Turn(std::int64_t turn) override { return {{{kMailbox, turn}, true}}; }
 
   bool Refused(Wire& /*wire*/, const Write& write, const std::string& error) override {
     // Denied when the room is gone, as after a crash of PostgreSQL: the game makes it again.
-    if (error != "denied" || write.path != kMailbox)
-      anomalies().Add("the host's write to " + write.path + " answered " + error);
+    if (error != "denied") anomalies().Add("the host's write to " + write.path + " answered " + error);
     return false;
   }
 
   bool hosted_ = false;
   std::atomic<int> rehostings_ = 0;
+};
+
+/// The host again, on a connection of its own, flipping its presence; it is offline once that ends.
+class Presence final : public Writer {
+ public:
+  using Writer::Writer;
+
+ private:
+  bool Prepare(Wire& wire) override {
+    return wire.Try("db.onDisconnect", {{"path", Path()}, {"value", "Offline"}}) == "ok";
+  }
+
+  std::vector<std::pair<Write, bool>> Turn(std::int64_t turn) override {
+    return {{{Path(), turn % 2 ? "Online" : "Offline"}, false}};
+  }
+
+  bool Refused(Wire& /*wire*/, const Write& write, const std::string& error) override {
+    anomalies().Add("the host's write to " + write.path + " answered " + error);
+    return false;
+  }
+
+  std::string Path() const { return Profile(account().id) + "/presence"; }
 };
 
 /// A player who writes stored values: a growing number, which others listen to, and one of its friends.
@@ -536,16 +548,22 @@ TEST(Faults, NothingAcknowledgedIsLostAndNoProcessIsLeftApart) {
 
   Anomalies anomalies;
   std::vector<std::unique_ptr<Writer>> writers;
-  writers.push_back(std::make_unique<Host>("the host on A", servers[0]->Port(), host, 10ms, anomalies));
+  writers.push_back(
+      std::make_unique<Mailbox>("the host's mailbox on A", servers[0]->Port(), host, 20ms, anomalies));
+  writers.push_back(
+      std::make_unique<Presence>("the host's presence on A", servers[0]->Port(), host, 10ms, anomalies));
   for (int i = 0; i < 3; ++i) {
     writers.push_back(std::make_unique<StoredWriter>("the stored writer on " + std::string(1, char('A' + i)),
                                                      servers[static_cast<std::size_t>(i)]->Port(),
                                                      storers[static_cast<std::size_t>(i)], 30ms, anomalies));
   }
   const std::string presence = Profile(host.id) + "/presence";
-  std::vector<std::string> numbered{kMailbox};
-  for (const Account& storer : storers) numbered.push_back(Profile(storer.id) + "/UserData/Won");
-  std::vector<std::string> heard = numbered;
+  // The paths whose every acknowledged number must be heard, and who writes each.
+  std::vector<std::pair<std::string, Writer*>> numbered{{kMailbox, writers[0].get()}};
+  for (std::size_t i = 0; i < storers.size(); ++i)
+    numbered.emplace_back(Profile(storers[i].id) + "/UserData/Won", writers[i + 2].get());
+  std::vector<std::string> heard;
+  for (const auto& [path, writer] : numbered) heard.push_back(path);
   heard.push_back(presence);
   std::vector<std::unique_ptr<Listener>> listeners;
   for (int i = 0; i < 3; ++i) {
@@ -632,9 +650,8 @@ TEST(Faults, NothingAcknowledgedIsLostAndNoProcessIsLeftApart) {
     for (auto& listener : listeners) {
       for (const Listener::Life& life : listener->TakeLives()) {
         ended += life.ended;
-        for (std::size_t i = 0; i < numbered.size(); ++i) {
-          ExpectHeardInOrder(life, numbered[i], writers[i]->Acknowledged(numbered[i]), listener->Name());
-        }
+        for (const auto& [path, writer] : numbered)
+          ExpectHeardInOrder(life, path, writer->Acknowledged(path), listener->Name());
       }
     }
     int reconnections = 0;
@@ -643,7 +660,7 @@ TEST(Faults, NothingAcknowledgedIsLostAndNoProcessIsLeftApart) {
       EXPECT_EQ(ended, 0) << "listeners' connections ended";
       EXPECT_EQ(reconnections, 0) << "writers' connections ended";
     }
-    const int rehostings = static_cast<Host&>(*writers[0]).TakeRehostings();
+    const int rehostings = static_cast<Mailbox&>(*writers[0]).TakeRehostings();
     if (!kind.emptiesMemory) {
       EXPECT_EQ(rehostings, 0) << "the room was lost";
     }
@@ -678,7 +695,7 @@ TEST(Faults, NothingAcknowledgedIsLostAndNoProcessIsLeftApart) {
         "round %d, %s: %zu messages and %zu stored numbers acknowledged so far, %d connections "
         "ended, in %.1f s\n",
         round + 1, what.c_str(), writers[0]->Acknowledged(kMailbox).size(),
-        writers[1]->Acknowledged(numbered[1]).size(), ended + reconnections,
+        numbered[1].second->Acknowledged(numbered[1].first).size(), ended + reconnections,
         std::chrono::duration<double>(Clock::now() - started).count());
     std::fflush(stdout);
     if (testing::Test::HasFailure()) break;
