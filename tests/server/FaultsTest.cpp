@@ -271,7 +271,9 @@ class Mailbox final : public Writer {
  public:
   using Writer::Writer;
 
+  /// How often the room had to be made again, and how often a write to it was denied, since last asked.
   int TakeRehostings() { return rehostings_.exchange(0); }
+  int TakeDenials() { return denials_.exchange(0); }
 
  private:
   bool Prepare(Wire& wire) override {
@@ -295,11 +297,13 @@ class Mailbox final : public Writer {
   bool Refused(Wire& /*wire*/, const Write& write, const std::string& error) override {
     // Denied when the room is gone, as after a crash of PostgreSQL: the game makes it again.
     if (error != "denied") anomalies().Add("the host's write to " + write.path + " answered " + error);
+    ++denials_;
     return false;
   }
 
   bool hosted_ = false;
   std::atomic<int> rehostings_ = 0;
+  std::atomic<int> denials_ = 0;
 };
 
 /// The host again, on a connection of its own, flipping its presence; it is offline once that ends.
@@ -660,9 +664,12 @@ TEST(Faults, NothingAcknowledgedIsLostAndNoProcessIsLeftApart) {
       EXPECT_EQ(ended, 0) << "listeners' connections ended";
       EXPECT_EQ(reconnections, 0) << "writers' connections ended";
     }
-    const int rehostings = static_cast<Mailbox&>(*writers[0]).TakeRehostings();
+    auto& mailbox = static_cast<Mailbox&>(*writers[0]);
+    const int rehostings = mailbox.TakeRehostings();
+    const int denials = mailbox.TakeDenials();
     if (!kind.emptiesMemory) {
       EXPECT_EQ(rehostings, 0) << "the room was lost";
+      EXPECT_EQ(denials, 0) << "the host's messages were refused";
     }
     for (const std::string& anomaly : anomalies.Take()) ADD_FAILURE() << anomaly;
 
