@@ -652,10 +652,16 @@ TEST(Faults, NothingAcknowledgedIsLostAndNoProcessIsLeftApart) {
 
     int ended = 0;
     for (auto& listener : listeners) {
-      for (const Listener::Life& life : listener->TakeLives()) {
+      const std::vector<Listener::Life> lives = listener->TakeLives();
+      for (const Listener::Life& life : lives) {
         ended += life.ended;
         for (const auto& [path, writer] : numbered)
           ExpectHeardInOrder(life, path, writer->Acknowledged(path), listener->Name());
+      }
+      // Each process forgets what it held, and so ends every connection, lest it serve what is gone.
+      if (kind.emptiesMemory) {
+        EXPECT_TRUE(std::ranges::any_of(lives, &Listener::Life::ended))
+            << "the connection of " << listener->Name() << " outlived what its process held";
       }
     }
     int reconnections = 0;
