@@ -20,7 +20,6 @@ constexpr auto kLeaves = static_cast<Change::Kind>('L');
 constexpr auto kRoom = static_cast<Change::Kind>('R');
 constexpr auto kEntry = static_cast<Change::Kind>('E');
 constexpr auto kConnection = static_cast<Change::Kind>('K');
-constexpr auto kGone = static_cast<Change::Kind>('G');
 
 }  // namespace
 
@@ -207,19 +206,20 @@ Outcome Database::Submit(const Session& session, std::span<const Write> writes) 
       suggestions_.Spend(session.address);
     }
   }
-  Store(session.account, writes);
+  Outcome outcome = Store(session.account, writes);
+  // Its announcement comes after the write's, so that the answer waits for both.
   for (const auto& [location, value] : writes) {
     if (location.node == Node::ProfileField && location.Key() == "id" && !value.is_null())
-      GiveUserNumber(location);
+      outcome = GiveUserNumber(location, Json());
   }
-  return Json();
+  return outcome;
 }
 
-Json Database::SwapStored(const Session& session, const Location& location, const Json& expected,
-                          const Json& value) {
+Outcome Database::SwapStored(const Session& session, const Location& location, const Json& expected,
+                             const Json& value) {
   bool unchanged = false;
   const std::array writes{Write{location, value}};
-  std::vector<const Location*> written;
+  Written written;
   sql_.Atomically([&] {
     // Two processes that swap one node at once take turns.
     sql_.LockUntilCommit(location.path);
@@ -232,51 +232,64 @@ Json Database::SwapStored(const Session& session, const Location& location, cons
     }
     written = StoreInTransaction(session.account, writes);
   });
-  listeners_.Notify(written);
-  if (unchanged && location.node == Node::ProfileField && location.Key() == "id" && !value.is_null())
-    GiveUserNumber(location);
-  return {{"swapped", unchanged}, {"value", tree_.Get(location)}};
+  Json answer{{"swapped", unchanged}, {"value", tree_.Get(location)}};
+  // The number is announced after the swap, so that the answer waits for both.
+  if (unchanged && location.node == Node::ProfileField && location.Key() == "id" && !value.is_null()) {
+    Told(written, nullptr);
+    return GiveUserNumber(location, std::move(answer));
+  }
+  return Told(written, std::move(answer));
 }
 
-void Database::Store(const std::string& user, std::span<const Write> writes) {
-  std::vector<const Location*> written;
+Outcome Database::Store(const std::string& user, std::span<const Write> writes) {
+  Written written;
   sql_.Atomically([&] { written = StoreInTransaction(user, writes); });
-  listeners_.Notify(written);
+  return Told(written, Json());
 }
 
-std::vector<const Location*> Database::StoreInTransaction(const std::string& user,
-                                                          std::span<const Write> writes) {
-  std::vector<const Location*> written;
+Database::Written Database::StoreInTransaction(const std::string& user, std::span<const Write> writes) {
+  Written written;
   Change stored{Change::Kind::Stored};
   for (const Write& write : writes) {
     if (!ApplyOne(user, write)) continue;
-    written.push_back(&write.location);
-    stored.items.emplace_back(write.location.path, nullptr);
+    written.locations.push_back(&write.location);
+    stored.items.emplace_back(write.location.path, write.value);
   }
-  if (!written.empty()) order_->Announce(sql_, stored);
+  if (!written.locations.empty()) written.ticket = order_->Announce(sql_, stored);
   return written;
 }
 
+Outcome Database::Told(const Written& written, Json answer) {
+  if (written.locations.empty()) return answer;
+  if (!order_->Shared()) {
+    listeners_.Notify(written.locations);
+    return answer;
+  }
+  return order_->Announced(written.ticket, std::move(answer));
+}
+
 /// An account keeps its number for good, so asking again uses none up and breaks nobody's friend list.
-void Database::GiveUserNumber(const Location& id) {
+Outcome Database::GiveUserNumber(const Location& id, Json answer) {
   Location index;
+  std::int64_t number = 0;
+  Written written;
   sql_.Atomically([&] {
     sql_.Run("INSERT INTO user_numbers (account) VALUES ($1) ON CONFLICT (account) DO NOTHING", id.owner);
-    const std::int64_t number = sql_.Integer("SELECT number FROM user_numbers WHERE account = $1", id.owner);
+    number = sql_.Integer("SELECT number FROM user_numbers WHERE account = $1", id.owner);
     index = Locate("Users/Userlist/" + std::to_string(number));
     tree_.Put(index, id.owner);
     tree_.Put(id, number);
     Change stored{Change::Kind::Stored};
-    stored.items = {{index.path, nullptr}, {id.path, nullptr}};
-    order_->Announce(sql_, stored);
+    stored.items = {{index.path, id.owner}, {id.path, number}};
+    written.ticket = order_->Announce(sql_, stored);
   });
-  for (const Location* written : {&std::as_const(index), &id}) listeners_.Notify({&written, 1});
+  if (order_->Shared()) return order_->Announced(written.ticket, std::move(answer));
+  for (const Location* location : {&std::as_const(index), &id}) listeners_.Notify({&location, 1});
+  return answer;
 }
 
 Json Database::Apply(const Change& change) {
   using Kind = Change::Kind;
-  // A process that was taken for dead may still have said something before it learnt so.
-  if (gone_.contains(change.process) && change.kind != Kind::Gone) throw kFailed;
   const ConnectionKey key{change.process, change.session};
   std::vector<Location> locations;
   std::vector<Write> writes;
@@ -318,15 +331,12 @@ Json Database::Apply(const Change& change) {
       if (change.process != ThisProcess()) return Json();
       return Read(writes.front().location, change.user, change.text == "first");
     case Kind::Stored:
-      // Its own process has told its listeners already.
-      if (change.process == ThisProcess()) return Json();
+      // Each listener hears the value of this write, whatever has been written since: so every process
+      // tells the same values in the same order, its own included.
       if (!change.text.empty()) {
         listeners_.NotifyBelow(change.text);
-      } else {
-        std::vector<const Location*> written;
-        written.reserve(locations.size());
-        for (const Location& location : locations) written.push_back(&location);
-        if (!written.empty()) listeners_.Notify(written);
+      } else if (!writes.empty()) {
+        listeners_.NotifyWritten(locations, change.items);
       }
       return Json();
     default: throw kInvalid;
@@ -423,8 +433,7 @@ void Database::ApplyHello(const Change& change) {
 }
 
 void Database::ApplyGone(std::int64_t process) {
-  // Whatever it says from now on is refused, here as everywhere, until it has joined again as another.
-  gone_.insert(process);
+  // Nothing that it says comes after this in the order: a process taken for dead gets no more places.
   if (process == ThisProcess()) return connections_.expelAll();
   std::vector<ConnectionKey> ended;
   for (const auto& [key, connection] : known_) {
@@ -466,9 +475,6 @@ std::string Database::CopyMemory() const {
       known.items.emplace_back(path, Json::array({planned.user, planned.value}));
     copy += Encode(known);
   }
-  Change gone{kGone};
-  for (const std::int64_t process : gone_) gone.items.emplace_back(std::to_string(process), nullptr);
-  copy += Encode(gone);
   return copy;
 }
 
@@ -492,8 +498,6 @@ void Database::RestoreMemory(std::string_view copy) {
         if (planned.is_array() && planned.size() == 2 && planned[0].is_string())
           known.values.emplace(path, DisconnectValue{planned[0].get<std::string>(), planned[1]});
       }
-    } else if (change.kind == kGone) {
-      for (const auto& [process, unused] : change.items) gone_.insert(std::stoll(process));
     }
   }
   // Whoever listens here may have missed changes meanwhile.
@@ -505,7 +509,6 @@ void Database::Forget() {
   access_.Clear();
   known_.clear();
   byInstance_.clear();
-  gone_.clear();
 }
 
 }  // namespace tavomi::server

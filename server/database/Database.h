@@ -1,7 +1,5 @@
 #pragma once
 
-#include <unordered_set>
-
 #include "server/base/Options.h"
 #include "server/base/RateLimiter.h"
 #include "server/database/Listeners.h"
@@ -71,11 +69,20 @@ class Database {
 
   /// Makes the writes, which are to children of one node, if the session may make them all.
   Outcome Submit(const Session& session, std::span<const Write> writes);
-  Json SwapStored(const Session& session, const Location& location, const Json& expected, const Json& value);
+  Outcome SwapStored(const Session& session, const Location& location, const Json& expected,
+                     const Json& value);
   /// Writes to stored nodes, in one transaction, and tells every process.
-  void Store(const std::string& user, std::span<const Write> writes);
-  std::vector<const Location*> StoreInTransaction(const std::string& user, std::span<const Write> writes);
-  void GiveUserNumber(const Location& id);
+  Outcome Store(const std::string& user, std::span<const Write> writes);
+  /// The nodes written, and the number of their announcement.
+  struct Written {
+    std::vector<const Location*> locations;
+    std::int64_t ticket = 0;
+  };
+  Written StoreInTransaction(const std::string& user, std::span<const Write> writes);
+  /// `answer` once the listeners of this process have heard of what was written: at once on its own, and
+  /// otherwise in its turn among the changes of every process, as every other process tells its own.
+  Outcome Told(const Written& written, Json answer);
+  Outcome GiveUserNumber(const Location& id, Json answer);
 
   Json Apply(const Change& change);
   /// Checks that `user` may make all the writes, and makes them.
@@ -111,8 +118,6 @@ class Database {
   Listeners listeners_{tree_, access_};
   std::map<ConnectionKey, Connection> known_;
   std::unordered_map<std::string, ConnectionKey> byInstance_;
-  /// Processes that have died, whose late changes must not bring their connections back.
-  std::unordered_set<std::int64_t> gone_;
   std::unique_ptr<Order> order_;
 };
 

@@ -49,6 +49,60 @@ void Listeners::Notify(std::span<const Location* const> written) {
   for (const Listener* listener : concerned) Tell(*listener);
 }
 
+void Listeners::NotifyWritten(std::span<const Location> written,
+                              std::span<const std::pair<std::string, Json>> values) {
+  if (written.empty()) return;
+  std::vector<const Listener*> concerned;
+  for (const Location& location : written) {
+    const auto [first, last] = byPath_.equal_range(location.path);
+    for (auto at = first; at != last; ++at) concerned.push_back(&at->second);
+    if (location.HasChildren()) {
+      for (const auto& [path, listener] : Below(byPath_, location.path)) concerned.push_back(&listener);
+    }
+  }
+  if (!written.front().IsMailbox()) {
+    const auto [first, last] = byPath_.equal_range(written.front().Parent());
+    for (auto at = first; at != last; ++at) concerned.push_back(&at->second);
+  }
+  for (const Listener* listener : concerned) {
+    const std::string value = Written(*listener, written, values);
+    Tell(*listener, &value);
+  }
+}
+
+std::string Listeners::Written(const Listener& listener, std::span<const Location> written,
+                               std::span<const std::pair<std::string, Json>> values) const {
+  const std::string& path = listener.location.path;
+  for (std::size_t i = 0; i < written.size(); ++i) {
+    const std::string& at = written[i].path;
+    if (path == at) return values[i].second.dump();
+    if (!path.starts_with(at) || path[at.size()] != '/') continue;
+    // Below what was written: the part of its value that lies there.
+    const Json* part = &values[i].second;
+    std::string_view rest = std::string_view(path).substr(at.size() + 1);
+    while (part != nullptr) {
+      const std::size_t slash = rest.find('/');
+      const std::string key(rest.substr(0, slash));
+      part = part->is_object() && part->contains(key) ? &(*part)[key] : nullptr;
+      if (slash == std::string_view::npos) break;
+      rest.remove_prefix(slash + 1);
+    }
+    return part != nullptr ? part->dump() : Json().dump();
+  }
+  // Above: the parent as it is, with the writes' children as they made them.
+  Json parent = tree_.Get(listener.location);
+  if (!parent.is_object()) parent = Json::object();
+  for (std::size_t i = 0; i < written.size(); ++i) {
+    const std::string key(written[i].Key());
+    if (values[i].second.is_null()) {
+      parent.erase(key);
+    } else {
+      parent[key] = values[i].second;
+    }
+  }
+  return parent.empty() ? Json().dump() : parent.dump();
+}
+
 void Listeners::NotifyBelow(std::string_view path) {
   std::vector<const Listener*> concerned;
   const auto [first, last] = byPath_.equal_range(path);
@@ -63,11 +117,11 @@ void Listeners::NotifyAll() {
   for (const Listener* listener : concerned) Tell(*listener);
 }
 
-void Listeners::Tell(const Listener& listener) {
+void Listeners::Tell(const Listener& listener, const std::string* value) {
   const Session& session = *listener.session;
   if (access_.MayRead(listener.location, session.account)) {
     session.Send(fmt::format(R"({{"event":"value","listener":{},"value":{}}})", listener.id,
-                             tree_.GetText(listener.location)));
+                             value != nullptr ? *value : tree_.GetText(listener.location)));
   } else {
     session.Send(fmt::format(R"({{"event":"cancelled","listener":{}}})", listener.id));
     Remove(session, listener.id);

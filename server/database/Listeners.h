@@ -21,6 +21,9 @@ class Listeners {
 
   /// Sends one event to each listener on, above or below any of the `written` nodes.
   void Notify(std::span<const Location* const> written);
+  /// As `Notify`, but each event tells what the writes made of the node, rather than what it holds by now:
+  /// a stored node may have been written again since. `values` are those of `written`, one for one.
+  void NotifyWritten(std::span<const Location> written, std::span<const std::pair<std::string, Json>> values);
   /// Sends an event to each listener on or below `path`.
   void NotifyBelow(std::string_view path);
   /// Sends an event to every listener.
@@ -35,7 +38,10 @@ class Listeners {
   };
   using ByPath = std::multimap<std::string, Listener, std::less<>>;
 
-  void Tell(const Listener& listener);
+  void Tell(const Listener& listener, const std::string* value = nullptr);
+  /// The value of the node of `listener` as the writes made it.
+  std::string Written(const Listener& listener, std::span<const Location> written,
+                      std::span<const std::pair<std::string, Json>> values) const;
 
   const Tree& tree_;
   const Access& access_;

@@ -55,7 +55,8 @@ class Local final : public Order {
   std::int64_t Process() const override { return 0; }
   bool Shared() const override { return false; }
   Outcome Publish(Change change) override { return apply_(change); }
-  void Announce(Sql&, const Change&) override {}
+  std::int64_t Announce(Sql&, const Change&) override { return 0; }
+  Outcome Announced(std::int64_t, Json answer) override { return answer; }
   void Sweep() override {}
   bool Leads() const override { return true; }
 

@@ -41,7 +41,8 @@ struct Change {
     Gone = 'g',
     /// `user`'s password has changed: every connection of that account is signed out.
     SignOut = 'o',
-    /// The stored nodes `items` have been written, or those below `text` when it is not empty.
+    /// The stored nodes `items` have been written with the values that they carry, or those below `text`
+    /// when it is not empty.
     Stored = 'p',
     /// The process `session` is starting, and wants a copy of what the others hold in memory.
     Join = 'j',
@@ -84,8 +85,12 @@ class Order {
   /// Applies `change` in its turn: at once where nobody else takes part, or else once the order has it. The
   /// outcome is the answer for the request that made it.
   virtual Outcome Publish(Change change) = 0;
-  /// Tells the others, in the transaction of `sql` that is under way, which stored nodes were written.
-  virtual void Announce(Sql& sql, const Change& stored) = 0;
+  /// Tells every process, this one too, in the transaction of `sql` that is under way, which stored nodes
+  /// were written and with which values. Gives the number that `Announced` awaits; it throws when the write
+  /// cannot take its turn, and is then not to be made.
+  virtual std::int64_t Announce(Sql& sql, const Change& stored) = 0;
+  /// `answer`, once this process has applied the change of `Announce` in its turn, after the commit.
+  virtual Outcome Announced(std::int64_t ticket, Json answer) = 0;
   /// Runs about once a second; may apply changes of processes that have died.
   virtual void Sweep() = 0;
   /// Whether this process is the one that clears away for everybody.

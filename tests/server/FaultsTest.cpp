@@ -613,9 +613,9 @@ TEST(Faults, NothingAcknowledgedIsLostAndNoProcessIsLeftApart) {
       case Fault::KillPostgres: {
         const auto away = std::chrono::milliseconds(random() % 1500);
         what += " for " + std::to_string(away.count()) + " ms";
-        postgres.Restart(away, kind.fault == Fault::RestartFast        ? Postgres::Ending::Fast
-                               : kind.fault == Fault::RestartImmediate ? Postgres::Ending::Immediate
-                                                                       : Postgres::Ending::Killed);
+        postgres.Restart(away, kind.fault == Fault::RestartFast        ? Postgres::Shutdown::Fast
+                               : kind.fault == Fault::RestartImmediate ? Postgres::Shutdown::Immediate
+                                                                       : Postgres::Shutdown::Killed);
         break;
       }
       case Fault::Cut: {

@@ -78,8 +78,8 @@ Postgres::Postgres() {
 
 Postgres::~Postgres() { Stop(); }
 
-void Postgres::Restart(std::chrono::milliseconds away, Ending ending) {
-  Stop(ending);
+void Postgres::Restart(std::chrono::milliseconds away, Shutdown shutdown) {
+  Stop(shutdown);
   std::this_thread::sleep_for(away);
   Start();
 }
@@ -98,10 +98,10 @@ void Postgres::Start() {
   }
 }
 
-void Postgres::Stop(Ending ending) {
-  if (ending != Ending::Killed) {
+void Postgres::Stop(Shutdown shutdown) {
+  if (shutdown != Shutdown::Killed) {
     // The signals that pg_ctl sends for these modes.
-    kill(pid_, ending == Ending::Fast ? SIGINT : SIGQUIT);
+    kill(pid_, shutdown == Shutdown::Fast ? SIGINT : SIGQUIT);
     waitpid(pid_, nullptr, 0);
     return;
   }

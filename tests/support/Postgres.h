@@ -36,13 +36,13 @@ class Postgres {
 
   /// How it goes down: as `pg_ctl stop -m fast` and `-m immediate` have it, or killed with all its processes.
   /// The last two are crashes: it recovers on starting, and its unlogged tables are empty.
-  enum class Ending { Fast, Immediate, Killed };
+  enum class Shutdown { Fast, Immediate, Killed };
   /// Ends every connection, and comes back with the same databases after `away`.
-  void Restart(std::chrono::milliseconds away = {}, Ending ending = Ending::Fast);
+  void Restart(std::chrono::milliseconds away = {}, Shutdown shutdown = Shutdown::Fast);
 
  private:
   void Start();
-  void Stop(Ending ending = Ending::Fast);
+  void Stop(Shutdown shutdown = Shutdown::Fast);
 
   TempDir folder_;
   pid_t pid_ = 0;
