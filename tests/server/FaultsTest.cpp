@@ -494,6 +494,10 @@ void ExpectHeardInOrder(const Listener::Life& life, const std::string& path,
   for (const Json& value : heard->second) {
     if (value.is_number_integer()) numbers.push_back(value.get<std::int64_t>());
   }
+  // A stored value is read at once, and the event of the write that it shows may come after it in its turn.
+  const std::vector<Json>& values = heard->second;
+  if (values.size() > 1 && values[0].is_number_integer() && values[0] == values[1] && path != kMailbox)
+    numbers.erase(numbers.begin());
   EXPECT_TRUE(std::ranges::adjacent_find(numbers, std::greater_equal<>()) == numbers.end())
       << who << " heard " << path << " out of order: " << testing::PrintToString(numbers);
   const Clock::time_point began = life.began.at(path);
