@@ -38,8 +38,8 @@ std::vector<std::string_view> Pieces(std::string_view text) {
   return pieces;
 }
 
-/// $1 is the process, and $2… the pieces.
-std::string Statement(std::size_t pieces, bool checked) {
+/// $1 is the process, and $2… the pieces. `checked` refuses a place to a process taken for dead.
+std::string Statement(std::size_t pieces, bool checked, bool inTransaction) {
   std::string whole;
   std::string notified;
   for (std::size_t i = 0; i < pieces; ++i) {
@@ -49,8 +49,11 @@ std::string Statement(std::size_t pieces, bool checked) {
   return fmt::format(
       "WITH me AS (SELECT FROM server_processes WHERE id = $1 FOR KEY SHARE), next AS (UPDATE memory_order "
       "SET place = place + 1{} RETURNING place), kept AS (INSERT INTO memory_changes (place, changes) SELECT "
-      "place, {} FROM next) SELECT place{} FROM next",
-      checked ? " WHERE EXISTS (SELECT FROM me)" : "", whole, notified);
+      "place, {} FROM next) SELECT place{}{} FROM next",
+      checked ? " WHERE EXISTS (SELECT FROM me)" : "", whole, notified,
+      // Every process waits for the row of the counter until this commits. A transaction that a stopped
+      // process leaves open is ended, with its connection, rather than hold them all up.
+      inTransaction ? ", set_config('idle_in_transaction_session_timeout', '1000', true)" : "");
 }
 
 }  // namespace
@@ -72,7 +75,7 @@ std::int64_t Batches::Place(Sql& sql, std::int64_t process, std::string_view tex
   const auto pieces = Pieces(text);
   std::vector<Sql::Parameter> values{process};
   values.insert(values.end(), pieces.begin(), pieces.end());
-  auto rows = sql.Execute(Statement(pieces.size(), process != 0).c_str(), values);
+  auto rows = sql.Execute(Statement(pieces.size(), process != 0, true).c_str(), values);
   return rows.Next() ? rows.Integer(0) : 0;
 }
 
@@ -98,8 +101,9 @@ bool Batches::Send(pg_conn* connection, std::int64_t process, std::string& error
   std::vector<int> formats(values.size(), 1);
   types.front() = 0;
   formats.front() = 0;
-  if (PQsendQueryParams(connection, Statement(pieces.size(), true).c_str(), static_cast<int>(values.size()),
-                        types.data(), values.data(), lengths.data(), formats.data(), 0) == 0) {
+  if (PQsendQueryParams(connection, Statement(pieces.size(), true, false).c_str(),
+                        static_cast<int>(values.size()), types.data(), values.data(), lengths.data(),
+                        formats.data(), 0) == 0) {
     error = PQerrorMessage(connection);
     return false;
   }

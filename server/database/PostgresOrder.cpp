@@ -221,6 +221,8 @@ class SharedOrder final : public Order {
     const std::int64_t source = joining_->Source();
     log::Warning("Process {} has not given a copy of what it holds; taking it for dead", source);
     Heartbeat::TakeForDead(storage_, source, [&](std::int64_t process) { TellGone(process); });
+    // The next copy holds what has come since the last request.
+    for (const Change& change : joining_->TakeHeld()) Settle(change);
     if (tries_ >= Joining::kTries) return Lose("no other process gave a copy of what it holds");
     Ask();
   }
@@ -337,7 +339,7 @@ class SharedOrder final : public Order {
   void Take(Change& change) {
     if (joining_) {
       switch (joining_->Take(change)) {
-        case Joining::Step::Before:
+        case Joining::Step::Before: return Settle(change);
         case Joining::Step::Held: return;
         case Joining::Step::Copied: break;
       }
@@ -369,6 +371,20 @@ class SharedOrder final : public Order {
     if (change.process != process_ || change.ticket == 0) return;
     const auto waiting = waiting_.extract(change.ticket);
     if (waiting) waiting.mapped().answer(finish);
+  }
+
+  /// Answers the request of a change that the copy holds already, which this process has not applied: a
+  /// stored write is made, and its listeners here hear of it with the copy; anything else may or may not
+  /// have been.
+  void Settle(const Change& change) {
+    if (change.process != process_ || change.ticket == 0) return;
+    auto waiting = waiting_.extract(change.ticket);
+    if (!waiting) return;
+    if (waiting.mapped().stored) {
+      waiting.mapped().answer([] { return Json(); });
+    } else {
+      waiting.mapped().answer([]() -> Json { throw kFailed; });
+    }
   }
 
   void GiveCopy(std::int64_t process) {
@@ -423,7 +439,8 @@ class SharedOrder final : public Order {
     ++generation_;
     broken_ = false;
     givingUp_ = false;
-    Answer(false);
+    // One that was joining takes a copy again, which holds its stored writes already.
+    Answer(!holds_);
     if (takenForDead) Forget();
     if (Attach()) log::Info("Back in step with the other processes, as process {}", process_);
   }

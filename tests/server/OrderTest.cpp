@@ -253,5 +253,60 @@ TEST(Order, ListenersOfAStoredValueHearEveryWriteInOneOrder) {
   }
 }
 
+TEST(Order, TheRecordOfTheOrderKeepsOnlyWhatAProcessMayLack) {
+  if (!OnPostgres()) GTEST_SKIP() << "needs the PostgreSQL of ctest's cluster label";
+  Cluster cluster;
+  Wire host(cluster[0]);
+  host.SignUp().HostRoom("Versus/Rooms/recorded");
+  for (int i = 0; i < 300; ++i) host.Set("Versus/Rooms/recorded/Messages/HostMessages", i);
+  PostgresLink link(cluster[0].Database());
+  // Every process beats with the place that it has reached, and what lies below all of them goes.
+  int left = 0;
+  for (int tries = 0; (left = std::stoi(link.Run("SELECT count(*) FROM memory_changes"))) > 5; ++tries) {
+    ASSERT_LT(tries, 50) << left << " changes are still kept";
+    std::this_thread::sleep_for(100ms);
+  }
+}
+
+TEST(Order, AProcessThatJoinsAgainServesItsPlayersMeanwhile) {
+  if (!OnPostgres()) GTEST_SKIP() << "needs the PostgreSQL of ctest's cluster label";
+  const std::string database = Postgres::Shared().NewDatabase();
+  PostgresLink link(database);
+  link.Run("CREATE ROLE joining_again SUPERUSER LOGIN");
+  // A process whose connection for the order has ended is dead after 2 seconds, and one that is frozen
+  // after 4.
+  ServerProcess first({"--database", database, "--silence-seconds", "8"});
+  ServerProcess second({"--database", database, "--silence-seconds", "8"});
+  ServerProcess third({"--database", database + " user=joining_again", "--silence-seconds", "8"});
+  Wire ann(second);
+  const std::string presence = Profile(ann.SignUp().id) + "/presence";
+  ann.Set(presence, "Online");
+  // The third is away for long enough to be taken for dead, and so joins again as a new process.
+  link.Run("ALTER ROLE joining_again NOLOGIN");
+  link.Run("SELECT count(pg_terminate_backend(pid)) FROM pg_stat_activity WHERE usename = 'joining_again'");
+  std::this_thread::sleep_for(4s);
+  // The first, which it asks for a copy first, answers nothing, so that the third waits 2 seconds for it
+  // before it asks the second.
+  first.Freeze();
+  link.Run("ALTER ROLE joining_again LOGIN");
+  auto slowest = std::chrono::steady_clock::duration::zero();
+  Json read;
+  for (int tries = 0; read != "Online"; ++tries) {
+    ASSERT_LT(tries, 100);
+    const auto start = std::chrono::steady_clock::now();
+    Wire bob(third);
+    const std::string answer = bob.Try("account.resume", {{"token", ann.token}});
+    slowest = std::max(slowest, std::chrono::steady_clock::now() - start);
+    if (answer == "ok") {
+      // This one waits for the copy.
+      bob.Send("db.get", {{"path", presence}});
+      read = bob.Answer()["result"];
+    }
+    std::this_thread::sleep_for(50ms);
+  }
+  first.Thaw();
+  EXPECT_LT(slowest, 1s);
+}
+
 }  // namespace
 }  // namespace tavomi::test
