@@ -26,7 +26,17 @@ TcpClient::TcpClient(int port, const std::string& from)
     EXPECT_EQ(bind(descriptor_, reinterpret_cast<const sockaddr*>(&source), sizeof source), 0) << from;
   }
   const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
-  EXPECT_EQ(connect(descriptor_, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  connected_ = connect(descriptor_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+  EXPECT_TRUE(connected_);
+}
+
+TcpClient::TcpClient(int port, Quietly) : descriptor_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+  const timeval patience{.tv_sec = 60};
+  const int on = 1;
+  setsockopt(descriptor_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+  setsockopt(descriptor_, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+  const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
+  connected_ = connect(descriptor_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
 }
 
 void TcpClient::Write(std::string_view bytes) {
@@ -60,6 +70,8 @@ void TcpClient::Close() {
   if (descriptor_ >= 0) close(std::exchange(descriptor_, -1));
 }
 
+void TcpClient::Interrupt() { shutdown(descriptor_, SHUT_RDWR); }
+
 std::string Browse(int port, const std::string& link, const std::string& form) {
   TcpClient client(port);
   client.Write((form.empty() ? "GET " : "POST ") + link.substr(link.rfind('/')) +
@@ -68,13 +80,23 @@ std::string Browse(int port, const std::string& link, const std::string& form) {
   return client.Read(1 << 16);
 }
 
-Wire::Wire(int port, const std::string& from) : TcpClient(port, from) {
+Wire::Wire(int port, const std::string& from) : TcpClient(port, from) { EXPECT_TRUE(Upgrade()); }
+
+Wire::Wire(int port, Quietly quietly) : TcpClient(port, quietly) {}
+
+std::unique_ptr<Wire> Wire::Reach(int port) {
+  std::unique_ptr<Wire> wire(new Wire(port, Quietly{}));
+  if (!wire->Connected() || !wire->Upgrade()) return nullptr;
+  return wire;
+}
+
+bool Wire::Upgrade() {
   Write(
       "GET /socket HTTP/1.1\r\nHost: test\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
       "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
   std::string response;
   for (std::string byte; !response.ends_with("\r\n\r\n") && !(byte = Read(1)).empty();) response += byte;
-  EXPECT_TRUE(response.starts_with("HTTP/1.1 101")) << response;
+  return response.starts_with("HTTP/1.1 101");
 }
 
 void Wire::SendFrame(std::string_view payload, int opcode) {

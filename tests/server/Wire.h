@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -18,6 +19,9 @@ class TcpClient {
  public:
   explicit TcpClient(int port, const std::string& from = "");
   ~TcpClient() { Close(); }
+  /// Fails no test when nobody answers at the port, as while its server is down; see Connected().
+  struct Quietly {};
+  TcpClient(int port, Quietly);
   TcpClient(const TcpClient&) = delete;
   TcpClient& operator=(const TcpClient&) = delete;
 
@@ -27,9 +31,13 @@ class TcpClient {
   /// Whether a read would return at once, with bytes or with the end.
   bool Readable() const;
   void Close();
+  /// Ends the connection from another thread, whose read under way then finds it ended.
+  void Interrupt();
+  bool Connected() const { return connected_; }
 
  private:
   int descriptor_;
+  bool connected_ = false;
 };
 
 /// The whole response to a GET of `link` or, with a form, to a POST.
@@ -45,6 +53,8 @@ class Wire : public TcpClient {
  public:
   explicit Wire(const ServerProcess& server) : Wire(server.Port()) {}
   explicit Wire(int port, const std::string& from = "");
+  /// The WebSocket to `port`, or null when nobody answers there as a server does, without failing the test.
+  static std::unique_ptr<Wire> Reach(int port);
 
   void SendFrame(std::string_view payload, int opcode = 1);
   /// Sends a request without waiting.
@@ -73,6 +83,9 @@ class Wire : public TcpClient {
   std::string token;
 
  private:
+  Wire(int port, Quietly);
+  /// Asks for the WebSocket; false when the answer is not the upgrade.
+  bool Upgrade();
   bool ReadFrame();
 
   std::deque<Json> answers_;

@@ -5,10 +5,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -35,6 +37,35 @@ void Execute(const std::string& connection, const std::string& statement) {
   if (!done) throw std::runtime_error("PostgreSQL: " + error);
 }
 
+/// The processes whose parent is `parent`, as /proc tells.
+std::vector<pid_t> ChildrenOf(pid_t parent) {
+  std::vector<pid_t> children;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    const std::string name = entry.path().filename();
+    if (name.find_first_not_of("0123456789") != name.npos) continue;
+    std::ifstream stat(entry.path() / "stat");
+    std::string line;
+    std::getline(stat, line);
+    // "pid (name) state ppid …", where the name may hold blanks and parentheses.
+    const std::size_t end = line.rfind(')');
+    if (end == line.npos) continue;
+    char state = 0;
+    pid_t ppid = 0;
+    if (std::sscanf(line.c_str() + end + 1, " %c %d", &state, &ppid) == 2 && ppid == parent)
+      children.push_back(std::stoi(name));
+  }
+  return children;
+}
+
+/// Whether the process has exited, though it may not have been waited for.
+bool Gone(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  if (!std::getline(stat, line)) return true;
+  const std::size_t end = line.rfind(')');
+  return end != line.npos && line.size() > end + 2 && line[end + 2] == 'Z';
+}
+
 }  // namespace
 
 Postgres::Postgres() {
@@ -54,7 +85,8 @@ void Postgres::Restart(std::chrono::milliseconds away, Shutdown shutdown) {
 }
 
 void Postgres::Start() {
-  // Durability is the server's to show, not the disk's: a test kills tavomi-server, never PostgreSQL.
+  // Durability is the server's to show, not the disk's: a test may kill PostgreSQL, but never the machine,
+  // whose cache keeps what PostgreSQL has written.
   pid_ = Spawn({kPrograms / "postgres", "-D", folder_.Path() / "data", "-k", folder_.Path(), "-c",
                 "listen_addresses=", "-c", "fsync=off", "-c", "full_page_writes=off", "-c",
                 "max_connections=300", "-c", "shared_buffers=16MB", "-c", "log_min_messages=fatal"});
@@ -67,9 +99,22 @@ void Postgres::Start() {
 }
 
 void Postgres::Stop(Shutdown shutdown) {
-  // These are the signals that pg_ctl sends for its modes.
-  kill(pid_, shutdown == Shutdown::Fast ? SIGINT : SIGQUIT);
+  if (shutdown != Shutdown::Killed) {
+    // The signals that pg_ctl sends for these modes.
+    kill(pid_, shutdown == Shutdown::Fast ? SIGINT : SIGQUIT);
+    waitpid(pid_, nullptr, 0);
+    return;
+  }
+  // Its backends would end by themselves once they notice, but a new one refuses to start while any of them
+  // still holds the shared memory.
+  const std::vector<pid_t> children = ChildrenOf(pid_);
+  kill(pid_, SIGKILL);
+  for (const pid_t child : children) kill(child, SIGKILL);
   waitpid(pid_, nullptr, 0);
+  for (int tries = 0; !std::ranges::all_of(children, Gone); ++tries) {
+    if (tries == 200) throw std::runtime_error("PostgreSQL's processes did not end");
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
 }
 
 Postgres& Postgres::Shared() {

@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <filesystem>
 #include <string>
 
 #include "support/Folders.h"
@@ -30,10 +31,12 @@ class Postgres {
   std::string Connection(const std::string& database) const;
   /// What the database holds, as pg_dump writes it.
   std::string Dump(const std::string& connection) const;
-  /// How it stops: as `pg_ctl stop -m fast` does, ending every connection, or as `-m immediate` does, as
-  /// good as a crash, after which it empties its unlogged tables.
-  enum class Shutdown { Fast, Immediate };
+  /// The Unix socket on which it listens.
+  std::filesystem::path Socket() const { return folder_.Path() / ".s.PGSQL.5432"; }
 
+  /// How it goes down: as `pg_ctl stop -m fast` and `-m immediate` have it, or killed with all its processes.
+  /// The last two are crashes: it recovers on starting, and its unlogged tables are empty.
+  enum class Shutdown { Fast, Immediate, Killed };
   /// Ends every connection, and comes back with the same databases after `away`.
   void Restart(std::chrono::milliseconds away = {}, Shutdown shutdown = Shutdown::Fast);
 

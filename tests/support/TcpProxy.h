@@ -1,0 +1,43 @@
+#pragma once
+
+#include <atomic>
+#include <filesystem>
+#include <thread>
+
+namespace tavomi::test {
+
+/// Passes each connection to a port of loopback on to a Unix socket, as a network between a server and its
+/// database would, and can fail as such a network does. It runs in a thread of the test's own.
+class TcpProxy {
+ public:
+  explicit TcpProxy(std::filesystem::path target);
+  ~TcpProxy();
+  TcpProxy(const TcpProxy&) = delete;
+  TcpProxy& operator=(const TcpProxy&) = delete;
+
+  int Port() const { return port_; }
+
+  /// Nothing more goes either way, and new connections wait to be taken, as when every packet is lost: both
+  /// ends see a silence, and no end.
+  void Hold();
+  /// Every connection ends, and each new one ends as it is taken, as when the other end has gone.
+  void Drop();
+  /// Passes bytes on again: what waited on a hold goes on.
+  void Resume();
+
+ private:
+  enum class Mode { Forward, Hold, Drop };
+  void SetMode(Mode mode);
+  void Run();
+
+  std::filesystem::path target_;
+  int listener_ = -1;
+  int port_ = 0;
+  /// Written to whenever the mode changes, or to stop.
+  int wake_[2] = {-1, -1};
+  std::atomic<Mode> mode_ = Mode::Forward;
+  std::atomic<bool> stopping_ = false;
+  std::thread thread_;
+};
+
+}  // namespace tavomi::test
