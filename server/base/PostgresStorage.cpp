@@ -1,7 +1,9 @@
 #include <libpq-fe.h>
 
 #include <charconv>
+#include <functional>
 #include <stdexcept>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -200,7 +202,10 @@ class PostgresStorage final : public Storage {
 
   /// Each statement is prepared once for each kinds of its parameters.
   const std::string& Prepare(const char* statement, const std::string& types) {
-    auto& byTypes = prepared_[statement];
+    // Keyed by a copy of the text: a statement may be made for the call, and gone after it.
+    auto known = prepared_.find(std::string_view(statement));
+    if (known == prepared_.end()) known = prepared_.emplace(statement, ByTypes()).first;
+    auto& byTypes = known->second;
     if (const auto known = byTypes.find(types); known != byTypes.end()) return known->second;
     std::string name = "s" + std::to_string(++statements_);
     std::vector<Oid> oids;
@@ -213,7 +218,12 @@ class PostgresStorage final : public Storage {
   }
 
   std::unique_ptr<PGconn, void (*)(PGconn*)> connection_;
-  std::unordered_map<std::string_view, std::unordered_map<std::string, std::string>> prepared_;
+  struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+  };
+  using ByTypes = std::unordered_map<std::string, std::string>;
+  std::unordered_map<std::string, ByTypes, TextHash, std::equal_to<>> prepared_;
   int statements_ = 0;
   std::int64_t changes_ = 0;
 };
