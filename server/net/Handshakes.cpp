@@ -144,7 +144,7 @@ struct Handshakes::Lane {
   asio::executor_work_guard<asio::io_context::executor_type> work = asio::make_work_guard(io);
   std::thread thread{[this] {
     // Under load, the serving thread goes first.
-    setpriority(PRIO_PROCESS, 0, 10);
+    setpriority(PRIO_PROCESS, gettid(), 10);
     io.run();
   }};
 
