@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <thread>
 
@@ -86,6 +87,31 @@ TEST(Strangers, RequestsTooLargeAreAnsweredSoAndClosed) {
     EXPECT_THAT(answer, testing::HasSubstr("Connection: close")) << request.substr(0, 60);
   }
   EXPECT_THAT(Ask(server.Port(), kStamp), StartsWith("HTTP/1.1 200"));
+}
+
+TEST(Strangers, OverTlsTooTheAnswerToARequestTooLargeArrivesWhole) {
+  const TempDir folder;
+  const std::string certificate = folder.Path() / "cert.pem", key = folder.Path() / "key.pem";
+  ASSERT_EQ(std::system(("openssl req -x509 -newkey ed25519 -nodes -subj /CN=localhost -keyout " + key +
+                         " -out " + certificate + " 2>/dev/null")
+                            .c_str()),
+            0);
+  ServerProcess server({"--cert", certificate, "--key", key});
+  const std::string request = folder.Path() / "request";
+  const std::pair<std::string, std::string> cases[] = {
+      {"GET /stamp?" + std::string(9000, 'h') + " HTTP/1.1\r\nHost: test\r\n\r\n", "HTTP/1.1 414"},
+      {"POST /reset?token=x HTTP/1.1\r\nHost: test\r\nContent-Length: 300000\r\n\r\n" +
+           std::string(300'000, 'f'),
+       "HTTP/1.1 413"},
+      {"GET /stamp HTTP/1.1\r\nHost: test\r\n\r\n", "HTTP/1.1 200"},
+  };
+  for (const auto& [bytes, status] : cases) {
+    std::ofstream(request, std::ios::binary) << bytes;
+    EXPECT_THAT(Output("openssl s_client -quiet -ign_eof -connect 127.0.0.1:" +
+                       std::to_string(server.Port()) + " <" + request),
+                testing::HasSubstr(status))
+        << bytes.substr(0, 40);
+  }
 }
 
 TEST(Strangers, AFrameOfAnythingButOneObjectIsClosedSayingWhy) {
