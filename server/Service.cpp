@@ -75,7 +75,10 @@ class Service::State {
   void Receive(const std::shared_ptr<Session>& session, std::string_view text) {
     if (!session->peer) return;
     const Json message = IsTooDeep(text) ? Json() : Json::parse(text, nullptr, false);
-    if (!message.is_object()) return Expel(*session);
+    if (!message.is_object()) {
+      session->peer->CloseForBadMessage();
+      return Disconnect(*session);
+    }
     const Request request{*session, message};
     Reply reply{session};
     if (const Json& id = request.Value("id"); IsInteger(id)) reply.id = id.get<std::int64_t>();

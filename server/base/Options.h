@@ -28,6 +28,10 @@ struct Options {
   int mailsPerHour = 10;
   int suggestionsPerHour = 120;
   int connectionsPerAddress = 64;
+  /// New connections from each network address, after the first `connectionsPerAddress`.
+  int connectionsPerSecond = 8;
+  /// All output that clients have not read yet, together.
+  std::size_t unsentMib = 64;
   int linkSeconds = 3600;
   int silenceSeconds = 20;
   int abandonSeconds = 120;
