@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -355,6 +356,12 @@ std::string Figure(double ms) {
   return ms < 10     ? fmt::format("{:.2f}", ms)
          : ms < 1000 ? fmt::format("{:.0f}", ms)
                      : fmt::format("{:.2f} s", ms / 1000);
+}
+
+/// With its unit, for a sentence.
+std::string Time(double ms) {
+  const std::string figure = Figure(ms);
+  return figure.ends_with(" s") || figure == "none" || figure == "-" ? figure : figure + " ms";
 }
 
 /// What the honest player felt.
@@ -1056,7 +1063,8 @@ std::vector<Attack> Attacks(rlim_t serverFiles) {
        NonReaders,
        {},
        perSecond("writes")},
-      {"descriptors", "WebSockets, 64 from each address, until the server takes no more", 100, false,
+      {"descriptors", "WebSockets, 64 from each address, until the server takes no more",
+       static_cast<int>(serverFiles / 64 + 1), false,
        [serverFiles](Siege& siege) { Descriptors(siege, serverFiles); }, CheckDescriptors,
        [](std::int64_t done, std::int64_t, double) { return fmt::format("{} held", done); }},
       {"sign-in-guess", "wrong passwords for the player's address from 4 others", 4, false, Guesses,
@@ -1205,15 +1213,20 @@ bool Judge(const std::vector<Row>& rows) {
     const Felt& felt = row.felt;
     const std::string name = row.mode + " " + row.attack;
     const double p99 = Percentile(felt.ms, 99);
+    const bool whole = felt.answered == felt.sent && felt.failed == 0 && felt.signInsRefused == 0;
+    const std::string answered =
+        fmt::format("{}/{} answered{}{}", felt.answered, felt.sent,
+                    felt.failed ? fmt::format(", {} of them with an error", felt.failed) : "",
+                    felt.signInsRefused ? ", the sign-in refused" : "");
     if (row.addresses == 1) {
-      verdict(felt.answered == felt.sent && p99 <= 10 * alone[row.mode] && p99 < 100,
-              fmt::format("{}: honest p99 {} ms, within 10 x {} ms alone and under 100 ms", name, Figure(p99),
-                          Figure(alone[row.mode])));
+      verdict(whole && p99 <= 10 * alone[row.mode] && p99 < 100,
+              fmt::format("{}: {}, the honest p99 {} (within 10 x {} alone and under 100 ms)", name, answered,
+                          Time(p99), Time(alone[row.mode])));
     } else {
       const double longest = std::max(Percentile(felt.ms, 100), Percentile(felt.signInMs, 100));
-      verdict(row.server.alive && felt.answered == felt.sent && longest <= 1000,
-              fmt::format("{}: server {}, {}/{} answered, the longest {} ms (within 1 s)", name,
-                          row.server.alive ? "up" : "DOWN", felt.answered, felt.sent, Figure(longest)));
+      verdict(row.server.alive && whole && longest <= 1000,
+              fmt::format("{}: the server {}, {}, the longest {} (within 1 s)", name,
+                          row.server.alive ? "up" : "DOWN", answered, Time(longest)));
     }
     if (felt.falseFailures || felt.lostWrites)
       verdict(false, fmt::format("{}: {} sets answered failed were stored, {} answered done were not", name,
@@ -1263,6 +1276,8 @@ int main(int argc, char** argv) try {
   for (const std::string& mode : modes) {
     if (mode != "plain" && mode != "tls") throw std::invalid_argument("--modes: " + mode);
   }
+  // A peer that hangs up is an answer here, not the end of the bench.
+  std::signal(SIGPIPE, SIG_IGN);
   // Each attack is bounded; so is the whole run.
   alarm(static_cast<unsigned>(modes.size() * (attacks.size() + 1) * (seconds + 90)));
   rlimit files{};
