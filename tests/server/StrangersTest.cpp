@@ -208,7 +208,7 @@ TEST(Strangers, OutputNobodyReadsIsBoundedTogetherAndTheLargestIsCutFirst) {
 }
 
 TEST(Strangers, StorageWorksWhenConnectionsCouldTakeEveryDescriptor) {
-  ServerProcess server({}, 128);
+  ServerProcess server({}, {.fileLimit = 128});
   Wire player(server), newcomer(server);
   player.SignUp();
   const std::string name = "Users/UserProfiles/" + player.id + "/UserData/Username";

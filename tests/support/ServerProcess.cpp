@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <sys/prctl.h>
-#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -30,8 +29,8 @@ constexpr std::pair<const char*, const char*> kDefaults[] = {{"--sign-ins-per-mi
 
 }  // namespace
 
-ServerProcess::ServerProcess(std::vector<std::string> arguments, int openFiles)
-    : arguments_(std::move(arguments)), openFiles_(openFiles) {
+ServerProcess::ServerProcess(std::vector<std::string> arguments, ServerProgram program)
+    : arguments_(std::move(arguments)), fileLimit_(program.fileLimit), log_(std::move(program.log)) {
   port_ = ReservePort(reservation_);
 
   if (const auto named = std::ranges::find(arguments_, "--database"); named != arguments_.end()) {
@@ -41,10 +40,12 @@ ServerProcess::ServerProcess(std::vector<std::string> arguments, int openFiles)
     arguments_.insert(arguments_.end(), {"--database", database_});
   }
   for (const auto& [option, value] : kDefaults) {
-    if (std::ranges::count(arguments_, option) == 0) arguments_.insert(arguments_.end(), {option, value});
+    if (program.easyLimits && std::ranges::count(arguments_, option) == 0)
+      arguments_.insert(arguments_.end(), {option, value});
   }
-  arguments_.insert(arguments_.begin(), {BuildDir() / "tavomi-server", "--listen",
-                                         "127.0.0.1:" + std::to_string(port_), "--data-dir", DataDir()});
+  if (program.path.empty()) program.path = BuildDir() / "tavomi-server";
+  arguments_.insert(arguments_.begin(), {program.path, "--listen", "127.0.0.1:" + std::to_string(port_),
+                                         "--data-dir", DataDir()});
   Start();
 }
 
@@ -62,11 +63,15 @@ void ServerProcess::Start() {
     throw std::runtime_error("Cannot start a process");
   if (pid_ == 0) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
-    if (openFiles_ > 0) {
-      const rlimit limit{rlim_t(openFiles_), rlim_t(openFiles_)};
-      setrlimit(RLIMIT_NOFILE, &limit);
+    if (fileLimit_ > 0) {
+      const rlimit files{fileLimit_, fileLimit_};
+      setrlimit(RLIMIT_NOFILE, &files);
     }
     dup2(output[1], STDOUT_FILENO);
+    if (!log_.empty()) {
+      const int log = open(log_.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+      if (log >= 0) dup2(log, STDERR_FILENO);
+    }
     execv(argv[0], argv.data());
     _exit(EXIT_FAILURE);
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <sys/resource.h>
 #include <sys/types.h>
 
 #include <filesystem>
@@ -11,14 +12,25 @@
 namespace tavomi::test {
 
 /// The real tavomi-server on a free port of loopback, with a data folder of its own. Link tavomi_test_server.
-/// Its rate limits are out of the way and its password hashes cheap, unless `arguments` say otherwise.
+/// Its rate limits are out of the way and its password hashes cheap, unless `arguments` or the program say
+/// otherwise.
 /// Where OnPostgres(), it keeps its data in a new database of the shared PostgreSQL, unless `arguments`
 /// name a `--database`.
+struct ServerProgram {
+  /// Empty for the build's own.
+  std::filesystem::path path;
+  /// The soft and hard limit of its open files, which it cannot raise; 0 leaves the usual one.
+  rlim_t fileLimit = 0;
+  /// False leaves its own rate limits and password hashes, as a host would run it.
+  bool easyLimits = true;
+  /// Where its standard error goes; empty for the caller's.
+  std::filesystem::path log;
+};
+
 class ServerProcess {
  public:
-  /// Returns once the server listens; with a limit of `openFiles` open files, which it cannot raise, unless
-  /// that is 0.
-  explicit ServerProcess(std::vector<std::string> arguments = {}, int openFiles = 0);
+  /// Returns once the server listens.
+  explicit ServerProcess(std::vector<std::string> arguments = {}, ServerProgram program = {});
   ~ServerProcess();
   ServerProcess(const ServerProcess&) = delete;
   ServerProcess& operator=(const ServerProcess&) = delete;
@@ -56,7 +68,8 @@ class ServerProcess {
   int End(int signal);
 
   std::vector<std::string> arguments_;
-  int openFiles_ = 0;
+  rlim_t fileLimit_ = 0;
+  std::filesystem::path log_;
   TempDir dataDir_;
   /// Keeps the port from being given to anyone else while the server is down.
   int reservation_ = -1;
