@@ -546,7 +546,6 @@ TEST(Faults, ListenersThatStartDuringWritesHearEachLaterWriteOnce) {
 
   struct Late {
     std::unique_ptr<Wire> wire;
-    std::size_t writer;
     std::string name;
   };
   std::vector<Late> late;
@@ -558,9 +557,8 @@ TEST(Faults, ListenersThatStartDuringWritesHearEachLaterWriteOnce) {
     auto wire = Connect(servers[on]->Port(), {reader.id, reader.token}, "late " + std::to_string(n));
     ASSERT_TRUE(wire);
     wire->Send("db.listen", {{"path", path(*writers[of])}, {"listener", 1}});
-    late.push_back({std::move(wire), of,
-                    std::string("a listener on ") + char('A' + on) + " of the writer on " + char('A' + of) +
-                        ", after " + std::to_string(n) + " writes"});
+    late.push_back({std::move(wire), std::string("a listener on ") + char('A' + on) + " of the writer on " +
+                                         char('A' + of) + ", after " + std::to_string(n) + " writes"});
   }
   for (auto& writer : writers) {
     for (int n = 1; n <= kWrites; ++n) ASSERT_EQ(writer->Answer().value("error", "ok"), "ok") << n;
@@ -578,8 +576,8 @@ TEST(Faults, ListenersThatStartDuringWritesHearEachLaterWriteOnce) {
     ASSERT_TRUE(first.is_null() || first.is_number_integer()) << listener.name << " began with " << first;
     std::vector<Json> wanted{first};
     for (int n = first.is_null() ? 1 : first.get<int>() + 1; n <= kWrites; ++n) wanted.push_back(n);
-    const auto [differs, _] = std::ranges::mismatch(heard, wanted);
-    const std::size_t at = static_cast<std::size_t>(differs - heard.begin());
+    const auto differs = std::ranges::mismatch(heard, wanted).in1;
+    const auto at = static_cast<std::size_t>(differs - heard.begin());
     EXPECT_TRUE(heard == wanted) << listener.name << " heard "
                                  << Json(std::vector<Json>(heard.begin(),
                                                            heard.begin() + std::min(at + 4, heard.size())))
@@ -631,7 +629,9 @@ TEST(Faults, AProcessCutOffForMoreThanTwoSecondsIsTakenForDead) {
     const std::string answer = player.Try("db.get", {{"path", presence}});
     EXPECT_EQ(answer, test.ends ? "closed" : "ok");
     EXPECT_EQ(watcher.Get(presence), test.ends ? "Offline" : "Online");
-    if (!test.ends) EXPECT_EQ(player.Try("db.set", {{"path", presence}, {"value", "Online"}}), "ok");
+    if (!test.ends) {
+      EXPECT_EQ(player.Try("db.set", {{"path", presence}, {"value", "Online"}}), "ok");
+    }
   }
 }
 
