@@ -20,6 +20,10 @@ class Workers {
   virtual void WhenReadable(int /*descriptor*/, const std::function<void()>& /*readable*/) {
     throw std::logic_error("This host cannot wait for a socket");
   }
+  /// Calls `due` once on the I/O thread after `milliseconds`.
+  virtual void After(int /*milliseconds*/, const std::function<void()>& /*due*/) {
+    throw std::logic_error("This host cannot wait for a time");
+  }
 
  protected:
   ~Workers() = default;

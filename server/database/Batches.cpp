@@ -63,6 +63,9 @@ const std::vector<const char*>& Batches::Tables() {
       "CREATE UNLOGGED TABLE IF NOT EXISTS memory_order (one BOOLEAN PRIMARY KEY DEFAULT true CHECK (one), "
       "place BIGINT NOT NULL)",
       "CREATE UNLOGGED TABLE IF NOT EXISTS memory_changes (place BIGINT PRIMARY KEY, changes TEXT NOT NULL)",
+      // A crash of PostgreSQL empties the table, and the order that starts again has another name.
+      "ALTER TABLE memory_order ADD COLUMN IF NOT EXISTS epoch TEXT NOT NULL DEFAULT "
+      "md5(random()::text || clock_timestamp()::text)",
   };
   return tables;
 }
@@ -70,6 +73,8 @@ const std::vector<const char*>& Batches::Tables() {
 void Batches::Start(Sql& sql) {
   sql.Run("INSERT INTO memory_order (place) VALUES (0) ON CONFLICT DO NOTHING");
 }
+
+std::string Batches::Epoch(Sql& sql) { return sql.Text("SELECT epoch FROM memory_order"); }
 
 std::int64_t Batches::Place(Sql& sql, std::int64_t process, std::string_view text) {
   const auto pieces = Pieces(text);

@@ -32,6 +32,8 @@ class Batches {
   /// Starts the order at its first place, unless it is under way: after a crash of PostgreSQL, which
   /// empties its tables, it starts again.
   static void Start(Sql& sql);
+  /// What this order is called, which is another one once it has started again after a crash.
+  static std::string Epoch(Sql& sql);
 
   /// Places `text` in the order within the transaction of `sql` that is under way, for `process` or, where
   /// `process` is 0, for whoever tells of another's death. Gives the place; 0 when `process` has been taken

@@ -111,7 +111,16 @@ Outcome Database::Swap(const Request& request) {
 }
 
 void Database::Listen(const Request& request) {
-  listeners_.Add(request.session, request.Integer("listener"), Addressed(request));
+  const std::int64_t id = request.Integer("listener");
+  Location location = Addressed(request);
+  if (!order_->Shared() || !location.Stored())
+    return listeners_.Add(request.session, id, std::move(location));
+  // What is stored may be ahead of what this process has heard of: the listener starts from the value at
+  // one place in the order, and hears each write after it, in its turn.
+  Require(access_.MayRead(location, request.session.account), kDenied);
+  std::string value;
+  const std::int64_t place = order_->AtOnePlace(sql_, [&] { value = tree_.GetText(location); });
+  listeners_.Add(request.session, id, std::move(location), place, &value);
 }
 
 void Database::Unlisten(const Request& request) {
@@ -335,9 +344,9 @@ Json Database::Apply(const Change& change) {
       // Each listener hears the value of this write, whatever has been written since: so every process
       // tells the same values in the same order, its own included.
       if (!change.text.empty()) {
-        listeners_.NotifyBelow(change.text);
+        listeners_.NotifyBelow(change.text, change.place);
       } else if (!writes.empty()) {
-        listeners_.NotifyWritten(locations, change.items);
+        listeners_.NotifyWritten(locations, change.items, change.place);
       }
       return Json();
     default: throw kInvalid;
@@ -502,7 +511,7 @@ void Database::RestoreMemory(std::string_view copy) {
     }
   }
   // Whoever listens here may have missed changes meanwhile.
-  listeners_.NotifyAll();
+  listeners_.NotifyMemory();
 }
 
 void Database::Forget() {

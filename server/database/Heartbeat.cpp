@@ -3,6 +3,12 @@
 #include <algorithm>
 
 namespace tavomi::server {
+namespace {
+
+/// About so long passes between two beats of a process, which its heartbeat may be old by when it is cut off.
+constexpr int kBeatSeconds = 1;
+
+}  // namespace
 
 Heartbeat::Heartbeat(const Options& options)
     : deadAfterSeconds_(std::max(1, options.silenceSeconds / 2)),
@@ -37,7 +43,7 @@ std::vector<std::int64_t> Heartbeat::TakeDead(Sql& sql, const std::function<void
         "make_interval(secs => $1) OR (greatest(beat, pg_postmaster_start_time()) < now() - "
         "make_interval(secs => $2) AND NOT EXISTS (SELECT FROM pg_stat_activity WHERE "
         "application_name = 'tavomi-server ' || p.id)) RETURNING id",
-        deadAfterSeconds_, orphanAfterSeconds_);
+        deadAfterSeconds_, orphanAfterSeconds_ + kBeatSeconds);
     while (rows.Next()) dead.push_back(rows.Integer(0));
     for (const std::int64_t process : dead) tell(process);
   });

@@ -10,11 +10,13 @@
 namespace tavomi::server {
 
 /// The rows of `server_processes`: each process beats about once a second, with the place in the order
-/// that it has applied. A process is dead when its heartbeat is `--silence-seconds`/2 old, or 2 seconds
-/// old (a quarter of that when it is more) and its connection for the order has ended too. That connection
-/// ends at once when the process is killed, but also when PostgreSQL restarts, after which the process soon
-/// connects again; and as no process could beat while PostgreSQL was away, a heartbeat counts from its
-/// return at the earliest.
+/// that it has applied. A process is dead when its heartbeat is `--silence-seconds`/2 old, or when its
+/// connection for the order has been gone for longer than `AwayMilliseconds`: the others see that from a
+/// heartbeat older than that and a second more, the time between two beats, and with the connection ended
+/// too; the process itself, back sooner than they saw it, from its own clock. That connection ends at once
+/// when the process is killed, but also when PostgreSQL restarts, after which the process soon connects
+/// again; and as no process could beat while PostgreSQL was away, a heartbeat counts from its return at the
+/// earliest.
 class Heartbeat {
  public:
   explicit Heartbeat(const Options& options);
@@ -39,6 +41,10 @@ class Heartbeat {
   /// The statements that drop the record of the order below what every process has applied, and the
   /// copies that nobody will take.
   static const char* Pruning();
+
+  /// How long a process may be cut off from PostgreSQL and still live: 2 seconds, or a quarter of
+  /// `--silence-seconds` when that is more.
+  std::int64_t AwayMilliseconds() const { return orphanAfterSeconds_ * std::int64_t{1000}; }
 
  private:
   int deadAfterSeconds_;

@@ -6,15 +6,16 @@
 
 namespace tavomi::server {
 
-void Listeners::Add(Session& session, std::int64_t id, Location location) {
+void Listeners::Add(Session& session, std::int64_t id, Location location, std::int64_t after,
+                    const std::string* value) {
   Require(access_.MayRead(location, session.account), kDenied);
   Remove(session, id);
   auto& own = bySession_[&session];
   Require(own.size() < kMaxListeners, kOverLimit);
   std::string path = location.path;
-  const auto added = byPath_.emplace(std::move(path), Listener{&session, id, std::move(location)});
+  const auto added = byPath_.emplace(std::move(path), Listener{&session, id, std::move(location), after});
   own[id] = added;
-  Tell(added->second);
+  Tell(added->second, value);
 }
 
 void Listeners::Remove(const Session& session, std::int64_t id) {
@@ -50,19 +51,22 @@ void Listeners::Notify(std::span<const Location* const> written) {
 }
 
 void Listeners::NotifyWritten(std::span<const Location> written,
-                              std::span<const std::pair<std::string, Json>> values) {
+                              std::span<const std::pair<std::string, Json>> values, std::int64_t place) {
   if (written.empty()) return;
   std::vector<const Listener*> concerned;
+  const auto collect = [&](const Listener& listener) {
+    if (!listener.Heard(place)) concerned.push_back(&listener);
+  };
   for (const Location& location : written) {
     const auto [first, last] = byPath_.equal_range(location.path);
-    for (auto at = first; at != last; ++at) concerned.push_back(&at->second);
+    for (auto at = first; at != last; ++at) collect(at->second);
     if (location.HasChildren()) {
-      for (const auto& [path, listener] : Below(byPath_, location.path)) concerned.push_back(&listener);
+      for (const auto& [path, listener] : Below(byPath_, location.path)) collect(listener);
     }
   }
   if (!written.front().IsMailbox()) {
     const auto [first, last] = byPath_.equal_range(written.front().Parent());
-    for (auto at = first; at != last; ++at) concerned.push_back(&at->second);
+    for (auto at = first; at != last; ++at) collect(at->second);
   }
   for (const Listener* listener : concerned) {
     const std::string value = Written(*listener, written, values);
@@ -103,17 +107,23 @@ std::string Listeners::Written(const Listener& listener, std::span<const Locatio
   return parent.empty() ? Json().dump() : parent.dump();
 }
 
-void Listeners::NotifyBelow(std::string_view path) {
+void Listeners::NotifyBelow(std::string_view path, std::int64_t place) {
   std::vector<const Listener*> concerned;
+  const auto collect = [&](const Listener& listener) {
+    if (!listener.Heard(place)) concerned.push_back(&listener);
+  };
   const auto [first, last] = byPath_.equal_range(path);
-  for (auto at = first; at != last; ++at) concerned.push_back(&at->second);
-  for (const auto& [childPath, listener] : Below(byPath_, path)) concerned.push_back(&listener);
+  for (auto at = first; at != last; ++at) collect(at->second);
+  for (const auto& [childPath, listener] : Below(byPath_, path)) collect(listener);
   for (const Listener* listener : concerned) Tell(*listener);
 }
 
-void Listeners::NotifyAll() {
+void Listeners::NotifyMemory() {
   std::vector<const Listener*> concerned;
-  for (const auto& [path, listener] : byPath_) concerned.push_back(&listener);
+  // What is stored hears of each write in its turn, and telling it now could go back to an older value.
+  for (const auto& [path, listener] : byPath_) {
+    if (!listener.location.Stored()) concerned.push_back(&listener);
+  }
   for (const Listener* listener : concerned) Tell(*listener);
 }
 

@@ -57,6 +57,10 @@ class Local final : public Order {
   Outcome Publish(Change change) override { return apply_(change); }
   std::int64_t Announce(Sql&, const Change&) override { return 0; }
   Outcome Announced(std::int64_t, Json answer) override { return answer; }
+  std::int64_t AtOnePlace(Sql&, const std::function<void()>& read) override {
+    read();
+    return 0;
+  }
   void Sweep() override {}
   bool Leads() const override { return true; }
 

@@ -63,6 +63,8 @@ struct Change {
   std::string user;
   std::string text;
   std::vector<std::pair<std::string, Json>> items;
+  /// Where the change came in the order of every process; not sent, and 0 on a process on its own.
+  std::int64_t place = 0;
 };
 
 /// The text of changes that travels between processes, and back.
@@ -92,6 +94,10 @@ class Order {
   virtual std::int64_t Announce(Sql& sql, const Change& stored) = 0;
   /// `answer`, once this process has applied the change of `Announce` in its turn, after the commit.
   virtual Outcome Announced(std::int64_t ticket, Json answer) = 0;
+  /// Runs `read` in one transaction of `sql` that sees the stored writes up to one place in the order and
+  /// none after, and gives that place: the writes after it are those that the order has yet to bring. 0 where
+  /// nobody else takes part.
+  virtual std::int64_t AtOnePlace(Sql& sql, const std::function<void()>& read) = 0;
   /// Runs about once a second; may apply changes of processes that have died.
   virtual void Sweep() = 0;
   /// Whether this process is the one that clears away for everybody.

@@ -2,6 +2,7 @@
 #include <poll.h>
 
 #include <chrono>
+#include <memory>
 #include <unordered_map>
 
 #include "engine/base/Log.h"
@@ -23,6 +24,8 @@ using Connection = std::unique_ptr<PGconn, void (*)(PGconn*)>;
 using Result = std::unique_ptr<PGresult, void (*)(PGresult*)>;
 
 class SharedOrder final : public Order {
+  using Clock = std::chrono::steady_clock;
+
  public:
   SharedOrder(const Options& options, Sql& storage, OrderHost host)
       : storage_(storage), host_(std::move(host)), connectionString_(options.database), heartbeat_(options) {
@@ -99,6 +102,18 @@ class SharedOrder final : public Order {
                                        },
                                        true});
     }};
+  }
+
+  std::int64_t AtOnePlace(Sql& sql, const std::function<void()>& read) override {
+    std::int64_t place = 0;
+    sql.Atomically([&] {
+      // The transactions that take places commit one after the other, in the order of their places: so one
+      // snapshot holds every write up to a place, and none after it.
+      sql.Run("SET TRANSACTION ISOLATION LEVEL REPEATABLE READ");
+      place = sql.Integer("SELECT place FROM memory_order");
+      read();
+    });
+    return place;
   }
 
   void Sweep() override {
@@ -202,6 +217,18 @@ class SharedOrder final : public Order {
     try {
       // After a crash of PostgreSQL, the order starts again, as every process joins again as a new one.
       Batches::Start(storage_);
+      const std::string epoch = Batches::Epoch(storage_);
+      if (process_ != 0 && epoch != epoch_) {
+        // The numbers of processes start again too: this one's may be another's by now.
+        log::Warning("PostgreSQL has lost the order of the processes; process {}'s connections end",
+                     process_);
+        Forget();
+      }
+      epoch_ = epoch;
+      if (process_ != 0 && AwayTooLong()) {
+        Heartbeat::TakeForDead(storage_, process_, [&](std::int64_t process) { TellGone(process); });
+        Forget();
+      }
       // Back after a while away, its heartbeat is as old as the time away: it beats at once, so that nobody
       // takes it for dead now that it has come back.
       const bool known = process_ != 0 && Heartbeat::Beat(storage_, process_, applied_);
@@ -242,9 +269,24 @@ class SharedOrder final : public Order {
       attached_ = false;
       return false;
     }
+    lostAt_.reset();
     Watch();
     auto ending = ending_;
     for (auto& [session, change] : ending) Publish(std::move(change));
+    return true;
+  }
+
+  /// Whether this process has been away from PostgreSQL for longer than the others wait for one that is
+  /// cut off, which it then takes itself for dead for: from the end of its connection for the order to
+  /// now, less whatever of it PostgreSQL itself was away.
+  bool AwayTooLong() {
+    if (!lostAt_) return false;
+    const auto away = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - *lostAt_);
+    const std::int64_t up =
+        storage_.Integer("SELECT (extract(epoch FROM now() - pg_postmaster_start_time()) * 1000)::bigint");
+    const std::int64_t counted = std::min<std::int64_t>(away.count(), up);
+    if (counted <= heartbeat_.AwayMilliseconds()) return false;
+    log::Warning("Process {} was away from PostgreSQL for {} ms; its connections end", process_, counted);
     return true;
   }
 
@@ -365,7 +407,10 @@ class SharedOrder final : public Order {
       log::Error("The changes at {} could not be read", batch.place);
       return true;
     }
-    for (Change& change : changes) Take(change);
+    for (Change& change : changes) {
+      change.place = batch.place;
+      Take(change);
+    }
     return true;
   }
 
@@ -384,11 +429,13 @@ class SharedOrder final : public Order {
 
   void Take(Change& change) {
     if (joining_) {
-      switch (joining_->Take(change)) {
-        case Joining::Step::Before: return Settle(change);
-        case Joining::Step::Held: return;
-        case Joining::Step::Copied: break;
-      }
+      const Joining::Step step = joining_->Take(change);
+      if (step == Joining::Step::Held) return;
+      // The copy holds what lives in memory, but this process's listeners of stored nodes hear of a
+      // stored write only here.
+      if (step == Joining::Step::Before && change.kind != Change::Kind::Stored) return Settle(change);
+    }
+    if (joining_ && change.kind != Change::Kind::Stored) {
       const std::int64_t source = joining_->Source();
       host_.restore(storage_.Text("SELECT copy FROM memory_copies WHERE process = $1 AND source = $2",
                                   process_, source));
@@ -478,6 +525,7 @@ class SharedOrder final : public Order {
   /// What the connection brought may be incomplete, and what this process sent may or may not have gone.
   void Lose(const std::string& why, bool takenForDead = false) {
     log::Error("Out of step with the other processes ({}); joining them again", why);
+    if (!lostAt_ && process_ != 0) lostAt_ = Clock::now();
     attached_ = false;
     joining_.reset();
     batches_.Reset();
@@ -485,11 +533,35 @@ class SharedOrder final : public Order {
     ++generation_;
     broken_ = false;
     givingUp_ = false;
-    // One that was joining takes a copy again, which holds its stored writes already.
-    Answer(!holds_);
-    if (takenForDead) Forget();
-    if (Attach()) log::Info("Back in step with the other processes, as process {}", process_);
+    // One that was joining takes a copy again, which holds its stored writes already. But its listeners
+    // may have missed stored writes meanwhile, which no copy tells: its connections end.
+    const bool joining = !holds_;
+    Answer(joining);
+    if (takenForDead) {
+      Forget();
+    } else if (joining) {
+      host_.reset();
+    }
+    if (Attach()) {
+      log::Info("Back in step with the other processes, as process {}", process_);
+    } else {
+      Retry(generation_,
+            Clock::now() + std::chrono::milliseconds(heartbeat_.AwayMilliseconds()) + kRetryMore);
+    }
   }
+
+  /// Connects again soon after a loss rather than at the next sweep, up to `until`: how long this process was
+  /// away decides whether it lives on, and a second's wait would count as being away.
+  void Retry(int generation, Clock::time_point until) {
+    host_.workers.After(kRetryMilliseconds, [this, alive = std::weak_ptr<int>(alive_), generation, until] {
+      if (alive.expired() || generation != generation_ || attached_) return;
+      if (Attach()) return log::Info("Back in step with the other processes, as process {}", process_);
+      if (Clock::now() < until) Retry(generation, until);
+    });
+  }
+
+  static constexpr int kRetryMilliseconds = 100;
+  static constexpr auto kRetryMore = std::chrono::seconds(1);
 
   Sql& storage_;
   OrderHost host_;
@@ -501,6 +573,10 @@ class SharedOrder final : public Order {
   bool pruningBusy_ = false;
   std::string lastError_;
   std::int64_t process_ = 0;
+  /// What the order is called in PostgreSQL, which a crash of it makes anew.
+  std::string epoch_;
+  /// When this process's connection for the order ended, while it is away.
+  std::optional<Clock::time_point> lostAt_;
   /// The place in the order up to which this process has applied every change.
   std::int64_t applied_ = 0;
   /// Whether it holds what the others do, from a copy or from the start; then it fills a gap from the
@@ -518,6 +594,8 @@ class SharedOrder final : public Order {
   std::unordered_map<std::int64_t, Waiting> waiting_;
   /// The connections that have ended, by their number, until every process has learnt so.
   std::unordered_map<std::int64_t, Change> ending_;
+  /// Gone with the order, for what waits on a timer.
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 }  // namespace

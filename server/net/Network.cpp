@@ -523,6 +523,11 @@ class WorkerPools final : public Workers {
     });
   }
 
+  void After(int milliseconds, const std::function<void()>& due) override {
+    auto timer = std::make_shared<asio::steady_timer>(io_, std::chrono::milliseconds(milliseconds));
+    timer->async_wait([timer, due](error_code) { due(); });
+  }
+
  private:
   asio::io_context& io_;
   asio::thread_pool passwords_{2};

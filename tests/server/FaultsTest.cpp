@@ -410,6 +410,12 @@ class Listener {
 
   const std::string& Name() const { return name_; }
 
+  /// Ends the connection of now, as a game that goes away and comes back does: a new life listens again.
+  void ListenAgain() {
+    const std::lock_guard lock(mutex_);
+    if (wire_) wire_->Interrupt();
+  }
+
  private:
   void Run() {
     const std::string instance = "faults " + std::to_string(std::random_device()());
@@ -494,10 +500,6 @@ void ExpectHeardInOrder(const Listener::Life& life, const std::string& path,
   for (const Json& value : heard->second) {
     if (value.is_number_integer()) numbers.push_back(value.get<std::int64_t>());
   }
-  // A stored value is read at once, and the event of the write that it shows may come after it in its turn.
-  const std::vector<Json>& values = heard->second;
-  if (values.size() > 1 && values[0].is_number_integer() && values[0] == values[1] && path != kMailbox)
-    numbers.erase(numbers.begin());
   EXPECT_TRUE(std::ranges::adjacent_find(numbers, std::greater_equal<>()) == numbers.end())
       << who << " heard " << path << " out of order: " << testing::PrintToString(numbers);
   const Clock::time_point began = life.began.at(path);
@@ -519,6 +521,118 @@ bool Await(const std::function<bool()>& done, Clock::duration patience) {
     std::this_thread::sleep_for(20ms);
   }
   return true;
+}
+
+// Writers on two processes pipeline numbers, and listeners start on each of the three while the writes are
+// under way: each must hear the value at its place, and then every later number once, in order, up to the
+// last; never one twice, never an older one after a newer.
+TEST(Faults, ListenersThatStartDuringWritesHearEachLaterWriteOnce) {
+  if (!OnPostgres()) GTEST_SKIP() << "needs the processes on the PostgreSQL of ctest's cluster label";
+  constexpr int kWrites = 300;
+  constexpr int kListenEvery = 10;
+  Postgres& postgres = Postgres::Shared();
+  const std::string database = postgres.NewDatabase();
+  std::vector<std::unique_ptr<ServerProcess>> servers;
+  for (int i = 0; i < 3; ++i)
+    servers.push_back(std::make_unique<ServerProcess>(std::vector<std::string>{"--database", database}));
+  std::vector<std::unique_ptr<Wire>> writers;
+  for (int i = 0; i < 2; ++i) {
+    writers.push_back(std::make_unique<Wire>(*servers[static_cast<std::size_t>(i)]));
+    writers.back()->SignUp();
+  }
+  Wire reader(*servers[2]);
+  reader.SignUp();
+  const auto path = [&](const Wire& writer) { return Profile(writer.id) + "/UserData/Won"; };
+
+  struct Late {
+    std::unique_ptr<Wire> wire;
+    std::string name;
+  };
+  std::vector<Late> late;
+  for (int n = 1; n <= kWrites; ++n) {
+    for (auto& writer : writers) writer->Send("db.set", {{"path", path(*writer)}, {"value", n}});
+    if (n % kListenEvery != 0) continue;
+    const std::size_t on = static_cast<std::size_t>(n / kListenEvery) % servers.size();
+    const std::size_t of = static_cast<std::size_t>(n / kListenEvery / 3) % writers.size();
+    auto wire = Connect(servers[on]->Port(), {reader.id, reader.token}, "late " + std::to_string(n));
+    ASSERT_TRUE(wire);
+    wire->Send("db.listen", {{"path", path(*writers[of])}, {"listener", 1}});
+    late.push_back({std::move(wire), std::string("a listener on ") + char('A' + on) + " of the writer on " +
+                                         char('A' + of) + ", after " + std::to_string(n) + " writes"});
+  }
+  for (auto& writer : writers) {
+    for (int n = 1; n <= kWrites; ++n) ASSERT_EQ(writer->Answer().value("error", "ok"), "ok") << n;
+  }
+  for (Late& listener : late) {
+    ASSERT_EQ(listener.wire->Answer().value("error", "ok"), "ok") << listener.name;
+    std::vector<Json> heard;
+    while (heard.empty() || heard.back() != kWrites) {
+      const Json event = listener.wire->NextEvent();
+      ASSERT_FALSE(event.is_null()) << listener.name << " was cut off after " << Json(heard);
+      heard.push_back(event["value"]);
+    }
+    // Before the first write, there is nothing yet.
+    const Json& first = heard.front();
+    ASSERT_TRUE(first.is_null() || first.is_number_integer()) << listener.name << " began with " << first;
+    std::vector<Json> wanted{first};
+    for (int n = first.is_null() ? 1 : first.get<int>() + 1; n <= kWrites; ++n) wanted.push_back(n);
+    const auto differs = std::ranges::mismatch(heard, wanted).in1;
+    const auto at = static_cast<std::size_t>(differs - heard.begin());
+    EXPECT_TRUE(heard == wanted) << listener.name << " heard "
+                                 << Json(std::vector<Json>(heard.begin(),
+                                                           heard.begin() + std::min(at + 4, heard.size())))
+                                 << "…, which goes wrong at its value " << at;
+    EXPECT_THAT(listener.wire->EventsSoFar(), testing::IsEmpty()) << listener.name;
+  }
+}
+
+// A process whose connections to PostgreSQL are gone for more than 2 s is taken for dead, whoever notices
+// first: the others, by its heartbeat, or the process itself once it is back. One back sooner keeps its
+// players; one back later ends their connections, and the others write what those left behind.
+TEST(Faults, AProcessCutOffForMoreThanTwoSecondsIsTakenForDead) {
+  if (!OnPostgres()) GTEST_SKIP() << "needs the processes on the PostgreSQL of ctest's cluster label";
+  Postgres& postgres = Postgres::Shared();
+  const std::string database = postgres.NewDatabase();
+  TcpProxy proxy(postgres.Socket());
+  // A heartbeat is then 4 s old before it counts alone, and the cut counts from 2 s.
+  const std::vector<std::string> silence{"--silence-seconds", "8"};
+  std::vector<std::string> arguments{"--database",
+                                     database + " host=127.0.0.1 port=" + std::to_string(proxy.Port())};
+  arguments.insert(arguments.end(), silence.begin(), silence.end());
+  ServerProcess cutOff(arguments);
+  arguments = {"--database", database};
+  arguments.insert(arguments.end(), silence.begin(), silence.end());
+  ServerProcess other(arguments);
+  Wire watcher(other);
+  watcher.SignUp();
+
+  struct Case {
+    std::chrono::milliseconds cut;
+    bool ends;
+  };
+  std::mt19937 random(std::random_device{}());
+  for (const Case& test :
+       {Case{1500ms, false}, Case{2500ms, true}, Case{1500ms, false}, Case{2500ms, true}}) {
+    SCOPED_TRACE("a cut of " + std::to_string(test.cut.count()) + " ms");
+    Wire player(cutOff);
+    player.SignUp();
+    const std::string presence = Profile(player.id) + "/presence";
+    ASSERT_EQ(player.Try("db.onDisconnect", {{"path", presence}, {"value", "Offline"}}), "ok");
+    player.Set(presence, "Online");
+    // At any point between two heartbeats.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000 + random() % 1000));
+    proxy.Drop();
+    std::this_thread::sleep_for(test.cut);
+    proxy.Resume();
+    // Long enough for the others to notice and for the process to connect again.
+    std::this_thread::sleep_for(4s);
+    const std::string answer = player.Try("db.get", {{"path", presence}});
+    EXPECT_EQ(answer, test.ends ? "closed" : "ok");
+    EXPECT_EQ(watcher.Get(presence), test.ends ? "Offline" : "Online");
+    if (!test.ends) {
+      EXPECT_EQ(player.Try("db.set", {{"path", presence}, {"value", "Online"}}), "ok");
+    }
+  }
 }
 
 TEST(Faults, NothingAcknowledgedIsLostAndNoProcessIsLeftApart) {
@@ -579,13 +693,22 @@ TEST(Faults, NothingAcknowledgedIsLostAndNoProcessIsLeftApart) {
                                                    servers[static_cast<std::size_t>(i)]->Port(), guest, heard,
                                                    anomalies));
   }
+  // Games that come and go: each listens again, on its own process, during the writes after each fault.
+  std::vector<std::unique_ptr<Listener>> returning;
+  for (int i = 0; i < 3; ++i) {
+    returning.push_back(
+        std::make_unique<Listener>("the returning listener on " + std::string(1, char('A' + i)),
+                                   servers[static_cast<std::size_t>(i)]->Port(), guest, heard, anomalies));
+  }
   for (auto& writer : writers) writer->Start();
   for (auto& listener : listeners) listener->Start();
+  for (auto& listener : returning) listener->Start();
   // However the test ends, its players stop before the servers do.
   const std::unique_ptr<void, std::function<void(void*)>> stopping(&writers, [&](void*) {
     for (auto& writer : writers) writer->Resume();
     for (auto& writer : writers) writer->Stop();
     for (auto& listener : listeners) listener->Stop();
+    for (auto& listener : returning) listener->Stop();
   });
 
   for (int round = 0; round < rounds; ++round) {
@@ -635,7 +758,11 @@ TEST(Faults, NothingAcknowledgedIsLostAndNoProcessIsLeftApart) {
       }
     }
     SCOPED_TRACE("round " + std::to_string(round + 1) + ", " + what);
-    std::this_thread::sleep_for(1s);
+    // As the processes come back, and on while the writers write.
+    for (int again = 0; again < 10; ++again) {
+      for (auto& listener : returning) listener->ListenAgain();
+      std::this_thread::sleep_for(100ms + std::chrono::milliseconds(random() % 100));
+    }
 
     // Once every writer has had its last turn acknowledged, every listener must hear the last of each path.
     for (auto& writer : writers) writer->Pause();
@@ -653,6 +780,14 @@ TEST(Faults, NothingAcknowledgedIsLostAndNoProcessIsLeftApart) {
       EXPECT_TRUE(Await([&] { return listener->HeardLast(last); }, 20s))
           << listener->Name() << " never heard the last writes " << Json(last).dump();
     }
+    for (auto& listener : returning) {
+      EXPECT_TRUE(Await([&] { return listener->HeardLast(last); }, 20s))
+          << listener->Name() << " never heard the last writes " << Json(last).dump();
+      for (const Listener::Life& life : listener->TakeLives()) {
+        for (const auto& [path, writer] : numbered)
+          ExpectHeardInOrder(life, path, writer->Acknowledged(path), listener->Name());
+      }
+    }
 
     int ended = 0;
     for (auto& listener : listeners) {
@@ -662,6 +797,9 @@ TEST(Faults, NothingAcknowledgedIsLostAndNoProcessIsLeftApart) {
         for (const auto& [path, writer] : numbered)
           ExpectHeardInOrder(life, path, writer->Acknowledged(path), listener->Name());
       }
+      // One fault, one end: a game that has just connected again must not lose what it made again.
+      EXPECT_LE(std::ranges::count_if(lives, &Listener::Life::ended), 1)
+          << "the connection of " << listener->Name() << " ended more than once";
       // Each process forgets what it held, and so ends every connection, lest it serve what is gone.
       if (kind.emptiesMemory) {
         EXPECT_TRUE(std::ranges::any_of(lives, &Listener::Life::ended))
