@@ -59,6 +59,10 @@ void Declare(CLI::App& app, Options& options, std::string& copyTo, std::string& 
            0);
   addLimit("--connections-per-address", options.connectionsPerAddress,
            "Open connections from each network address", 1);
+  addLimit("--listeners-per-account", options.listenersPerAccount,
+           "Listeners over all of an account's connections", 1);
+  addLimit("--listeners-per-address", options.listenersPerAddress,
+           "Listeners over all connections from each network address", 1);
   addLimit("--link-seconds", options.linkSeconds, "How long a link in a mail works", 0);
   addLimit("--silence-seconds", options.silenceSeconds, "A client that is silent for so long is gone", 2);
   addLimit("--abandon-seconds", options.abandonSeconds, "A room that nobody watches for so long is removed",
