@@ -12,7 +12,7 @@ namespace tavomi::server {
 namespace {
 
 constexpr std::chrono::years kSessionLifetime{5};
-/// How long an address that signed in to an account stays the owner's for the mails that it asks for.
+/// How long a network address that an account signed in from stays its owner's, for sign-ins and mails.
 constexpr std::chrono::days kKnownFor{30};
 /// A sign-in that would wait longer for its turn is refused.
 constexpr std::chrono::seconds kLongestTurnWait{60};
