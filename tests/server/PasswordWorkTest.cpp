@@ -120,6 +120,7 @@ TEST(PasswordWork, AFloodFromOneAddressHoldsUpOnlyItselfAndNobodyWaitsForAClosed
   EXPECT_EQ(after.Answer(), "wrong-credentials");
   EXPECT_EQ(std::ranges::count_if(flood, [](const Client& c) { return c.Answer() == "wrong-credentials"; }),
             2);
+  for (const Client* client : {&honest, &later, &after}) service.Disconnect(*client->session);
 }
 
 }  // namespace

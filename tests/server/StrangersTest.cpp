@@ -67,6 +67,8 @@ TEST(Strangers, ListenersOfOneNodeOnAConnectionAreFewAndEachHearsEveryWriteOnce)
   bob.Call("account.signOut", {{"token", bob.token}});
   bob.EventsSoFar();
   ann.Set(presence, "Online");
+  // Whatever was sent to bob before has come once its own next answer has.
+  bob.Call("ping");
   std::set<std::pair<std::string, int>> cancelled;
   for (const Json& event : bob.EventsSoFar()) cancelled.emplace(event["event"], event.value("listener", -1));
   EXPECT_THAT(cancelled, ElementsAre(std::pair<std::string, int>("cancelled", 7),
