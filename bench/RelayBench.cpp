@@ -352,7 +352,8 @@ class Servers {
     for (int i = 0; i < processes; ++i) {
       servers_.push_back(std::make_unique<tavomi::test::ServerProcess>(std::vector<std::string>{
           "--silence-seconds", "600", "--password-memory-kib", "8", "--connections-per-address",
-          std::to_string(connections), "--database", database}));
+          std::to_string(connections), "--connections-per-second", std::to_string(connections), "--database",
+          database}));
     }
   }
 

@@ -94,7 +94,10 @@ class Service::State {
 
   void Handle(const std::shared_ptr<Session>& session, std::string_view text) {
     const Json message = IsTooDeep(text) ? Json() : Json::parse(text, nullptr, false);
-    if (!message.is_object()) return Expel(*session);
+    if (!message.is_object()) {
+      session->peer->CloseForBadMessage();
+      return Disconnect(*session);
+    }
     const Request request{*session, message};
     Reply reply{session};
     if (const Json& id = request.Value("id"); IsInteger(id)) reply.id = id.get<std::int64_t>();

@@ -63,6 +63,10 @@ void Declare(CLI::App& app, Options& options, std::string& copyTo, std::string& 
            "Listeners over all of an account's connections", 1);
   addLimit("--listeners-per-address", options.listenersPerAddress,
            "Listeners over all connections from each network address", 1);
+  addLimit("--connections-per-second", options.connectionsPerSecond,
+           "New connections from each network address, once it has opened as many as it may hold", 1);
+  addLimit("--unsent-mib", options.unsentMib,
+           "Output that all clients together have not read; those with the most are cut beyond it", 1);
   addLimit("--link-seconds", options.linkSeconds, "How long a link in a mail works", 0);
   addLimit("--silence-seconds", options.silenceSeconds, "A client that is silent for so long is gone", 2);
   addLimit("--abandon-seconds", options.abandonSeconds, "A room that nobody watches for so long is removed",

@@ -34,6 +34,8 @@ class Peer {
   /// While paused, no further request is read.
   virtual void SetPaused(bool paused) = 0;
   virtual void Close() = 0;
+  /// Ends the connection for a message that is not one JSON object, telling the client so where it can.
+  virtual void CloseForBadMessage() { Close(); }
 
  protected:
   ~Peer() = default;

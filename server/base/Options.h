@@ -32,6 +32,10 @@ struct Options {
   /// an address may have.
   int listenersPerAccount = 1800;
   int listenersPerAddress = 6400;
+  /// New connections from each network address, after the first `connectionsPerAddress`.
+  int connectionsPerSecond = 8;
+  /// All output that clients have not read yet, together.
+  std::size_t unsentMib = 64;
   int linkSeconds = 3600;
   int silenceSeconds = 20;
   int abandonSeconds = 120;

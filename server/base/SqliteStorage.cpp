@@ -52,6 +52,8 @@ void Check(int status) {
   if (status != SQLITE_OK) throw std::runtime_error(std::string("SQLite: ") + sqlite3_errstr(status));
 }
 
+/// Held open for as long as the storage lives, so that flushing it never needs a descriptor that connections
+/// may have taken.
 bool FlushFile(const std::filesystem::path& file) {
   const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
   if (descriptor < 0) return false;
@@ -59,6 +61,25 @@ bool FlushFile(const std::filesystem::path& file) {
   close(descriptor);
   return flushed;
 }
+
+/// Held open for as long as the storage lives, so that flushing it never needs a descriptor that connections
+/// may have taken.
+class HeldFile {
+ public:
+  explicit HeldFile(std::filesystem::path file)
+      : file_(std::move(file)), descriptor_(open(file_.c_str(), O_RDONLY | O_CLOEXEC)) {}
+  ~HeldFile() {
+    if (descriptor_ >= 0) close(descriptor_);
+  }
+  HeldFile(const HeldFile&) = delete;
+  HeldFile& operator=(const HeldFile&) = delete;
+
+  bool Flush() const { return descriptor_ >= 0 ? fdatasync(descriptor_) == 0 : FlushFile(file_); }
+
+ private:
+  std::filesystem::path file_;
+  int descriptor_;
+};
 
 /// Servers hold the data folder shared, and a copy holds it alone: a copy must not take what a server is
 /// halfway through writing, nor leave behind what one writes after it. The lock is on the folder itself, and
@@ -142,10 +163,15 @@ class SqliteStorage final : public Storage {
     const int status = sqlite3_open(file.c_str(), &connection);
     connection_.reset(connection);
     Check(status);
-    RunScript("PRAGMA busy_timeout = 2000; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    // Temporary tables and statement journals in memory take no file descriptor.
+    RunScript(
+        "PRAGMA busy_timeout = 2000; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; "
+        "PRAGMA temp_store = MEMORY");
     const std::int64_t version = Integer("PRAGMA user_version");
     if (version > kSchemaVersion) throw std::runtime_error("The data was written by a newer tavomi-server");
     if (version == 0) RunScript(kSchema);
+    // The log stays while a connection has the database open, and SQLite empties it rather than removing it.
+    if (!writeAheadLog_.empty()) heldLog_ = std::make_shared<HeldFile>(writeAheadLog_);
   }
 
   void WhenOnDisk(std::function<void(bool)> done) override {
@@ -191,7 +217,7 @@ class SqliteStorage final : public Storage {
     flushing_ = true;
     const auto stored = std::make_shared<bool>();
     workers_.Run(
-        Lane::Disk, [stored, file = writeAheadLog_] { *stored = FlushFile(file); },
+        Lane::Disk, [stored, log = heldLog_] { *stored = log->Flush(); },
         [this, stored, writers = std::exchange(waiting_, {})] {
           if (!*stored) log::Error("Cannot flush {}", writeAheadLog_.string());
           for (const auto& done : writers) done(*stored);
@@ -204,6 +230,7 @@ class SqliteStorage final : public Storage {
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
   std::unordered_map<std::string_view, std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>> prepared_;
   std::filesystem::path writeAheadLog_;
+  std::shared_ptr<const HeldFile> heldLog_;
   Workers& workers_;
   std::vector<std::function<void(bool)>> waiting_;
   bool flushing_ = false;

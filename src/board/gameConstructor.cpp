@@ -52,6 +52,9 @@ gameConstructor::gameConstructor(Camera& camera)
   GetObject().Add<NewMouseTouch>(*this);
   physics::SetLayerMeets(layer::kRowLetter, 0);
 
+  word.Changed.Connect(*this, [this] {
+    if (word.Size() > 0) hud.score.MakeWay();
+  });
   word.WildcardReturned.Connect(*this, [this] { badges->WildOnWordPressed(); });
   hud.SendPressed.Connect(*this, [this] { wordCheck.checkForMatch(); });
   hud.EraseReleased.Connect(*this, [] { AudioManager::PlaySingle(kErase); });

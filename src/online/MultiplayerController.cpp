@@ -29,7 +29,10 @@ void LoadMatch() {
 bool BelongsToScene(const message::Any& received) {
   if (std::holds_alternative<message::Incompatible>(received)) return true;
   if (std::holds_alternative<Handshake>(received)) return InLobby() || RoomIsInBackground();
-  return InRoomsMatch() || (InLobby() && std::holds_alternative<message::Accept>(received));
+  // An opponent who is quicker than the player may be ready before the player has accepted.
+  const bool lobbyMessage =
+      std::holds_alternative<message::Accept>(received) || std::holds_alternative<message::Ready>(received);
+  return InRoomsMatch() || (InLobby() && lobbyMessage);
 }
 
 }  // namespace
@@ -39,7 +42,11 @@ bool InVersusScene() { return Data().curScene == SceneIndex::Match && MatchMode:
 MultiplayerController& MultiplayerController::Instance() { return Global<MultiplayerController>(); }
 
 MultiplayerController::MultiplayerController() {
-  Data().SceneChanged.Connect(*this, [this](SceneIndex, SceneIndex) { ResetRematch(); });
+  Data().SceneChanged.Connect(*this, [this](SceneIndex, SceneIndex to) {
+    const std::optional<message::Ready> early = std::exchange(earlyReady_, std::nullopt);
+    ResetRematch();
+    if (early && to == SceneIndex::Match && InVersusScene() && !leavingMatch_) TakeReady(*early);
+  });
 }
 
 Taxonomy::MatchType MultiplayerController::MatchType() const {
@@ -101,6 +108,7 @@ void MultiplayerController::OnRoomConnected(bool success) {
       return;
     }
     IamReady = OpponentReady = iAcceptMatch_ = opAcceptMatch_ = OpLeft = false;
+    earlyReady_.reset();
     Lobby()->DelayedHandshake();
   }
   LogStep(Event::Vs_Matchmaking_Finished, success ? ActionType::Success : ActionType::Failed);
@@ -129,7 +137,8 @@ void MultiplayerController::IwantRematch() {
 // Taking a step once both have said it.
 
 void MultiplayerController::CheckAccepted() {
-  if (!iAcceptMatch_ || !opAcceptMatch_) return;
+  // A room that is being left leads to no match, whoever accepts.
+  if (!iAcceptMatch_ || !opAcceptMatch_ || leavingMatch_) return;
   LobbyFlags::Get().canSearchAgain = true;
   MatchMode& mode = MatchMode::Current();
   mode.GameMode = GameModeKind::Classic;
@@ -203,7 +212,16 @@ void MultiplayerController::Receive(message::Accept) {
 }
 
 void MultiplayerController::Receive(const message::Ready& ready) {
-  if (std::exchange(OpponentReady, true)) return;
+  // Said in the lobby, it counts once the match scene is there: the scene load clears the ready flags.
+  if (InLobby()) {
+    if (!earlyReady_) earlyReady_ = ready;
+    return;
+  }
+  if (!OpponentReady) TakeReady(ready);
+}
+
+void MultiplayerController::TakeReady(const message::Ready& ready) {
+  OpponentReady = true;
   opponent.GetReady(ready);
   CheckReady();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "core/analytics/AnalyticsManager.h"
@@ -93,6 +94,7 @@ class MultiplayerController : public Tracked {
   void Receive(const Handshake& handshake);
   void Receive(message::Accept);
   void Receive(const message::Ready& ready);
+  void TakeReady(const message::Ready& ready);
   void Receive(message::Bet bet) const { events.BetReceived.Emit(bet.state, bet.amount); }
   void Receive(const message::Summons& summons) const;
   void Receive(const message::BoardUpdate& update);
@@ -107,6 +109,8 @@ class MultiplayerController : public Tracked {
   bool roomWasErased_ = false;
   bool leavingMatch_ = false;
   bool iAcceptMatch_ = false, opAcceptMatch_ = false;
+  /// An opponent's "R" that came before the match scene.
+  std::optional<message::Ready> earlyReady_;
 };
 
 }  // namespace tavomi

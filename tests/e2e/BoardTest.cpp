@@ -252,6 +252,35 @@ TEST(BoardPoints, RiseWholeIntoTheTypingZoneAndDropOutOfSightOnEveryShape) {
   }
 }
 
+// The points of a word rest where the next word's letters go, and leave as soon as it begins, however quick.
+TEST_F(BoardTest, ThePointsOfAWordNeverLieOverTheLettersOfTheNext) {
+  Lay("house... quartets");
+  bot.Spell("house");
+  player.Tap("Send");
+  player.Step(0.1f);
+  const auto overlaps = [&] {
+    const Json texts = player.Look()["texts"];
+    const auto rect = [](const Json& label) {
+      const auto& r = label["rect"];
+      return Rect{{r[0].get<float>(), r[1].get<float>()},
+                  {r[0].get<float>() + r[2].get<float>(), r[1].get<float>() + r[3].get<float>()}};
+    };
+    const auto points = std::ranges::find(texts, Json("+7"), [](const Json& label) { return label["text"]; });
+    if (points == texts.end()) return false;
+    return std::ranges::any_of(texts, [&](const Json& label) {
+      const std::string text = label["text"];
+      return text.size() == 1 && std::isupper(text[0]) &&
+             !rect(label).Intersection(rect(*points)).IsEmpty() && rect(label).min.y > 800;
+    });
+  };
+  for (const char letter : std::string("quartet")) {
+    ASSERT_TRUE(bot.Spell(std::string(1, letter)));
+    for (int frame = 0; frame < 6; ++frame, player.Step(1 / 60.f))
+      ASSERT_FALSE(overlaps()) << letter << frame;
+  }
+  EXPECT_EQ(Word(), "quartet");
+}
+
 TEST_F(BoardTest, EveryThirdWrongWordDropsAPenaltyLine) {
   gameConstructor& game = Lay("xq......");
   bot.Spell("xq");

@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "core/profile/DataControl.h"
 #include "core/text/LangManager.h"
 #include "e2e/Bot.h"
 #include "e2e/Player.h"
+#include "e2e/VersusPlayers.h"
 #include "server/Wire.h"
 #include "support/ServerProcess.h"
 
@@ -204,6 +207,44 @@ INSTANTIATE_TEST_SUITE_P(
       const bool host = std::get<Impostor::Seat>(test.param) == Impostor::Seat::Host;
       return std::string(std::get<Poison>(test.param).name) + (host ? "FromTheHost" : "FromTheGuest");
     });
+
+/// An opponent who does not wait for the player: the handshake, the accept and the ready at once, in this
+/// order, before the player has seen the card.
+class ImpatientOpponentTest : public testing::TestWithParam<std::tuple<std::string, Impostor::Seat>> {
+ protected:
+  ImpatientOpponentTest() : rex(server, std::get<Impostor::Seat>(GetParam())) {}
+
+  ServerProcess server;
+  Player ann{{.veteran = true, .server = server.Url()}};
+  Impostor rex;
+};
+
+// The player accepts at the card as ever, and both are in the match at once.
+TEST_P(ImpatientOpponentTest, MeetsThePlayerInTheMatch) {
+  const std::map<char, Json> said{
+      {'H', {"H", "3", 0, 100, 0, 0, 3, "Rex", 0, 7, "n"}}, {'A', {"A"}}, {'R', {"R", 0}}};
+  EnterLobby(ann);
+  SignUp(ann, "Ann");
+  Search(ann, GameVariation::Plain);
+  ann.WaitUntil(
+      "the meeting in the room", [&] { return rex.Met(); }, 30);
+  for (const char code : std::get<std::string>(GetParam())) rex.Say(said.at(code));
+  Accept(ann);
+  ann.WaitForScene(kMatch);
+  ann.WaitUntil(
+      "letters", [&] { return !Bot(ann).Tiles("plain").empty(); }, 20);
+  EXPECT_EQ(rex.Heard("A"), 1);
+  EXPECT_EQ(rex.Heard("R"), 1);
+  ann.ExpectFlawless();
+}
+
+INSTANTIATE_TEST_SUITE_P(, ImpatientOpponentTest,
+                         testing::Combine(testing::Values("HAR", "HRA", "AHR", "ARH", "RHA", "RAH"),
+                                          testing::Values(Impostor::Seat::Host, Impostor::Seat::Guest)),
+                         [](const auto& test) {
+                           const bool host = std::get<Impostor::Seat>(test.param) == Impostor::Seat::Host;
+                           return std::get<std::string>(test.param) + (host ? "FromTheHost" : "FromTheGuest");
+                         });
 
 // Once the match is over, a handshake is the opponent's leaving too: the result stays as it was, and no
 // rematch is offered.

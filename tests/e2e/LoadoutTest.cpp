@@ -4,7 +4,10 @@
 #include "board/gameConstructor.h"
 #include "core/profile/DataControl.h"
 #include "e2e/AtLoadout.h"
+#include "engine/draw/Shapes.h"
+#include "engine/scene/World.h"
 #include "online/MultiplayerController.h"
+#include "widgets/Dimmer.h"
 #include "widgets/Panels.h"
 
 namespace tavomi::test {
@@ -192,6 +195,35 @@ TEST(OpeningTest, TheSecondMatchTeachesBadgesWithALentTank) {
   const Json prefs = player.Do("prefs")["prefs"];
   EXPECT_EQ(prefs["TutoTankActive"], 1);
   EXPECT_EQ(prefs["FirstRun"], 3);
+}
+
+/// How dark the screen is behind what covers it: the shades that are out, one over another.
+float Shade() {
+  float through = 1;
+  for (const Dimmer* dimmer : World::Get().FindAll<Dimmer>()) {
+    if (dimmer->GetObject().IsActiveInHierarchy())
+      through *= 1 - dimmer->GetObject().Get<RoundedRect>()->color.a;
+  }
+  return 1 - through;
+}
+
+// The lesson's tank card opens over the lesson's own shade and the loadout's cards over theirs, equally dark.
+TEST(OpeningTest, EveryCardOfTheLoadoutDarkensItAsMuch) {
+  float underTheTank = 0;
+  {
+    AtLoadout lesson({.fresh = {Tank}, .stage = 2});
+    lesson.Tap("BadgeTutoNext");
+    lesson.Tap("TutoMoreInfo");
+    lesson.Step(1.5f);
+    underTheTank = Shade();
+  }
+  EXPECT_GT(underTheTank, 0.3f);
+
+  AtLoadout player({.unlocked = {Tank}});
+  player.TapCard(Tank);
+  player.Tap("MoreInfo");
+  player.Step(1.5f);
+  EXPECT_NEAR(Shade(), underTheTank, 0.01f);
 }
 
 TEST(OpeningTest, TheFirstMatchAndZenStartByThemselves) {

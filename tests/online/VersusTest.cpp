@@ -62,6 +62,57 @@ TEST_F(VersusTest, AReadyRightBehindTheAcceptOrTheRematchWaitsForTheNewScene) {
   }
 }
 
+// Whichever seat the player has, an opponent who says all three at once, in whatever order, before the player
+// has accepted, is met in the match; the player's own "R" then starts it.
+TEST_F(VersusTest, AnOpponentWhoIsReadyBeforeThePlayerAcceptsIsMetInTheMatch) {
+  const std::vector<DbValue> hello{"H", "3", 2, 50, 4, 1, 3, bob.name, 0, bob.number, "n"};
+  const std::vector<DbValue> accept{"A"}, ready{"R", 0};
+  const std::vector<std::vector<DbValue>> orders[] = {{hello, accept, ready}, {hello, ready, accept},
+                                                      {accept, hello, ready}, {accept, ready, hello},
+                                                      {ready, hello, accept}, {ready, accept, hello}};
+  for (const bool annHosts : {true, false}) {
+    for (const auto& order : orders) {
+      SCOPED_TRACE(fmt::format("Ann {}, {}{}{}", annHosts ? "hosts" : "joins", order[0][0].Text(),
+                               order[1][0].Text(), order[2][0].Text()));
+      if (annHosts) {
+        Versus().StartMatchMaking(GameVariation::Plain);
+        game.Settle();
+        bob.Join(GameVariation::Plain);
+      } else {
+        bob.Host(GameVariation::Plain);
+        Versus().StartMatchMaking(GameVariation::Plain);
+      }
+      game.Settle();
+      EXPECT_EQ(Told(), Texts{"connected"});
+      for (const std::vector<DbValue>& message : order) bob.Say(message);
+      EXPECT_EQ(Told(), Texts{"card Bob"});
+
+      Versus().AcceptMatch({});
+      EXPECT_EQ(Told(), Texts{"match"});
+      Versus().SendReadyMessage(0, {});
+      EXPECT_EQ(Told(), Texts{"start bare"});
+      EXPECT_EQ(bob.OtherSlot(), ann);
+
+      Versus().LeaveGame(false);
+      game.Go(SceneIndex::VersusLobby);
+      game.Settle();
+      Told();
+    }
+  }
+}
+
+// An accept that comes after the room was given up leads nowhere, though the opponent's came before.
+TEST_F(VersusTest, ARoomThatIsBeingLeftLoadsNoMatch) {
+  Meet();
+  bob.Say({"A"});
+  bob.Say({"Z"});
+  EXPECT_EQ(Told(), (Texts{"failed", "left"}));
+  Versus().AcceptMatch({});
+  game.Settle();
+  EXPECT_EQ(Told(), Texts{});
+  EXPECT_EQ(Data().curScene, SceneIndex::VersusLobby);
+}
+
 TEST_F(VersusTest, AnOpponentWhoLeavesDuringTheLoadSendsThePlayerBack) {
   Meet();
   Versus().AcceptMatch({});

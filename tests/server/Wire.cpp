@@ -70,6 +70,10 @@ void TcpClient::Close() {
   if (descriptor_ >= 0) close(std::exchange(descriptor_, -1));
 }
 
+void TcpClient::LimitReceiveBuffer(int bytes) {
+  setsockopt(descriptor_, SOL_SOCKET, SO_RCVBUF, &bytes, sizeof bytes);
+}
+
 void TcpClient::Interrupt() { shutdown(descriptor_, SHUT_RDWR); }
 
 std::string Browse(int port, const std::string& link, const std::string& form) {
@@ -113,8 +117,8 @@ void Wire::SendFrame(std::string_view payload, int opcode) {
 bool Wire::ReadFrame() {
   constexpr int kClose = 8, kPing = 9, kPong = 10;
   const std::string head = Read(2);
-  if (head.size() < 2 || (head[0] & 15) == kClose) return false;
-  std::size_t size = head[1];
+  if (head.size() < 2) return false;
+  std::size_t size = head[1] & 0x7f;
   if (size >= 126) {
     const std::string length = Read(size == 126 ? 2 : 8);
     size = 0;
@@ -122,6 +126,11 @@ bool Wire::ReadFrame() {
   }
   const std::string payload = Read(size);
   if (payload.size() < size) return false;
+  if ((head[0] & 15) == kClose) {
+    if (payload.size() >= 2)
+      closeCode = static_cast<unsigned char>(payload[0]) << 8 | static_cast<unsigned char>(payload[1]);
+    return false;
+  }
   if ((head[0] & 15) == kPing) {
     SendFrame(payload, kPong);
     return true;

@@ -31,6 +31,8 @@ class TcpClient {
   /// Whether a read would return at once, with bytes or with the end.
   bool Readable() const;
   void Close();
+  /// Lets the kernel hold no more than about this much that has come and was not read.
+  void LimitReceiveBuffer(int bytes);
   /// Ends the connection from another thread, whose read under way then finds it ended.
   void Interrupt();
   bool Connected() const { return connected_; }
@@ -77,6 +79,9 @@ class Wire : public TcpClient {
   /// The events that have come so far, without waiting for more.
   std::vector<Json> EventsSoFar();
   void HostRoom(const std::string& room) { Set(room + "/Users", {{"Host", id}, {"Client", ""}}); }
+
+  /// The code of the server's close frame; 0 before one came, and when the connection ended without one.
+  int closeCode = 0;
 
   std::string id;
   std::string email;

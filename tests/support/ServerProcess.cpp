@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -23,12 +24,14 @@ namespace {
 
 constexpr std::pair<const char*, const char*> kDefaults[] = {{"--sign-ins-per-minute", "1000000"},
                                                              {"--mails-per-hour", "1000000"},
+                                                             {"--connections-per-second", "1000000"},
                                                              {"--suggestions-per-hour", "1000000"},
                                                              {"--password-memory-kib", "64"}};
 
 }  // namespace
 
-ServerProcess::ServerProcess(std::vector<std::string> arguments) : arguments_(std::move(arguments)) {
+ServerProcess::ServerProcess(std::vector<std::string> arguments, int openFiles)
+    : arguments_(std::move(arguments)), openFiles_(openFiles) {
   port_ = ReservePort(reservation_);
 
   if (const auto named = std::ranges::find(arguments_, "--database"); named != arguments_.end()) {
@@ -59,6 +62,10 @@ void ServerProcess::Start() {
     throw std::runtime_error("Cannot start a process");
   if (pid_ == 0) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (openFiles_ > 0) {
+      const rlimit limit{rlim_t(openFiles_), rlim_t(openFiles_)};
+      setrlimit(RLIMIT_NOFILE, &limit);
+    }
     dup2(output[1], STDOUT_FILENO);
     execv(argv[0], argv.data());
     _exit(EXIT_FAILURE);

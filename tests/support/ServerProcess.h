@@ -16,8 +16,9 @@ namespace tavomi::test {
 /// name a `--database`.
 class ServerProcess {
  public:
-  /// Returns once the server listens.
-  explicit ServerProcess(std::vector<std::string> arguments = {});
+  /// Returns once the server listens; with a limit of `openFiles` open files, which it cannot raise, unless
+  /// that is 0.
+  explicit ServerProcess(std::vector<std::string> arguments = {}, int openFiles = 0);
   ~ServerProcess();
   ServerProcess(const ServerProcess&) = delete;
   ServerProcess& operator=(const ServerProcess&) = delete;
@@ -55,6 +56,7 @@ class ServerProcess {
   int End(int signal);
 
   std::vector<std::string> arguments_;
+  int openFiles_ = 0;
   TempDir dataDir_;
   /// Keeps the port from being given to anyone else while the server is down.
   int reservation_ = -1;

@@ -45,6 +45,28 @@ TEST(TextCatalogue, RefusesFaultyFiles) {
   }
 }
 
+// The tables hold the texts as each language sets them: numbers hold to their units, Russian one-letter words
+// to the next word, French spaces to the marks they stand before; French writes its apostrophes straight
+// throughout.
+TEST(TextCatalogue, SetsTheTextsAsTheirLanguagesDo) {
+  const auto key = [](std::string_view french) {
+    return fmt::format(R"({{"Wait": {{ "en": "In 3 days", "es": "En 3 días", "ru": "Через 3 дня, а не в 4",
+                         "pt": "Em 3 dias", "fr": "{}", "de": "In 3 Tagen", "it": "Fra 3 giorni" }}}})",
+                       french);
+  };
+  TextCatalogue catalogue;
+  catalogue.Add("store.json", key("Dans 3 jours, c'est « l'heure » : prêt ?"));
+  EXPECT_THAT(catalogue.Problems(), IsEmpty());
+  const auto text = [&](LangCode lang) { return nlohmann::json::parse(catalogue.TableOf(lang))["Wait"]; };
+  EXPECT_EQ(text(LangCode::Russian), "Через 3\u00a0дня, а\u00a0не в\u00a04");
+  EXPECT_EQ(text(LangCode::French), "Dans 3\u00a0jours, c'est «\u00a0l'heure\u00a0»\u00a0: prêt\u00a0?");
+  EXPECT_EQ(text(LangCode::English), "In 3\u00a0days");
+
+  TextCatalogue curly;
+  curly.Add("store.json", key("Dans 3 jours, c\u2019est l'heure"));
+  EXPECT_THAT(curly.Problems(), ElementsAre(HasSubstr("\"Wait\" writes the apostrophe")));
+}
+
 TEST(TextCatalogue, RefusesAKeyThatTwoFilesGive) {
   TextCatalogue catalogue;
   for (const char* file : {"menu.json", "store.json"}) catalogue.Add(file, "{" + Coins() + "}");

@@ -1,5 +1,7 @@
 #include "TextCatalogue.h"
 
+#include "core/text/Typesetting.h"
+
 #include <fmt/core.h>
 
 #include <cctype>
@@ -81,7 +83,11 @@ void TextCatalogue::AddEntry(const std::string& fileName, const std::string& key
       Complain(fileName, key, fmt::format("has no text in \"{}\"", language.iso));
     } else if (PlaceholdersIn(text) != PlaceholdersIn(texts.front())) {
       Complain(fileName, key, fmt::format("has other placeholders in \"{}\" than in English", language.iso));
+    } else if (language.code == LangCode::French && text.find("\u2019") != kNowhere) {
+      // As the game's own French texts do, built into the code.
+      Complain(fileName, key, "writes the apostrophe \u2019 in \"fr\", where French writes '");
     }
+    text = Typeset(text, language.code);
   }
   for (const auto& [iso, text] : byLanguage) {
     Complain(fileName, key, fmt::format("has the unknown language \"{}\"", iso));

@@ -15,6 +15,9 @@ constexpr int kOrder = 35;
 constexpr Vec2 kSize{950, 1300};
 constexpr float kShownY = -75, kHiddenY = -2200;
 constexpr float kTextWidth = 840;
+/// What lies behind a card stays in sight: the badge lesson's own shade, under which its tank card opens
+/// without one of its own, is as dark.
+constexpr float kBackPanelAlpha = 0.4f;
 /// In cells: where the subject's picture stands above the title, and how large it is.
 constexpr Vec2 kIconPlace{0, (kSize.y / 2 + 150) / Figure::kCell};
 constexpr float kIconSize = 2.1f;
@@ -67,7 +70,7 @@ void MoreBadgeInfoHandler::Open(const CardSubject& subject, Color banner, CardOp
       .Delay(opening.delay)
       .OnStart([this, opening] {
         AudioManager::PopupIn();
-        if (opening.dims) backPanel_.Show();
+        if (opening.dims) backPanel_.Show(kBackPanelAlpha);
       })
       .Then([this] { phase_ = Phase::Open; });
 }

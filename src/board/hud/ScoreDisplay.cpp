@@ -53,6 +53,14 @@ void ScoreDisplay::updateScore(int newScore, int plus) {
   });
 }
 
+void ScoreDisplay::MakeWay() {
+  Object& points = plusPoints_.GetObject();
+  const float away = plusRestY_ - kPlusDrop;
+  if (points.position.y <= away) return;
+  tween::Cancel(points);
+  tween::MoveY(points, away, 0.2f).With(Ease::OutCirc).RealTime();
+}
+
 void ScoreDisplay::UpdateScoreNoAnim(int score) { gameScore.text = std::to_string(score); }
 
 }  // namespace tavomi

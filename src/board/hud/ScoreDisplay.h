@@ -14,6 +14,8 @@ class ScoreDisplay {
   void SlideIn(float delay);
   /// With a pop, and "+" and the points gained.
   void updateScore(int newScore, int plus);
+  /// The points rest where the letters of the next word go: once it begins, they drop away at once.
+  void MakeWay();
   /// Also for the opponent's score, during a peek.
   void UpdateScoreNoAnim(int score);
 

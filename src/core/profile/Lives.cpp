@@ -1,7 +1,6 @@
 #include "core/profile/Lives.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "core/PrefKeys.h"
 #include "core/profile/DataControl.h"
@@ -22,12 +21,9 @@ int RestOfPeriod(std::int64_t elapsedSeconds) {
 }  // namespace
 
 Refill RefillAfter(int lives, std::int64_t elapsedSeconds) {
-  if (elapsedSeconds < kSecondsPerLife) {
-    // A countdown that starts in the future takes that much longer.
-    const std::int64_t wait =
-        std::min<std::int64_t>(kSecondsPerLife - elapsedSeconds, std::numeric_limits<int>::max());
-    return {lives, static_cast<int>(wait)};
-  }
+  // A countdown that would start in the future starts now.
+  if (elapsedSeconds < kSecondsPerLife)
+    return {lives, kSecondsPerLife - static_cast<int>(std::max<std::int64_t>(elapsedSeconds, 0))};
   lives = LivesAfter(lives, elapsedSeconds);
   return {lives, lives == kMaxVersusLives ? kSecondsPerLife : RestOfPeriod(elapsedSeconds)};
 }
@@ -91,11 +87,12 @@ void Lives::RefillByServerTime() {
   int& lives = data_.profile.VersusLives;
   secToNextRefill_ = kSecondsPerLife;
   if (lives >= kMaxVersusLives) return;
+  const std::int64_t now = data_.serverTime.GetCurUnixStamp();
   const std::optional<std::int64_t> start = StoredStamp(pref::kStampOfLastLifeRefill);
-  if (!start) return RestartCountdown();
+  // A server whose clock ran ahead may have written a later time than the true one: that counts as now.
+  if (!start || *start > now) return RestartCountdown();
 
-  const Refill refill =
-      RefillAfter(lives, (data_.serverTime.GetCurUnixStamp() - *start) / kMillisecondsPerSecond);
+  const Refill refill = RefillAfter(lives, (now - *start) / kMillisecondsPerSecond);
   const bool livesCameBack = std::exchange(lives, refill.lives) < refill.lives;
   if (livesCameBack) {
     Prefs::SetInt(pref::kLifeBeforeAd, 1);

@@ -67,6 +67,12 @@ void Gifts::CheckBadgeGiftsState() {
 }
 
 void Gifts::CacheGiftBadgesGiven() {
+  // A gift that a clock ahead of this one stamped counts as given now, or its cooldown would outlast it.
+  const std::int64_t now = time_.GetCurTimestamp();
+  for (const char* key : kStampKeys) {
+    if (const std::optional<std::int64_t> stamp = StoredStamp(key); stamp && *stamp > now)
+      StoreStamp(key, now);
+  }
   CheckBadgeGiftsState();
   for (const Gift gift : kBadgeGifts) {
     if (CanHaveNew(gift)) continue;

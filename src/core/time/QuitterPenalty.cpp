@@ -1,5 +1,7 @@
 #include "core/time/QuitterPenalty.h"
 
+#include <algorithm>
+
 #include "core/PrefKeys.h"
 #include "engine/base/Log.h"
 
@@ -12,7 +14,20 @@ constexpr std::int64_t kMillisecondsPerStack =
 }  // namespace
 
 QuitterPenalty::QuitterPenalty(ServerTime& time) : time_(time) {
+  time.TimeArrived.Connect(*this, [this] { OnTimeArrived(); });
   time.FirstRequestEnded.Connect(*this, [this] { Restore(); });
+}
+
+// The server's last answer before this one came later than this one: its clock ran ahead, and so would the
+// end of a penalty set by it. Such a penalty began no sooner than that answer, and now runs for as long
+// from now.
+void QuitterPenalty::OnTimeArrived() {
+  const std::int64_t now = time_.GetCurUnixStamp();
+  const std::optional<std::int64_t> before = StoredStamp(pref::kLastServerStamp);
+  const std::optional<std::int64_t> end = StoredStamp(pref::kTempChickenEndStamp);
+  if (!before || !end || *before <= now || *end <= now) return;
+  tempChickenEndStamp_ = now + std::max<std::int64_t>(*end - *before, 0);
+  StoreStamp(pref::kTempChickenEndStamp, tempChickenEndStamp_);
 }
 
 void QuitterPenalty::Restore() {

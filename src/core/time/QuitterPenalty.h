@@ -21,6 +21,7 @@ class QuitterPenalty : public Tracked {
   void PrintTempChickenData();
 
  private:
+  void OnTimeArrived();
   void Restore();
 
   const ServerTime& time_;

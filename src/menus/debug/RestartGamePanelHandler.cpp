@@ -1,6 +1,7 @@
 #include "menus/debug/RestartGamePanelHandler.h"
 
 #include "core/profile/DataControl.h"
+#include "core/text/Typesetting.h"
 #include "engine/Engine.h"
 #include "widgets/Widgets.h"
 
@@ -25,10 +26,11 @@ constexpr Notice kNotices[] = {
 }  // namespace
 
 Object& AddRestartGamePanel(Object& parent) {
-  const Notice& notice = kNotices[LanguageIndex(Data().langVal)];
+  const LangCode lang = Data().langVal;
+  const Notice& notice = kNotices[LanguageIndex(lang)];
   Object& panel = AddPanel(parent, "RestartGamePanel", {}, {900, 520});
   AddTitlePill(panel, notice.title);
-  AddLabel(panel, {0, 60}, {800, 180}, notice.description);
+  AddLabel(panel, {0, 60}, {800, 180}, Typeset(notice.description, lang));
   AddButton(panel, "CloseGame", {0, -140}, {640, 140}, notice.button, palette::kGreen).OnClick([] {
     Engine::Get().RequestQuit();
   });

@@ -46,9 +46,11 @@ Routine DailyButton::WaitForServerTime() {
 
 void DailyButton::Check() {
   today_ = Today();
-  const RewardDay claimed{Prefs::GetInt(pref::kLastRewardYear, -1), Prefs::GetInt(pref::kLastRewardDay, -1)};
+  RewardDay claimed{Prefs::GetInt(pref::kLastRewardYear, -1), Prefs::GetInt(pref::kLastRewardDay, -1)};
   // A new player's first reward comes the day after tomorrow.
   if (claimed.year == -1 || claimed.day == -1) return StoreClaim({today_.year, today_.day + 1});
+  // A later day than that was told by a clock ahead of the true one, and counts as today.
+  if (claimed > today_.Next()) StoreClaim(claimed = today_);
 
   SetAvailable(claimed < today_);
   ready_();

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "core/text/Typesetting.h"
 #include "engine/text/Markup.h"
 
 namespace tavomi {
@@ -75,7 +76,8 @@ StorageTexts StorageTextsIn(LangCode lang, std::string_view privacyPage) {
   return {texts.heading, texts.button,
           fmt::format(
               "{}<color=#f4aa62>{}</color>\n<color=#7fa5da><u>{}</u></color>\n\n<color=#e54c58>{}</color>",
-              texts.reasons, texts.readMore, markup::Literal(privacyPage), texts.revoking),
+              Typeset(texts.reasons, lang), Typeset(texts.readMore, lang), markup::Literal(privacyPage),
+              Typeset(texts.revoking, lang)),
           longer ? 35.0f : 38.0f};
 }
 

@@ -1,6 +1,7 @@
 #include "widgets/language/DownloadFailPanel.h"
 
 #include "core/audio/AudioManager.h"
+#include "core/text/Typesetting.h"
 #include "widgets/Widgets.h"
 
 namespace tavomi {
@@ -25,28 +26,30 @@ constexpr Vec2 kBottom{0.5f, 0};
 
 }  // namespace
 
-DownloadFailPanel::DownloadFailPanel(const LanguagePanelTexts& texts, bool onMenu)
+DownloadFailPanel::DownloadFailPanel(const LanguagePanelTexts& texts, LangCode lang, bool onMenu)
     : backdrop_(AddDimmer(GetObject(), "DownloadFailBlackBg")),
       card_(AddPanel(GetObject(), "DownloadFailPanel", {0, kHiddenY}, onMenu ? kMenuSize : kTutorialSize,
                      palette::kRed)) {
   card_.pivot = kTop;
-  AddAdvice(texts, onMenu);
+  AddAdvice(texts, lang, onMenu);
   AddButtons(texts, onMenu);
   card_.SetActive(false);
 }
 
-void DownloadFailPanel::AddAdvice(const LanguagePanelTexts& texts, bool onMenu) {
+void DownloadFailPanel::AddAdvice(const LanguagePanelTexts& texts, LangCode lang, bool onMenu) {
   constexpr float kHeaderHeight = 104;
   Object& body = AddBox(card_, {}, {}, kBodyColor, kPanelRadius - kRim).GetObject();
   body.Stretch({kRim, (kHeaderHeight + kRim) / 2}).position.y = (kRim - kHeaderHeight) / 2;
   Label& title = AddLabel(card_, {0, -kHeaderHeight / 2}, {880, 90}, texts.failureTitle,
                           type::kValue.Sized(44).In(kBodyColor));
   title.NoWrap().GetObject().Anchor(kTop);
-  AddLabel(card_, {0, onMenu ? -270 : -254}, {870, 260}, texts.failureAdvice, kAdvice.Left())
+  AddLabel(card_, {0, onMenu ? -270 : -254}, {870, 260}, Typeset(texts.failureAdvice, lang), kAdvice.Left())
       .GetObject()
       .Anchor(kTop);
   if (!onMenu)
-    AddLabel(card_, {0, -456}, {870, 135}, texts.tutorialAdvice, kAdvice.Left()).GetObject().Anchor(kTop);
+    AddLabel(card_, {0, -456}, {870, 135}, Typeset(texts.tutorialAdvice, lang), kAdvice.Left())
+        .GetObject()
+        .Anchor(kTop);
 }
 
 void DownloadFailPanel::AddButtons(const LanguagePanelTexts& texts, bool onMenu) {

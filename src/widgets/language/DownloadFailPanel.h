@@ -12,7 +12,7 @@ class Dimmer;
 class DownloadFailPanel final : public Component {
  public:
   /// In the tutorial it offers to play in English, where on the menu it can simply be closed.
-  DownloadFailPanel(const LanguagePanelTexts& texts, bool onMenu);
+  DownloadFailPanel(const LanguagePanelTexts& texts, LangCode lang, bool onMenu);
 
   void Show();
   void Hide();
@@ -24,7 +24,7 @@ class DownloadFailPanel final : public Component {
   Signal<> PlayInEnglishPressed;
 
  private:
-  void AddAdvice(const LanguagePanelTexts& texts, bool onMenu);
+  void AddAdvice(const LanguagePanelTexts& texts, LangCode lang, bool onMenu);
   void AddButtons(const LanguagePanelTexts& texts, bool onMenu);
 
   Dimmer& backdrop_;

@@ -23,7 +23,8 @@ void ReportFinished(ActionType status) {
 }  // namespace
 
 LangSelectScript::LangSelectScript(bool onMenu) : onMenu_(onMenu) {
-  const LanguagePanelTexts& texts = LanguagePanelTextsOf(onMenu ? Data().langVal : GetSystemLanguage());
+  const LangCode lang = onMenu ? Data().langVal : GetSystemLanguage();
+  const LanguagePanelTexts& texts = LanguagePanelTextsOf(lang);
   Object& card = AddPanel(GetObject(), "Card", {0, onMenu ? 60 : 0}, kCardSize);
   title_ = &AddLabel(card, {0, 566}, {kButtonSize.x, 180}, texts.title, type::kHeading).NoWrap();
   AddLanguageButtons(card);
@@ -33,7 +34,7 @@ LangSelectScript::LangSelectScript(bool onMenu) : onMenu_(onMenu) {
     });
   }
 
-  failPanel_ = &GetObject().AddChild("DownloadFail").Stretch().Add<DownloadFailPanel>(texts, onMenu);
+  failPanel_ = &GetObject().AddChild("DownloadFail").Stretch().Add<DownloadFailPanel>(texts, lang, onMenu);
   failPanel_->RetryPressed.Connect(*this, [this] {
     if (IsLanguage(failedLang_)) NewLangSelected(failedLang_);
   });

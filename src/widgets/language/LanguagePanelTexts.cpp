@@ -40,7 +40,7 @@ constexpr LanguagePanelTexts kRussian{
     "<color=#f4aa62>2.</color> На вашем <color=#7fa5da>устройстве есть место.</color>",
     "Вы можете поиграть на английском и позже\n"
     "попытаться <color=#f4aa62>загрузить ваш язык</color> в разделе\n"
-    "главном меню.",
+    "главного меню.",
     "Попробуйте снова",
     "Играть",
 };
@@ -48,7 +48,7 @@ constexpr LanguagePanelTexts kRussian{
 constexpr LanguagePanelTexts kFrench{
     "C H O I S I S   T A\nL A N G U E",
     "<size=41>É C H E C   D U   T É L É C H A R G E M E N T</size>",
-    "<color=#e54c58>Oups! Quelque chose s'est mal passé, humain.</color> Sois sûr que:\n\n"
+    "<color=#e54c58>Oups ! Quelque chose s'est mal passé, humain.</color> Sois sûr que :\n\n"
     "<color=#f4aa62>1.</color> <color=#7fa5da>Tu as internet.</color>\n"
     "<color=#f4aa62>2.</color> Il y a <color=#7fa5da>suffisamment d'espace</color> dans ton appareil.",
     "Tu peux jouer en anglais maintenant et\n"

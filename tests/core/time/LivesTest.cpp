@@ -11,7 +11,8 @@ TEST(RefillAfter, GivesALifeForEachHalfHour) {
   EXPECT_EQ(RefillAfter(0, 3600), (Refill{2, 1800}));
   EXPECT_EQ(RefillAfter(2, 2700), (Refill{3, 1800}));
   EXPECT_EQ(RefillAfter(0, 200'000'000'000), (Refill{3, 1800}));
-  EXPECT_EQ(RefillAfter(1, -100), (Refill{1, 1900}));
+  // A countdown that some clock started in the future starts now.
+  EXPECT_EQ(RefillAfter(1, -100), (Refill{1, 1800}));
 }
 
 TEST_F(LivesTest, ComeBackWhileTheGameRunsAndWhileItIsClosed) {

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "core/profile/DataControl.h"
 #include "store/purchases/PurchaseManager.h"
 #include "versus/lobby/base/LobbyPanels.h"
@@ -22,6 +24,8 @@ constexpr char kCountdown[] = "LifeCounterDown", kFill[] = "AnimFill";
 int LivesLeft() { return Data().profile.VersusLives; }
 bool LivesAreFull() { return LivesLeft() >= kMaxVersusLives; }
 Vec2 SkullPosition(int index) { return {kSkullPitch * static_cast<float>(index - 1), kSkullY}; }
+/// No life takes longer to come than one period, whatever a clock once said.
+int ClampToPeriod(int seconds) { return std::clamp(seconds, 0, kSecondsPerLife); }
 
 Tween Grow(Object& object, float delay = 0, Ease ease = Ease::OutBack) {
   object.SetActive(true);
@@ -96,7 +100,7 @@ Routine LivesDisplay::WaitForServerStamp() {
 }
 
 void LivesDisplay::ShowLives(int secondsForNextLife) {
-  secondsLeft_ = secondsForNextLife;
+  secondsLeft_ = ClampToPeriod(secondsForNextLife);
   DrawSkulls(LivesLeft());
   DrawCountdown();
   Grow(bar_);
@@ -143,7 +147,7 @@ void LivesDisplay::OnResume() {
   const int before = LivesLeft();
   const int seconds = Data().lives.CheckLivesRefill();
   if (seconds < 0) return;
-  secondsLeft_ = seconds;
+  secondsLeft_ = ClampToPeriod(seconds);
   // Lives that come back without the server are not announced.
   if (LivesLeft() > before && !popSkull_.GetObject().IsActive()) UpdateSkulls();
   DrawCountdown();
