@@ -8,6 +8,8 @@
 #include "engine/base/Log.h"
 #include "server/accounts/Accounts.h"
 #include "server/accounts/LinkPages.h"
+#include "server/base/FairQueue.h"
+#include "server/base/Pacing.h"
 #include "server/base/Secrets.h"
 #include "server/database/Database.h"
 #include "server/players/Players.h"
@@ -18,6 +20,12 @@ namespace tavomi::server {
 namespace {
 
 constexpr int kProtocolVersion = 1;
+/// Passwords that may wait to be hashed for one network address, and for all together. More are refused.
+constexpr std::size_t kPasswordsWaitingPerAddress = 8;
+constexpr std::size_t kPasswordsWaiting = 512;
+/// The events that the requests from one network address may cause each second, when it has many listeners
+/// or writes where many listen.
+constexpr double kEventsPerAddress = 5000;
 
 /// Looks at the brackets alone, so that a deep message is turned away before anything is built from it.
 bool IsTooDeep(std::string_view message) {
@@ -74,6 +82,17 @@ class Service::State {
 
   void Receive(const std::shared_ptr<Session>& session, std::string_view text) {
     if (!session->peer) return;
+    if (!pacing_.Owes(session->address)) return Handle(session, text);
+    session->peer->SetPaused(true);
+    pacing_.Hold(session->address, [this, asking = std::weak_ptr(session), held = std::string(text)] {
+      const auto session = asking.lock();
+      if (!session || !session->peer) return;
+      session->peer->SetPaused(false);
+      Handle(session, held);
+    });
+  }
+
+  void Handle(const std::shared_ptr<Session>& session, std::string_view text) {
     const Json message = IsTooDeep(text) ? Json() : Json::parse(text, nullptr, false);
     if (!message.is_object()) {
       session->peer->CloseForBadMessage();
@@ -98,6 +117,8 @@ class Service::State {
   }
 
   void Sweep() {
+    passwords_.Pump();
+    pacing_.Pump();
     database_.Sweep();
     accounts_.Sweep();
     signIns_.Sweep();
@@ -155,6 +176,15 @@ class Service::State {
   /// waits until whatever the step has stored is on the disk.
   template <class Step>
   void Answer(const Reply& reply, const Step& step) {
+    // The events that the request causes are its address's to pay for, once, however deep the steps go.
+    struct Charge {
+      State& state;
+      const std::string& address;
+      std::int64_t told;
+      ~Charge() {
+        if (--state.answering_ == 0) state.pacing_.Charge(address, state.database_.EventsTold() - told);
+      }
+    } charge{*this, reply.session->address, answering_++ == 0 ? database_.EventsTold() : 0};
     const std::int64_t changesBefore = storage_->Changes();
     const std::string accountBefore = reply.session->account;
     const auto noteAccount = [&] {
@@ -190,6 +220,7 @@ class Service::State {
   }
 
   void Defer(const Reply& reply, Deferred deferred) {
+    if (deferred.lane == Lane::Passwords) return Hash(reply, std::move(deferred));
     // A mail server may take many seconds, and no later request depends on it.
     const bool pauses = deferred.lane != Lane::Mail;
     if (pauses) reply.Pause(true);
@@ -200,8 +231,33 @@ class Service::State {
                  });
   }
 
+  /// Each network address waits in a queue of its own, so that many who ask for hashes hold up only
+  /// themselves; nobody waits for a connection that has ended.
+  void Hash(const Reply& reply, Deferred deferred) {
+    reply.Pause(true);
+    std::weak_ptr<Session> asking = reply.session;
+    const bool queued =
+        passwords_.Add(reply.session->address, {std::move(deferred.work),
+                                                [this, reply, finish = std::move(deferred.finish)] {
+                                                  reply.Pause(false);
+                                                  Answer(reply, finish);
+                                                },
+                                                [asking] {
+                                                  const auto session = asking.lock();
+                                                  return session && session->peer;
+                                                },
+                                                FairQueue::Clock::now() + deferred.wait});
+    if (queued) return;
+    reply.Pause(false);
+    reply.Fail(kTooManyAttempts);
+  }
+
   const Options& options_;
   Workers& workers_;
+  FairQueue passwords_{workers_, Lane::Passwords, kPasswordThreads, kPasswordsWaitingPerAddress,
+                       kPasswordsWaiting};
+  Pacing pacing_{kEventsPerAddress};
+  int answering_ = 0;
   Routes routes_;
   std::unordered_map<std::int64_t, Session*> sessions_;
   std::int64_t sessionsMade_ = 0;

@@ -59,6 +59,10 @@ void Declare(CLI::App& app, Options& options, std::string& copyTo, std::string& 
            0);
   addLimit("--connections-per-address", options.connectionsPerAddress,
            "Open connections from each network address", 1);
+  addLimit("--listeners-per-account", options.listenersPerAccount,
+           "Listeners over all of an account's connections", 1);
+  addLimit("--listeners-per-address", options.listenersPerAddress,
+           "Listeners over all connections from each network address", 1);
   addLimit("--connections-per-second", options.connectionsPerSecond,
            "New connections from each network address, once it has opened as many as it may hold", 1);
   addLimit("--unsent-mib", options.unsentMib,

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <mutex>
 
 #include "engine/base/Utf8.h"
@@ -11,6 +12,11 @@ namespace tavomi::server {
 namespace {
 
 constexpr std::chrono::years kSessionLifetime{5};
+/// How long a network address that an account signed in from stays its owner's, for sign-ins and mails.
+constexpr std::chrono::days kKnownFor{30};
+/// A sign-in that would wait longer for its turn is refused.
+constexpr std::chrono::seconds kLongestTurnWait{60};
+constexpr std::chrono::milliseconds kMinute = std::chrono::minutes(1);
 constexpr const char* kAccountByAddress = "SELECT id FROM accounts WHERE email = $1";
 
 /// The game's login form takes no address whose domain lacks a dot with something on either side.
@@ -18,6 +24,9 @@ bool GameTakes(std::string_view address) {
   const std::size_t at = address.rfind('@'), dot = address.rfind('.');
   return dot != std::string_view::npos && at + 1 < dot && dot + 1 < address.size();
 }
+
+/// An e-mail address as tried from a network address. Neither holds a blank.
+std::string From(const std::string& email, const std::string& network) { return email + ' ' + network; }
 
 /// Older games name no language, and get English.
 const Wording& WordingOf(const Request& request) {
@@ -60,7 +69,12 @@ Accounts::Accounts(Routes& routes, Sql& sql, Tokens& tokens, RateLimiter& signIn
     : sql_(sql),
       tokens_(tokens),
       signIns_(signIns),
+      failures_("sign-in-failures", options.signInsPerMinute, std::chrono::minutes(1), sql),
+      turns_("sign-in-turns", 1, kMinute / std::max(options.signInsPerMinute, 1), sql),
+      newcomers_("sign-in-newcomers", 1, kMinute / std::max(2 * options.signInsPerMinute, 1), sql),
+      known_("known-addresses", 1, kKnownFor, sql),
       mails_("mails", options.mailsPerHour, std::chrono::hours(1), sql),
+      ownMails_("own-mails", options.mailsPerHour, std::chrono::hours(1), sql),
       options_(options),
       signOutEverywhere_(std::move(signOutEverywhere)),
       unknownAddress_(std::make_shared<DecoyHash>()) {
@@ -105,8 +119,24 @@ Deferred Accounts::SignUp(const Request& request) {
 Deferred Accounts::SignIn(const Request& request) {
   const std::string address = AddressOf(request);
   const std::string& password = request.Hashed("password");
-  signIns_.Spend(request.session.address);
-  signIns_.Spend(address);
+  const std::string& network = request.session.address;
+  signIns_.Spend(network);
+  // Another's failures never refuse a sign-in, or a stranger could keep a player out. Once an address has
+  // had many, sign-ins to it take turns, which keeps guessing slow: those from where someone has failed with
+  // it among themselves, others among themselves, so that guessers hold up only each other. The owner goes
+  // ahead from where it has signed in lately and not failed since.
+  std::chrono::milliseconds wait{0};
+  if (failures_.Used(address) >= options_.signInsPerMinute) {
+    const bool failed = failures_.Used(From(address, network)) > 0;
+    const std::string account = failed ? std::string() : sql_.Text(kAccountByAddress, address);
+    const bool owners =
+        !account.empty() && (request.session.account == account || known_.Used(From(account, network)) > 0);
+    if (!owners) {
+      const auto turn = (failed ? turns_ : newcomers_).Turn(address, kLongestTurnWait);
+      Require(turn.has_value(), kTooManyAttempts);
+      wait = *turn;
+    }
+  }
   const std::string hash = sql_.Text("SELECT password_hash FROM accounts WHERE email = $1", address);
 
   const auto matches = std::make_shared<bool>();
@@ -121,9 +151,16 @@ Deferred Accounts::SignIn(const Request& request) {
             // The password may have been reset meanwhile.
             const std::string id =
                 sql_.Text("SELECT id FROM accounts WHERE email = $1 AND password_hash = $2", address, hash);
-            Require(*matches && !id.empty(), kWrongCredentials);
+            const std::string tried = From(address, session.address);
+            if (!*matches || id.empty()) {
+              failures_.Count(address);
+              failures_.Count(tried);
+              throw kWrongCredentials;
+            }
+            failures_.Forget(tried);
             return Admit(session, id);
-          }};
+          },
+          wait};
 }
 
 Json Accounts::SignInWithCode(const Request& request) {
@@ -140,6 +177,7 @@ Json Accounts::Resume(const Request& request) {
   request.session.account = tokens_.Subject(Purpose::Session, token);
   request.session.tokenHash = secrets::HashToken(token);
   Require(!request.session.account.empty(), kWrongCredentials);
+  known_.Count(From(request.session.account, request.session.address));
   return Describe(request.session.account);
 }
 
@@ -163,8 +201,7 @@ Json Accounts::SetName(const Request& request) {
 Deferred Accounts::SendVerification(const Request& request) {
   const std::string address = sql_.Text("SELECT email FROM accounts WHERE id = $1", request.Account());
   Require(!address.empty(), kInvalid);
-  mails_.Spend(request.session.address);
-  mails_.Spend(address);
+  SpendMail(request, address, true);
   const Wording& wording = WordingOf(request);
   return Post({address, std::string(wording.confirmSubject),
                fmt::format(fmt::runtime(wording.confirmBody),
@@ -173,9 +210,10 @@ Deferred Accounts::SendVerification(const Request& request) {
 
 Deferred Accounts::SendReset(const Request& request) {
   const std::string address = AddressOf(request);
-  mails_.Spend(request.session.address);
-  mails_.Spend(address);
   const std::string account = sql_.Text(kAccountByAddress, address);
+  const bool owners = !account.empty() && (request.session.account == account ||
+                                           known_.Used(From(account, request.session.address)) > 0);
+  SpendMail(request, address, owners);
   // Answered as if a mail had gone, so that nobody learns which addresses have an account.
   if (account.empty()) return {Lane::Mail, [] {}, [] { return Json(); }};
   const Wording& wording = WordingOf(request);
@@ -183,10 +221,23 @@ Deferred Accounts::SendReset(const Request& request) {
                fmt::format(fmt::runtime(wording.resetBody), Link(Purpose::ResetPassword, account, wording))});
 }
 
+void Accounts::SpendMail(const Request& request, const std::string& address, bool owners) {
+  // What strangers ask for to an address counts apart from what its owner does, so that they can never use
+  // up the owner's; and each kind is capped.
+  mails_.Spend(request.session.address);
+  (owners ? ownMails_ : mails_).Spend(address);
+}
+
+void Accounts::Sweep() {
+  for (RateLimiter* limiter : {&failures_, &turns_, &newcomers_, &known_, &mails_, &ownMails_})
+    limiter->Sweep();
+}
+
 Json Accounts::Admit(Session& session, const std::string& account) {
   const std::string token = tokens_.Issue(Purpose::Session, account, kSessionLifetime);
   session.account = account;
   session.tokenHash = secrets::HashToken(token);
+  known_.Count(From(account, session.address));
   return {{"token", token}, {"account", Describe(account)}};
 }
 

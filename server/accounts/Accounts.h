@@ -19,7 +19,7 @@ class Accounts {
   Accounts(Routes& routes, Sql& sql, Tokens& tokens, RateLimiter& signIns, const Options& options,
            std::function<void(const std::string& account, const std::string& tokenHash)> signOutEverywhere);
 
-  void Sweep() { mails_.Sweep(); }
+  void Sweep();
 
  private:
   Deferred SignUp(const Request& request);
@@ -37,11 +37,24 @@ class Accounts {
   Json Describe(const std::string& account);
   std::string Link(Purpose purpose, const std::string& account, const Wording& wording);
   Deferred Post(Mail mail) const;
+  /// Counts a mail that `request` asks for to `address`, as one of its owner's asking or of anyone's.
+  void SpendMail(const Request& request, const std::string& address, bool owners);
 
   Sql& sql_;
   Tokens& tokens_;
   RateLimiter& signIns_;
+  /// Failures to sign in, of each e-mail address and of each e-mail address from each network address.
+  RateLimiter failures_;
+  /// The turns of sign-ins to an e-mail address that many have failed with: from network addresses that
+  /// have failed with it, and from others.
+  RateLimiter turns_;
+  RateLimiter newcomers_;
+  /// The network addresses that have lately signed in to each account.
+  RateLimiter known_;
+  /// Mails that each network address asks for, and that anyone asks for to each e-mail address.
   RateLimiter mails_;
+  /// Mails that an account's owner asks for, from its account or from an address that it signs in from.
+  RateLimiter ownMails_;
   const Options& options_;
   std::function<void(const std::string&, const std::string&)> signOutEverywhere_;
   /// Shared with the work on the password lane, which may outlast this.

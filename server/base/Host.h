@@ -10,6 +10,8 @@ namespace tavomi::server {
 
 /// Kinds of slow work. Each has threads of its own, so that none holds up another.
 enum class Lane { Passwords, Disk, Mail };
+/// The threads that hash passwords.
+inline constexpr int kPasswordThreads = 2;
 
 class Workers {
  public:

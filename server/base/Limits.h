@@ -15,6 +15,9 @@ inline constexpr std::size_t kMaxTextBytes = 256;
 inline constexpr std::size_t kMaxMailboxBytes = 8 * 1024;
 inline constexpr std::size_t kMaxSuggestedWords = 2000;
 inline constexpr std::size_t kMaxListeners = 600;
+/// Listeners of one node on one connection: a game listens to its invitations twice, for those that come and
+/// those that go.
+inline constexpr std::size_t kMaxListenersOfANode = 4;
 inline constexpr std::size_t kMaxDisconnectValues = 32;
 inline constexpr std::size_t kMaxFriends = 500;
 inline constexpr std::size_t kMaxInvitations = 50;

@@ -28,6 +28,10 @@ struct Options {
   int mailsPerHour = 10;
   int suggestionsPerHour = 120;
   int connectionsPerAddress = 64;
+  /// Over all connections: three games with the most friends, and a hundred for each of the connections that
+  /// an address may have.
+  int listenersPerAccount = 1800;
+  int listenersPerAddress = 6400;
   /// New connections from each network address, after the first `connectionsPerAddress`.
   int connectionsPerSecond = 8;
   /// All output that clients have not read yet, together.

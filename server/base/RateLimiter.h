@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -12,7 +13,7 @@ namespace tavomi::server {
 /// or, where processes share `sql`, in its table rate_windows under `name`, so that they count together.
 class RateLimiter {
  public:
-  RateLimiter(std::string name, int attempts, std::chrono::seconds period, Sql& sql)
+  RateLimiter(std::string name, int attempts, std::chrono::milliseconds period, Sql& sql)
       : name_(std::move(name)),
         attempts_(attempts),
         period_(period),
@@ -22,6 +23,15 @@ class RateLimiter {
   void Spend(const std::string& key);
   /// Takes back the attempt just counted.
   void Refund(const std::string& key);
+  /// Counts an attempt whatever the limit, and gives how many the key has made in its period.
+  int Count(const std::string& key);
+  /// How many attempts the key has made in its period.
+  int Used(const std::string& key);
+  /// Forgets what the key has spent.
+  void Forget(const std::string& key);
+  /// Gives the key's attempts turns, one in each period: how long this one is to wait for its own, or
+  /// nothing, and no turn taken, when that would be longer than `longest`.
+  std::optional<std::chrono::milliseconds> Turn(const std::string& key, std::chrono::milliseconds longest);
   /// Forgets the keys whose period is over.
   void Sweep();
 
@@ -34,7 +44,7 @@ class RateLimiter {
 
   std::string name_;
   int attempts_;
-  std::chrono::seconds period_;
+  std::chrono::milliseconds period_;
   Sql* shared_;
   std::unordered_map<std::string, Window> windows_;
 };

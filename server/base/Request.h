@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -55,6 +56,8 @@ struct Deferred {
   Lane lane;
   std::function<void()> work;
   std::function<Json()> finish;
+  /// How long the work is to wait before it may start.
+  std::chrono::milliseconds wait{0};
 };
 
 /// An answer that comes once the change that the request made has taken its turn among those of every

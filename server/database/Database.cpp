@@ -29,6 +29,7 @@ Database::Database(Routes& routes, Sql& sql, const Options& options, Workers& wo
       abandonAfter_(options.abandonSeconds),
       suggestions_("suggestions", options.suggestionsPerHour, std::chrono::hours(1), sql),
       connections_(std::move(connections)) {
+  listeners_.Limit(options.listenersPerAccount, options.listenersPerAddress);
   routes.Add("db.get", this, &Database::Get);
   routes.Add("db.first", this, &Database::First);
   routes.Add("db.set", this, &Database::Set);

@@ -41,6 +41,8 @@ class Database {
   void SignOutEverywhere(const std::string& account, const std::string& tokenHash = "");
   /// Removes abandoned rooms, with their listings and invitations.
   void Sweep();
+  /// The events that listeners have been sent so far.
+  std::int64_t EventsTold() const { return listeners_.Told(); }
 
  private:
   struct Write {

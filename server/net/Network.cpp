@@ -530,7 +530,7 @@ class WorkerPools final : public Workers {
 
  private:
   asio::io_context& io_;
-  asio::thread_pool passwords_{2};
+  asio::thread_pool passwords_{kPasswordThreads};
   asio::thread_pool disk_{1};
   asio::thread_pool mail_{1};
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <map>
 
 #include "server/Service.h"
@@ -58,6 +59,68 @@ TEST(PasswordWork, AnUnknownAddressCostsAsMuchAsAWrongPassword) {
     EXPECT_EQ(ask("account.signIn", email, password), Cost(answer, 1)) << email << ' ' << password;
   }
   service.Disconnect(*session);
+}
+
+/// Keeps the slow work until the test lets it run.
+struct HeldWorkers final : server::Workers {
+  void Run(Lane, std::function<void()> work, std::function<void()> done) override {
+    held.emplace_back(std::move(work), std::move(done));
+  }
+  void RunNext() {
+    auto [work, done] = std::move(held.front());
+    held.pop_front();
+    work();
+    done();
+  }
+
+  std::deque<std::pair<std::function<void()>, std::function<void()>>> held;
+};
+
+TEST(PasswordWork, AFloodFromOneAddressHoldsUpOnlyItselfAndNobodyWaitsForAClosedConnection) {
+  const server::Options options{.passwordMemoryKib = 8};
+  HeldWorkers workers;
+  server::Service service(options, workers);
+  struct Client {
+    std::shared_ptr<Listener> peer = std::make_shared<Listener>();
+    std::shared_ptr<server::Session> session;
+    std::string Answer() const { return peer->last.is_null() ? "" : peer->last.value("error", "ok"); }
+  };
+  const auto signIn = [&](const char* address) {
+    Client client;
+    client.session = service.Connect(client.peer, address);
+    service.Receive(
+        client.session,
+        Json{{"id", 1}, {"op", "account.signIn"}, {"email", "ann@example.org"}, {"password", "guess"}}
+            .dump());
+    return client;
+  };
+  std::vector<Client> flood;
+  for (int i = 0; i < 20; ++i) flood.push_back(signIn("10.0.0.1"));
+  // Two are hashed at once and eight wait; the rest are turned away at once.
+  EXPECT_EQ(workers.held.size(), 2);
+  EXPECT_EQ(std::ranges::count_if(flood, [](const Client& c) { return c.Answer() == "too-many-attempts"; }),
+            10);
+
+  const Client honest = signIn("10.0.0.2"), later = signIn("10.0.0.3");
+  workers.RunNext();
+  workers.RunNext();
+  // The flood's next waited for longer, but has had its turns lately.
+  EXPECT_EQ(honest.Answer(), "");
+  workers.RunNext();
+  workers.RunNext();
+  EXPECT_EQ(honest.Answer(), "wrong-credentials");
+  EXPECT_EQ(later.Answer(), "wrong-credentials");
+
+  // The flood's connections close: what they still wait for is dropped, and the next address goes at once.
+  for (const Client& client : flood) service.Disconnect(*client.session);
+  while (!workers.held.empty()) workers.RunNext();
+  const Client after = signIn("10.0.0.4");
+  ASSERT_EQ(workers.held.size(), 1);
+  workers.RunNext();
+  EXPECT_EQ(after.Answer(), "wrong-credentials");
+  EXPECT_EQ(std::ranges::count_if(flood, [](const Client& c) { return c.Answer() == "wrong-credentials"; }),
+            2);
+  for (const Client* client : {&honest, &later, &after}) service.Disconnect(*client->session);
 }
 
 }  // namespace

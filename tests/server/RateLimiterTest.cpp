@@ -59,6 +59,34 @@ TEST(RateLimiter, CountsEachKeyApartAndTakesBackARefund) {
   EXPECT_FALSE(Spends(mails, "10.0.0.1"));
 }
 
+// Failures are counted whatever the limit, forgotten one key at a time, and turns follow one another by a
+// period each, where one too far off is not taken at all.
+TEST(RateLimiter, CountsPastItsLimitForgetsAKeyAndGivesTurns) {
+  const auto storage = OpenStorage();
+  RateLimiter failures("sign-in-failures", 2, seconds(60), *storage);
+  RateLimiter turns("sign-in-turns", 1, seconds(20), *storage);
+  EXPECT_EQ(failures.Used("ann"), 0);
+  for (int i = 1; i <= 3; ++i) EXPECT_EQ(failures.Count("ann"), i);
+  EXPECT_EQ(failures.Count("ann 10.0.0.1"), 1);
+  EXPECT_EQ(failures.Used("ann"), 3);
+  failures.Forget("ann 10.0.0.1");
+  EXPECT_EQ(failures.Used("ann 10.0.0.1"), 0);
+  EXPECT_EQ(failures.Used("ann"), 3);
+
+  const auto wait = [&](const std::string& key) {
+    const auto turn = turns.Turn(key, seconds(30));
+    return turn ? std::chrono::round<seconds>(*turn).count() : -1;
+  };
+  EXPECT_EQ(wait("ann"), 0);
+  EXPECT_EQ(wait("ann"), 20);
+  // The next would be 40 s off: refused, and it takes no turn from those after it.
+  EXPECT_EQ(wait("ann"), -1);
+  EXPECT_EQ(wait("ann"), -1);
+  EXPECT_EQ(wait("bob"), 0);
+  turns.Sweep();
+  EXPECT_EQ(wait("bob"), 20);
+}
+
 TEST(RateLimiter, OnPostgresCountsForEveryProcessUntilPostgresSaysThePeriodIsOver) {
   if (!OnPostgres()) GTEST_SKIP() << "needs the PostgreSQL of ctest's cluster label";
   const std::string database = Postgres::Shared().NewDatabase();

@@ -381,11 +381,18 @@ TEST(Server, LimitsListenersAndRooms) {
     while (count < 2000 && greedy.Try(operation, arguments(count)) == "ok") ++count;
     return count;
   };
+  // A game listens to a node at most a few times, and each listener of one takes its share of a write's work.
   EXPECT_EQ(allowed("db.listen",
                     [&](int i) {
                       return Json{{"path", PresenceOf(greedy)}, {"listener", i}};
                     }),
-            600);
+            4);
+  EXPECT_EQ(allowed("db.listen",
+                    [&](int i) {
+                      return Json{{"path", "Users/UserProfiles/u" + std::to_string(i) + "/presence"},
+                                  {"listener", 100 + i}};
+                    }),
+            600 - 4);
   const auto room = [&](int i) {
     return Json{{"path", kRoom + std::to_string(i) + "/Users"},
                 {"value", {{"Host", greedy.id}, {"Client", ""}}}};
