@@ -4,22 +4,58 @@
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <string_view>
 
 #include "engine/base/Log.h"
 #include "server/Copy.h"
 #include "server/accounts/Mail.h"
 #include "server/base/Storage.h"
 #include "server/net/Network.h"
+#include "server/net/Systemd.h"
 
 namespace {
 
 using tavomi::server::Options;
 
+constexpr int kLastPort = 65535;
+
+/// Why `port` is not a port from `least` to 65535, or nothing. The resolver would take a service's name, as
+/// "http", for its port, and a larger number modulo 65536.
+std::string PortError(std::string_view port, int least) {
+  const bool digits = !port.empty() && port.size() <= 5 &&
+                      std::ranges::all_of(port, [](char c) { return c >= '0' && c <= '9'; });
+  if (digits && std::stoi(std::string(port)) >= least && std::stoi(std::string(port)) <= kLastPort) return "";
+  return fmt::format("the port must be a number from {} to {}, not \"{}\"", least, kLastPort, port);
+}
+
+/// For HOST:PORT, where port 0 takes any free one.
+std::string ListenError(const std::string& address) {
+  const std::size_t colon = address.rfind(':');
+  if (colon == std::string::npos || address.ends_with("]"))
+    return fmt::format("HOST:PORT is wanted, not \"{}\"", address);
+  return PortError(std::string_view(address).substr(colon + 1), 0);
+}
+
+/// For SCHEME://[USER@]HOST[:PORT][/...], whose port, when it is given, cannot be 0.
+std::string UrlPortError(const std::string& url) {
+  const std::size_t scheme = url.find("://");
+  if (scheme == std::string::npos) return "";
+  std::string_view authority = std::string_view(url).substr(scheme + 3);
+  authority = authority.substr(0, authority.find_first_of("/?#"));
+  if (const std::size_t at = authority.rfind('@'); at != authority.npos) authority.remove_prefix(at + 1);
+  const std::size_t colon = authority.rfind(':');
+  if (colon == authority.npos || authority.ends_with(']')) return "";
+  return PortError(authority.substr(colon + 1), 1);
+}
+
 void Declare(CLI::App& app, Options& options, std::string& copyTo, std::string& backUpTo) {
   app.option_defaults()->always_capture_default();
-  app.add_option("--listen", options.listen, "HOST:PORT to listen on; port 0 takes any free one");
+  app.set_version_flag("--version", "tavomi-server " TAVOMI_VERSION);
+  app.add_option("--listen", options.listen, "HOST:PORT to listen on; port 0 takes any free one")
+      ->check(ListenError);
   app.add_option("--data-dir", options.dataDir, "Folder for the database and the mail outbox")
       ->required()
       ->default_str("");
@@ -34,7 +70,8 @@ void Declare(CLI::App& app, Options& options, std::string& copyTo, std::string& 
                  "Copies DIR's database to this file, safely while servers run on it, and ends")
       ->excludes("--database")
       ->excludes("--copy-to");
-  app.add_option("--public-url", options.publicUrl, "How players reach this server, for the links in mails");
+  app.add_option("--public-url", options.publicUrl, "How players reach this server, for the links in mails")
+      ->check(UrlPortError);
   auto* certificate = app.add_option("--cert", options.certificate, "Certificate chain (PEM); turns TLS on");
   auto* key = app.add_option("--key", options.key, "Private key of the certificate (PEM)");
   certificate->check(CLI::ExistingFile)->needs(key);
@@ -43,7 +80,8 @@ void Declare(CLI::App& app, Options& options, std::string& copyTo, std::string& 
   app.add_flag("--proxy-protocol", options.proxyProtocol,
                "Every connection begins with a PROXY header (version 1 or 2) that names the client");
 
-  app.add_option("--smtp-url", options.smtpUrl, "smtp(s)://HOST:PORT; without it mail goes to the outbox");
+  app.add_option("--smtp-url", options.smtpUrl, "smtp(s)://HOST:PORT; without it mail goes to the outbox")
+      ->check(UrlPortError);
   app.add_option("--smtp-user", options.smtpUser, "Its password is read from TAVOMI_SMTP_PASSWORD");
   app.add_option("--mail-from", options.mailFrom, "The sender's address")
       ->check([](const std::string& address) {
@@ -90,7 +128,13 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
   std::string copyTo, backUpTo;
   CLI::App app("The database, accounts and game services for online play in Tavomi.", "tavomi-server");
   Declare(app, options, copyTo, backUpTo);
-  CLI11_PARSE(app, argc, argv);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    const int status = app.exit(error);
+    if (status != 0) tavomi::server::systemd::Refused(error.what());
+    return status;
+  }
   // What is made, a backup too, is for its owner only.
   umask(S_IRWXG | S_IRWXO);
   if (!backUpTo.empty()) {
@@ -123,8 +167,10 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     std::filesystem::create_directories(options.dataDir);
     tavomi::server::Serve(options);
   } catch (const std::exception& error) {
-    tavomi::log::Error("Cannot serve on {} from {}: {}", options.listen,
-                       options.database.empty() ? options.dataDir.string() : "PostgreSQL", error.what());
+    const std::string from = options.database.empty() ? options.dataDir.string() : "PostgreSQL";
+    tavomi::log::Error("Cannot serve on {} from {}: {}", options.listen, from, error.what());
+    tavomi::server::systemd::Refused(
+        fmt::format("Cannot serve on {} from {}: {}", options.listen, from, error.what()));
     return EXIT_FAILURE;
   }
   return EXIT_SUCCESS;

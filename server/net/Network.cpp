@@ -24,6 +24,7 @@
 #include "server/net/Descriptors.h"
 #include "server/net/Handshakes.h"
 #include "server/net/ProxyHeader.h"
+#include "server/net/Systemd.h"
 
 namespace tavomi::server {
 namespace {
@@ -569,8 +570,10 @@ class Server {
     Sweep();
     fmt::print("Listening on {}\n", url);
     std::fflush(stdout);
+    systemd::Ready(url);
     while (!io_.stopped()) RunTurn();
     log::Info("Stopping");
+    systemd::Stopping();
   }
 
  private:
@@ -586,8 +589,11 @@ class Server {
     if (colon == std::string::npos) throw std::runtime_error("--listen wants HOST:PORT");
     const std::string host = options_.listen.substr(0, colon);
     const std::string bareHost = host.starts_with('[') ? host.substr(1, host.size() - 2) : host;
+    // The command line has made sure that the port is a number that fits; never a service's name.
     const tcp::endpoint endpoint =
-        *tcp::resolver(io_).resolve(bareHost, options_.listen.substr(colon + 1)).begin();
+        *tcp::resolver(io_)
+             .resolve(bareHost, options_.listen.substr(colon + 1), tcp::resolver::numeric_service)
+             .begin();
     acceptor_.open(endpoint.protocol());
     acceptor_.set_option(asio::socket_base::reuse_address(true));
     acceptor_.bind(endpoint);

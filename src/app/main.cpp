@@ -2,12 +2,16 @@
 #include <iostream>
 #include <optional>
 #include <random>
+#include <stdexcept>
+#include <string>
 
 #include "app/Game.h"
 #include "core/text/LangManager.h"
 #include "engine/base/Version.h"
 #include "engine/window/ErrorBox.h"
 #include "engine/window/Window.h"
+#include "platform/base/Device.h"
+#include "platform/online/remote/ServerAddress.h"
 
 namespace tavomi {
 namespace {
@@ -39,8 +43,17 @@ int main(int argc, char** argv) try {
   app.add_option("--data-dir", options.platform.dataDir,
                  "Where progress and settings are kept (default: ~/.local/share/tavomi)")
       ->type_name("DIR");
-  app.add_option("--server", options.platform.server,
-                 "The server for online play, as https://HOST:PORT (http:// for this machine only)")
+  app.add_option_function<std::string>(
+         "--server",
+         [&](const std::string& url) {
+           // A port that cannot be would be wrapped by the resolver, or a name taken as a service's.
+           if (IsWebAddress(url) && !ServerAddress::Parse(url)) {
+             throw std::runtime_error("--server wants https://HOST:PORT, with a port from 1 to 65535, not " +
+                                      url);
+           }
+           options.platform.server = url;
+         },
+         "The server for online play, as https://HOST:PORT (http:// for this machine only)")
       ->type_name("URL");
   app.add_option_function<std::string>(
          "--size", [&](const std::string& text) { size = WindowSize::Parse(text); },

@@ -209,10 +209,17 @@ TEST_F(WindowTest, AStillPictureIsDrawnOnceAndAgainWhenTheWindowIsUncovered) {
 TEST_F(WindowTest, TheGameOpensAndClosesCleanly) {
   const TempDir data;
   Process game(BuildDir() / "tavomi", {"--data-dir", data.Path(), "--size", "270x600"});
-  Process geometry("xdotool", {"getwindowgeometry", FindWindow()});
+  const std::string window = FindWindow();
+  Process geometry("xdotool", {"getwindowgeometry", window});
   std::string told;
   while (const auto line = geometry.ReadLine()) told += *line;
   EXPECT_THAT(told, ::testing::HasSubstr("270x600"));
+  // Its own icon, for a taskbar or a switcher that does not look for the desktop entry's.
+  Process icon("xprop", {"-id", window, "_NET_WM_ICON"});
+  std::string shown;
+  while (const auto line = icon.ReadLine()) shown += *line + "\n";
+  EXPECT_THAT(shown, ::testing::HasSubstr("_NET_WM_ICON(CARDINAL) =")) << shown.substr(0, 200);
+  EXPECT_THAT(shown, ::testing::HasSubstr("Icon (64 x 64)")) << shown.substr(0, 200);
   EXPECT_EQ(game.Terminate(), 0);
 }
 
@@ -287,6 +294,11 @@ TEST(ProgramTest, SaysWhyItCannotStart) {
       {folder + "--size 960x540", "must be portrait"},
       {folder + "--size 540x960px", "written like 540x960"},
       {folder + "--server ftp://host", "must start with http"},
+      {folder + "--server http://127.0.0.1:87536", "--server wants"},
+      {folder + "--server http://127.0.0.1:65536/", "--server wants"},
+      {folder + "--server https://[::1]:0", "--server wants"},
+      {folder + "--server http://127.0.0.1:http", "--server wants"},
+      {folder + "--size 4294967836x960", "written like 540x960"},
       {folder, "no display"},
       {"--data-dir '" + UnwritableFolder(unwritable).string() + "'", "Cannot write to the data folder"},
   };

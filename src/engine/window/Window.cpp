@@ -1,6 +1,7 @@
 #include "engine/window/Window.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -50,6 +51,7 @@ double MillisecondsSinceTheStart() {
 Window::Window(Engine& engine, const std::string& title, std::optional<WindowSize> size)
     : engine_(engine), shape_(size ? *size : SizeForDisplay()), surface_(title, shape_), events_(engine) {
   SDL_SetWindowMinimumSize(surface_.Handle(), kSmallest.width, kSmallest.height);
+  SetIcon();
   // Only a window on a display: whatever draws into memory captures every frame it draws.
   surface_.RasteriseInBackground();
   SDL_DisableScreenSaver();
@@ -89,6 +91,15 @@ void Window::Run() {
                  MillisecondsSinceTheStart());
     }
   }
+}
+
+// The desktop entry's icon, in 64 pixels beside the assets; a window without one is no fault.
+void Window::SetIcon() {
+  const auto path = engine_.AssetsDir() / "icon.png";
+  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> icon(IMG_Load(path.c_str()),
+                                                                      SDL_FreeSurface);
+  if (!icon) return log::Warning("The window has no icon: {}", IMG_GetError());
+  SDL_SetWindowIcon(surface_.Handle(), icon.get());
 }
 
 void Window::PollEvents() {

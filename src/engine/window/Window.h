@@ -25,6 +25,7 @@ class Window : private Tracked {
   int Presents() const { return surface_.Presents(); }
 
  private:
+  void SetIcon();
   void PollEvents();
   void FitPicture();
 

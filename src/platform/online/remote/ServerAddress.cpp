@@ -1,5 +1,7 @@
 #include "platform/online/remote/ServerAddress.h"
 
+#include <string>
+
 namespace tavomi {
 
 std::optional<ServerAddress> ServerAddress::Parse(std::string_view url) {
@@ -15,7 +17,10 @@ std::optional<ServerAddress> ServerAddress::Parse(std::string_view url) {
   }
   if (host.starts_with('[') && host.ends_with(']')) host = host.substr(1, host.size() - 2);
   if (host.empty() || host.find_first_of("/@?# ") != host.npos) return std::nullopt;
-  if (port.empty() || port.find_first_not_of("0123456789") != port.npos) return std::nullopt;
+  // The resolver would take a larger number modulo 65536, and a name as a service's.
+  if (port.empty() || port.size() > 5 || port.find_first_not_of("0123456789") != port.npos)
+    return std::nullopt;
+  if (const int number = std::stoi(std::string(port)); number < 1 || number > 65535) return std::nullopt;
   return ServerAddress{secure, std::string(host), std::string(port)};
 }
 

@@ -11,7 +11,7 @@ struct ServerAddress {
   std::string host;
   std::string port;
 
-  /// Reads "http(s)://HOST[:PORT][/]"; an IPv6 host stands in brackets.
+  /// Reads "http(s)://HOST[:PORT][/]", with a port from 1 to 65535; an IPv6 host stands in brackets.
   static std::optional<ServerAddress> Parse(std::string_view url);
 };
 
