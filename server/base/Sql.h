@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -10,8 +11,15 @@
 
 namespace tavomi::server {
 
+/// Thrown when a commit was sent and the connection was lost before its outcome came back, and the outcome
+/// could not be found out afterwards either: what it wrote may or may not be there.
+struct UnknownOutcome : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
 /// A connection to a database. Statements are literals in SQL that SQLite and PostgreSQL both take, with
-/// $1, $2… for the values, which only ever go in as parameters. Failures throw std::runtime_error.
+/// $1, $2… for the values, which only ever go in as parameters. Failures throw std::runtime_error, after
+/// which nothing of the statement or of its transaction is kept; or `UnknownOutcome`.
 class Sql {
  public:
   using Parameter = std::variant<std::string_view, std::int64_t>;

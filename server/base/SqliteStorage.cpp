@@ -60,6 +60,29 @@ bool FlushFile(const std::filesystem::path& file) {
   return flushed;
 }
 
+/// A descriptor of a file, closed with it.
+class Descriptor {
+ public:
+  Descriptor() = default;
+  explicit Descriptor(const std::filesystem::path& file)
+      : descriptor_(open(file.c_str(), O_RDONLY | O_CLOEXEC)) {}
+  ~Descriptor() {
+    if (descriptor_ >= 0) close(descriptor_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  Descriptor(Descriptor&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
+  Descriptor& operator=(Descriptor&& other) noexcept {
+    std::swap(descriptor_, other.descriptor_);
+    return *this;
+  }
+
+  int Get() const { return descriptor_; }
+
+ private:
+  int descriptor_ = -1;
+};
+
 /// Servers hold the data folder shared, and a copy holds it alone: a copy must not take what a server is
 /// halfway through writing, nor leave behind what one writes after it. The lock is on the folder itself, and
 /// goes with the process however it ends.
@@ -130,7 +153,8 @@ class Statement final : public Sql::Cursor {
 };
 
 /// A commit only appends to the write-ahead log, which survives a kill; waiting for the disk, which survives
-/// a power cut too, is shared between writers and done off the I/O thread.
+/// a power cut too, is shared between writers and done off the I/O thread. The log stays open for it from the
+/// start, so that a flush never waits for a descriptor that the connections may have taken.
 class SqliteStorage final : public Storage {
  public:
   SqliteStorage(const std::filesystem::path& dataDir, Workers& workers, SqliteUse use)
@@ -142,10 +166,14 @@ class SqliteStorage final : public Storage {
     const int status = sqlite3_open(file.c_str(), &connection);
     connection_.reset(connection);
     Check(status);
-    RunScript("PRAGMA busy_timeout = 2000; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    // Sorting and statement journals stay in memory, so that no statement needs a descriptor of its own.
+    RunScript(
+        "PRAGMA busy_timeout = 2000; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; "
+        "PRAGMA temp_store = MEMORY");
     const std::int64_t version = Integer("PRAGMA user_version");
     if (version > kSchemaVersion) throw std::runtime_error("The data was written by a newer tavomi-server");
     if (version == 0) RunScript(kSchema);
+    if (!writeAheadLog_.empty()) log_ = Descriptor(writeAheadLog_);
   }
 
   void WhenOnDisk(std::function<void(bool)> done) override {
@@ -189,9 +217,11 @@ class SqliteStorage final : public Storage {
 
   void Flush() {
     flushing_ = true;
+    if (log_.Get() < 0) log_ = Descriptor(writeAheadLog_);
     const auto stored = std::make_shared<bool>();
     workers_.Run(
-        Lane::Disk, [stored, file = writeAheadLog_] { *stored = FlushFile(file); },
+        Lane::Disk,
+        [stored, descriptor = log_.Get()] { *stored = descriptor >= 0 && fdatasync(descriptor) == 0; },
         [this, stored, writers = std::exchange(waiting_, {})] {
           if (!*stored) log::Error("Cannot flush {}", writeAheadLog_.string());
           for (const auto& done : writers) done(*stored);
@@ -204,6 +234,7 @@ class SqliteStorage final : public Storage {
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
   std::unordered_map<std::string_view, std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>> prepared_;
   std::filesystem::path writeAheadLog_;
+  Descriptor log_;
   Workers& workers_;
   std::vector<std::function<void(bool)>> waiting_;
   bool flushing_ = false;

@@ -68,11 +68,32 @@ class SharedOrder final : public Order {
     std::string text = Encode(change);
     // A notification is a text, which ends at a zero byte.
     Require(text.find('\0') == std::string::npos, kInvalid);
-    batches_.Queue(std::move(text));
+    batches_.Queue(std::move(text), change.ticket);
     Flush();
     return Awaited{[this, ticket = change.ticket, generation = generation_](auto answer) {
-      if (generation != generation_) return answer([]() -> Json { throw kFailed; });
+      if (generation != generation_) {
+        const bool sent = ticket <= batches_.LastSent();
+        return answer([sent]() -> Json { throw sent ? kUnknownOutcome : kFailed; });
+      }
       waiting_.emplace(ticket, Waiting{std::move(answer), false});
+    }};
+  }
+
+  Outcome PublishEverywhere(Change change) override {
+    Outcome outcome = Publish(std::move(change));
+    auto* awaited = std::get_if<Awaited>(&outcome);
+    if (!awaited) return outcome;
+    return Awaited{[this, start = std::move(awaited->start)](auto answer) {
+      start([this, answer = std::move(answer)](Awaited::Finish finish) {
+        // Answered in its turn here, at the place just applied: the others have yet to reach it.
+        try {
+          finish();
+        } catch (...) {
+          return answer(std::move(finish));
+        }
+        everywhere_.push_back({applied_, [answer, finish] { answer(finish); }});
+        AnswerEverywhere();
+      });
     }};
   }
 
@@ -117,6 +138,7 @@ class SharedOrder final : public Order {
       const auto dead = heartbeat_.TakeDead(storage_, [&](std::int64_t process) { TellGone(process); });
       for (const std::int64_t process : dead)
         log::Warning("Process {} has stopped answering; its connections have ended", process);
+      AnswerEverywhere();
       leads_ = Heartbeat::Leads(storage_, process_);
       if (leads_) Prune();
     } catch (const std::exception& error) {
@@ -131,6 +153,33 @@ class SharedOrder final : public Order {
     /// A stored write, which has been made whatever becomes of this process's connection for the order.
     bool stored;
   };
+  /// An answer that waits until every other process has applied the place.
+  struct Everywhere {
+    std::int64_t place;
+    std::function<void()> answer;
+  };
+
+  /// Gives the answers whose place every other living process has reached, by the places that they beat
+  /// with. One taken for dead has no row, and is not waited for.
+  void AnswerEverywhere() {
+    if (everywhere_.empty()) return;
+    std::int64_t reached = 0;
+    try {
+      reached = storage_.Integer(
+          "SELECT coalesce(min(coalesce(place, 0)), 9223372036854775807) FROM server_processes WHERE id != "
+          "$1",
+          process_);
+    } catch (const std::exception& error) {
+      return log::Error("Cannot read how far the other processes are: {}", error.what());
+    }
+    std::vector<std::function<void()>> ready;
+    std::erase_if(everywhere_, [&](Everywhere& waiting) {
+      if (waiting.place > reached) return false;
+      ready.push_back(std::move(waiting.answer));
+      return true;
+    });
+    for (const auto& answer : ready) answer();
+  }
 
   /// Drops what no process needs any more, on a connection of its own and without waiting: a second's
   /// record of a busy order takes a while to delete, which the players would wait for.
@@ -191,7 +240,8 @@ class SharedOrder final : public Order {
     }
     // Listening first: whatever commits from now on comes as a notification, and whatever committed
     // before is in the record.
-    Result listening(PQexec(connection.get(), "LISTEN tavomi"), PQclear);
+    // A process that has applied another's sign-out says so on a channel of its own.
+    Result listening(PQexec(connection.get(), "LISTEN tavomi; LISTEN tavomi_reached"), PQclear);
     if (PQresultStatus(listening.get()) != PGRES_COMMAND_OK) {
       lastError_ = PQresultErrorMessage(listening.get());
       return false;
@@ -300,7 +350,9 @@ class SharedOrder final : public Order {
     if (!batches_.Collect(connection, lastError_)) return false;
     while (PGnotify* notification = PQnotifies(connection)) {
       const std::string payload = notification->extra;
+      const bool reached = std::string_view(notification->relname) == "tavomi_reached";
       PQfreemem(notification);
+      if (reached) continue;
       std::string error;
       // What cannot be read leaves a gap, which the record fills.
       auto batch = batches_.Take(payload, error);
@@ -308,6 +360,17 @@ class SharedOrder final : public Order {
       if (batch && !Arrive(*batch)) return false;
     }
     Flush();
+    if (std::exchange(beatSoon_, false)) {
+      try {
+        storage_.Atomically([&] {
+          Heartbeat::Beat(storage_, process_, applied_);
+          storage_.Run("SELECT pg_notify('tavomi_reached', '')");
+        });
+      } catch (const std::exception& error) {
+        log::Error("Cannot tell how far this process is: {}", error.what());
+      }
+    }
+    AnswerEverywhere();
     return PQstatus(connection) == CONNECTION_OK;
   }
 
@@ -404,6 +467,8 @@ class SharedOrder final : public Order {
       return;
     }
     if (change.kind == Change::Kind::Copied) return;
+    // The process that signed out waits for every other to say that it has got this far.
+    if (change.kind == Change::Kind::SignOut && change.process != process_) beatSoon_ = true;
     if (change.kind == Change::Kind::Disconnect && change.process == process_) ending_.erase(change.session);
     Awaited::Finish finish;
     try {
@@ -420,8 +485,8 @@ class SharedOrder final : public Order {
   }
 
   /// Answers the request of a change that the copy holds already, which this process has not applied: a
-  /// stored write is made, and its listeners here hear of it with the copy; anything else may or may not
-  /// have been.
+  /// stored write is made, and its listeners here hear of it with the copy; anything else took its turn,
+  /// but whether it was refused there is not known here.
   void Settle(const Change& change) {
     if (change.process != process_ || change.ticket == 0) return;
     auto waiting = waiting_.extract(change.ticket);
@@ -429,7 +494,7 @@ class SharedOrder final : public Order {
     if (waiting.mapped().stored) {
       waiting.mapped().answer([] { return Json(); });
     } else {
-      waiting.mapped().answer([]() -> Json { throw kFailed; });
+      waiting.mapped().answer([]() -> Json { throw kUnknownOutcome; });
     }
   }
 
@@ -448,15 +513,17 @@ class SharedOrder final : public Order {
     Flush();
   }
 
-  /// Answers the requests that wait: a stored write has been made, and a change to memory may or may not
-  /// have gone. While this process stays in step, a stored write waits until it hears of it in its turn,
-  /// which it does from the record once it is back.
+  /// Answers the requests that wait: a stored write has been made; a change to memory that never went was
+  /// not, and one that went may or may not have been kept. While this process stays in step, a stored write
+  /// waits until it hears of it in its turn, which it does from the record once it is back.
   void Answer(bool stored) {
     std::erase_if(waiting_, [&](auto& entry) {
       if (entry.second.stored && !stored) return false;
       auto answer = std::move(entry.second.answer);
       if (entry.second.stored) {
         answer([] { return Json(); });
+      } else if (entry.first <= batches_.LastSent()) {
+        answer([]() -> Json { throw kUnknownOutcome; });
       } else {
         answer([]() -> Json { throw kFailed; });
       }
@@ -467,6 +534,8 @@ class SharedOrder final : public Order {
   /// Everything in memory is forgotten, and every connection ends: this process joins again as a new one.
   void Forget() {
     Answer(true);
+    // Every connection of this process ends, and none serves anybody under what it held.
+    for (const Everywhere& waiting : std::exchange(everywhere_, {})) waiting.answer();
     process_ = 0;
     applied_ = 0;
     holds_ = false;
@@ -516,6 +585,8 @@ class SharedOrder final : public Order {
   bool leads_ = false;
   std::optional<Joining> joining_;
   std::unordered_map<std::int64_t, Waiting> waiting_;
+  std::vector<Everywhere> everywhere_;
+  bool beatSoon_ = false;
   /// The connections that have ended, by their number, until every process has learnt so.
   std::unordered_map<std::int64_t, Change> ending_;
 };
