@@ -303,5 +303,32 @@ TEST(HostileServerTest, AnAnswerOfUnknownOutcomeIsSentAgainOrReadAgain) {
   EXPECT_EQ(server.Count("player.create"), 1);
 }
 
+TEST(HostileServerTest, APlayerIsKeptWhenTheServerCannotAnswerItsSignInForNow) {
+  for (const char* error : {"failed", "unknown-outcome"}) {
+    std::atomic<bool> broken = false;
+    FakeServer server([&](const Json& request) -> std::optional<std::string> {
+      if (broken && request.value("op", "") == "player.signIn") return FakeServer::Error(request, error);
+      return AsAPlayer(request);
+    });
+    OnlineGame game(server.Url());
+    ASSERT_EQ(game.Await<ServiceError>([](auto done) { Services().CreatePlayer("Ann", done); }),
+              ServiceError::None);
+    const auto reconnect = [&] {
+      const int signIns = server.Count("player.signIn");
+      server.Stop();
+      game.RunUntil([] { return !Backend().connection.iAmOnline; });
+      server.Start();
+      game.RunUntil([&] { return server.Count("player.signIn") > signIns; });
+      RunFor(game, 100ms);
+    };
+    broken = true;
+    reconnect();
+    broken = false;
+    reconnect();
+    EXPECT_EQ(server.Count("player.signIn"), 2) << error;
+    EXPECT_EQ(server.Requests("player.signIn").back()["code"], "secret") << error;
+  }
+}
+
 }  // namespace
 }  // namespace tavomi::test
