@@ -271,6 +271,8 @@ class SharedOrder final : public Order {
         throw std::runtime_error(PQresultErrorMessage(result.get()));
       attached_ = true;
       if (holds_) {
+        // What the lost connection sent either committed, and is in the record, or never will.
+        EndLostBackend();
         if (!CatchUp(0)) {
           GiveUp();
           givingUp_ = false;
@@ -280,7 +282,9 @@ class SharedOrder final : public Order {
           Forget();
           return Attach();
         }
+        SettleUnheard();
       } else {
+        Answer(true);
         // What it missed would not tell it what it never had: it takes a copy.
         applied_ = storage_.Integer("SELECT place FROM memory_order");
         tries_ = 0;
@@ -516,9 +520,11 @@ class SharedOrder final : public Order {
   /// Answers the requests that wait: a stored write has been made; a change to memory that never went was
   /// not, and one that went may or may not have been kept. While this process stays in step, a stored write
   /// waits until it hears of it in its turn, which it does from the record once it is back.
-  void Answer(bool stored) {
+  void Answer(bool stored, bool settles = false) {
     std::erase_if(waiting_, [&](auto& entry) {
       if (entry.second.stored && !stored) return false;
+      // Once connected again, the record tells whether it was kept.
+      if (settles && !entry.second.stored && entry.first <= batches_.LastSent()) return false;
       auto answer = std::move(entry.second.answer);
       if (entry.second.stored) {
         answer([] { return Json(); });
@@ -527,6 +533,31 @@ class SharedOrder final : public Order {
       } else {
         answer([]() -> Json { throw kFailed; });
       }
+      return true;
+    });
+  }
+
+  /// Ends the backend of the connection for the order that was lost, whose transaction may still be under
+  /// way; then answers the changes that it sent and the record does not hold: they were not kept.
+  void EndLostBackend() {
+    if (lostBackend_ != 0) {
+      storage_.Run(
+          "SELECT pg_terminate_backend(pid, 1000) FROM pg_stat_activity WHERE pid = $1 AND application_name "
+          "= "
+          "$2",
+          std::int64_t{lostBackend_}, fmt::format("tavomi-server {}", process_));
+      lostBackend_ = 0;
+    }
+    settling_ = true;
+  }
+
+  /// After the record has been read: a change that was sent and is not in it was not kept.
+  void SettleUnheard() {
+    if (!std::exchange(settling_, false)) return;
+    std::erase_if(waiting_, [&](auto& entry) {
+      if (entry.second.stored) return false;
+      auto answer = std::move(entry.second.answer);
+      answer([]() -> Json { throw kFailed; });
       return true;
     });
   }
@@ -554,8 +585,10 @@ class SharedOrder final : public Order {
     ++generation_;
     broken_ = false;
     givingUp_ = false;
-    // One that was joining takes a copy again, which holds its stored writes already.
-    Answer(!holds_);
+    if (connection_) lostBackend_ = PQbackendPID(connection_.get());
+    // One that was joining takes a copy again, which holds its stored writes already. One that holds what
+    // the others do learns from the record whether what it sent was kept.
+    Answer(!holds_, holds_ && !takenForDead);
     if (takenForDead) Forget();
     if (Attach()) log::Info("Back in step with the other processes, as process {}", process_);
   }
@@ -586,6 +619,9 @@ class SharedOrder final : public Order {
   std::optional<Joining> joining_;
   std::unordered_map<std::int64_t, Waiting> waiting_;
   std::vector<Everywhere> everywhere_;
+  /// The backend of the connection for the order that was lost, until it has been ended.
+  int lostBackend_ = 0;
+  bool settling_ = false;
   bool beatSoon_ = false;
   /// The connections that have ended, by their number, until every process has learnt so.
   std::unordered_map<std::int64_t, Change> ending_;

@@ -240,7 +240,9 @@ class Writer {
         }
         if (answer == "ok") continue;
         wholeTurnAcknowledged = false;
-        if (answer == "closed" || (answer != "failed" && !Refused(*wire, write, answer))) {
+        // As the game does, a write that may or may not have been kept is sent again, as one that was not.
+        if (answer == "closed" ||
+            (answer != "failed" && answer != "unknown-outcome" && !Refused(*wire, write, answer))) {
           wire.reset();
           const std::lock_guard lock(mutex_);
           ++reconnections_;
