@@ -538,13 +538,12 @@ class SharedOrder final : public Order {
   }
 
   /// Ends the backend of the connection for the order that was lost, whose transaction may still be under
-  /// way; then answers the changes that it sent and the record does not hold: they were not kept.
+  /// way, so that the record holds all that it will ever hold of what that connection sent.
   void EndLostBackend() {
     if (lostBackend_ != 0) {
       storage_.Run(
-          "SELECT pg_terminate_backend(pid, 1000) FROM pg_stat_activity WHERE pid = $1 AND application_name "
-          "= "
-          "$2",
+          "SELECT pg_terminate_backend(pid, 1000) FROM pg_stat_activity "
+          "WHERE pid = $1 AND application_name = $2",
           std::int64_t{lostBackend_}, fmt::format("tavomi-server {}", process_));
       lostBackend_ = 0;
     }
@@ -581,11 +580,11 @@ class SharedOrder final : public Order {
     attached_ = false;
     joining_.reset();
     batches_.Reset();
+    if (connection_) lostBackend_ = PQbackendPID(connection_.get());
     connection_.reset();
     ++generation_;
     broken_ = false;
     givingUp_ = false;
-    if (connection_) lostBackend_ = PQbackendPID(connection_.get());
     // One that was joining takes a copy again, which holds its stored writes already. One that holds what
     // the others do learns from the record whether what it sent was kept.
     Answer(!holds_, holds_ && !takenForDead);

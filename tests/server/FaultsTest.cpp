@@ -835,8 +835,8 @@ TEST(Faults, AWriteAnsweredFailedWasNotKeptAndOneAnsweredOtherwiseWas) {
   const Account host = signUp(0);
   const Account guest = signUp(1);
   Anomalies anomalies;
-  // The room that the listeners take their places in.
-  Mailbox mailbox("the host's mailbox on A", servers[0]->Port(), host, 50ms, anomalies);
+  // A stored number written on each process, and the mailbox of a room that lives in memory, whose guest
+  // the listeners are.
   std::vector<std::unique_ptr<Pipeliner>> pipeliners;
   std::vector<std::string> paths;
   for (int i = 0; i < 3; ++i) {
@@ -845,19 +845,23 @@ TEST(Faults, AWriteAnsweredFailedWasNotKeptAndOneAnsweredOtherwiseWas) {
                                                      Profile(storer.id) + "/UserData/Won"));
     paths.push_back(pipeliners.back()->Path());
   }
+  {
+    const std::unique_ptr<Wire> wire = Connect(servers[0]->Port(), host, "faults host");
+    ASSERT_TRUE(wire);
+    wire->Set(kRoom + "/Users", {{"Host", host.id}, {"Client", ""}});
+  }
+  pipeliners.push_back(std::make_unique<Pipeliner>(servers[0]->Port(), host, kMailbox));
+  paths.push_back(kMailbox);
   std::vector<std::unique_ptr<Listener>> listeners;
   for (int i = 0; i < 3; ++i) {
     listeners.push_back(std::make_unique<Listener>("the listener on " + std::string(1, char('A' + i)),
                                                    servers[static_cast<std::size_t>(i)]->Port(), guest, paths,
                                                    anomalies));
   }
-  mailbox.Start();
   for (auto& pipeliner : pipeliners) pipeliner->Start();
   for (auto& listener : listeners) listener->Start();
   const std::unique_ptr<void, std::function<void(void*)>> stopping(&pipeliners, [&](void*) {
     for (auto& pipeliner : pipeliners) pipeliner->Stop();
-    mailbox.Resume();
-    mailbox.Stop();
     for (auto& listener : listeners) listener->Stop();
   });
 
@@ -948,10 +952,7 @@ TEST(Faults, AWriteAnsweredFailedWasNotKeptAndOneAnsweredOtherwiseWas) {
         }
       }
     }
-    for (const std::string& anomaly : anomalies.Take()) {
-      // The host's mailbox only keeps the room; what it is told is the other test's to judge.
-      if (anomaly.find("the host's") == std::string::npos) ADD_FAILURE() << anomaly;
-    }
+    for (const std::string& anomaly : anomalies.Take()) ADD_FAILURE() << anomaly;
     std::printf("round %d, %s: %d writes answered failed and %d unknown-outcome so far\n", round + 1,
                 what.c_str(), failed, unknown);
     std::fflush(stdout);
