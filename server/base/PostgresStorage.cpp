@@ -252,6 +252,9 @@ class PostgresStorage final : public Storage {
           Result status(PQexecParams(connection_.get(), "SELECT txid_status($1::bigint)", 1, nullptr, asked,
                                      nullptr, nullptr, 0),
                         PQclear);
+          // A number beyond any that PostgreSQL has given out since a crash never committed.
+          const char* state = PQresultErrorField(status.get(), PG_DIAG_SQLSTATE);
+          if (state && std::string_view(state) == "22023") return false;
           if (PQresultStatus(status.get()) != PGRES_TUPLES_OK || PQntuples(status.get()) != 1) break;
           const std::string_view outcome = PQgetvalue(status.get(), 0, 0);
           if (outcome == "committed") return true;
