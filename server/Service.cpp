@@ -196,6 +196,10 @@ class Service::State {
     } catch (const Refusal& refusal) {
       noteAccount();
       return reply.Fail(refusal);
+    } catch (const UnknownOutcome& error) {
+      noteAccount();
+      log::Error("A request may or may not have been kept: {}", error.what());
+      return reply.Fail(kUnknownOutcome);
     } catch (const std::exception& error) {
       noteAccount();
       log::Error("A request failed: {}", error.what());
@@ -213,9 +217,23 @@ class Service::State {
     }
     if (storage_->Changes() == changesBefore) return reply.Succeed(std::get<Json>(outcome));
     reply.Pause(true);
+    // What could not be flushed is there to read, but may not outlast a power cut.
     storage_->WhenOnDisk([reply, result = std::get<Json>(std::move(outcome))](bool stored) {
-      stored ? reply.Succeed(result) : reply.Fail(kFailed);
+      stored ? reply.Succeed(result) : reply.Fail(kUnknownOutcome);
       reply.Pause(false);
+    });
+  }
+
+  /// Runs `done` once `outcome` has come, whatever it is.
+  static void WhenDone(Outcome outcome, std::function<void()> done) {
+    auto* awaited = std::get_if<Awaited>(&outcome);
+    if (!awaited) return done();
+    awaited->start([done = std::move(done)](const Awaited::Finish& finish) {
+      try {
+        finish();
+      } catch (...) {
+      }
+      done();
     });
   }
 
@@ -279,13 +297,23 @@ class Service::State {
        [this] { ExpelAll(); }}};
   Accounts accounts_{
       routes_, *storage_, tokens_, signIns_, options_, [this](const auto& account, const auto& tokenHash) {
-        database_.SignOutEverywhere(account, tokenHash);
+        return database_.SignOutEverywhere(account, tokenHash);
       }};
   Players players_{routes_, *storage_, tokens_, signIns_};
   Standings standings_{routes_, *storage_};
   SavedGames savedGames_{routes_, *storage_};
   LinkPages pages_{*storage_, tokens_, workers_, options_,
-                   [this](const auto& account) { database_.SignOutEverywhere(account); }};
+                   [this](const std::string& account, std::function<void()> done) {
+                     Outcome outcome;
+                     try {
+                       outcome = database_.SignOutEverywhere(account);
+                     } catch (const Refusal& refusal) {
+                       log::Error("Cannot sign out every session of a changed password: {}", refusal.code);
+                     } catch (const std::exception& error) {
+                       log::Error("Cannot sign out every session of a changed password: {}", error.what());
+                     }
+                     WhenDone(std::move(outcome), std::move(done));
+                   }};
 };
 
 Service::Service(const Options& options, Workers& workers) {

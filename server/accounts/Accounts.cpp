@@ -65,7 +65,7 @@ class DecoyHash {
 };
 
 Accounts::Accounts(Routes& routes, Sql& sql, Tokens& tokens, RateLimiter& signIns, const Options& options,
-                   std::function<void(const std::string&, const std::string&)> signOutEverywhere)
+                   std::function<Outcome(const std::string&, const std::string&)> signOutEverywhere)
     : sql_(sql),
       tokens_(tokens),
       signIns_(signIns),
@@ -108,11 +108,14 @@ Deferred Accounts::SignUp(const Request& request) {
           },
           [this, hash, address, requireUnused, &session = request.session] {
             Require(!hash->empty(), kFailed);
-            requireUnused();
-            const std::string id = secrets::NewId();
-            sql_.Run("INSERT INTO accounts (id, email, password_hash) VALUES ($1, $2, $3)", id, address,
-                     *hash);
-            return Admit(session, id);
+            // The account and its first session are kept together, or neither is.
+            return AdmitAtomically(session, [&] {
+              requireUnused();
+              const std::string id = secrets::NewId();
+              sql_.Run("INSERT INTO accounts (id, email, password_hash) VALUES ($1, $2, $3)", id, address,
+                       *hash);
+              return Admit(session, id);
+            });
           }};
 }
 
@@ -165,11 +168,14 @@ Deferred Accounts::SignIn(const Request& request) {
 
 Json Accounts::SignInWithCode(const Request& request) {
   signIns_.Spend(request.session.address);
-  const std::string player = tokens_.Redeem(Purpose::AuthCode, request.Hashed("code"));
-  Require(!player.empty(), kWrongCredentials);
-  sql_.Run("INSERT INTO accounts (id, player) VALUES ($1, $2) ON CONFLICT DO NOTHING", secrets::NewId(),
-           player);
-  return Admit(request.session, sql_.Text("SELECT id FROM accounts WHERE player = $1", player));
+  // The code is used up only with the session that it gives.
+  return AdmitAtomically(request.session, [&] {
+    const std::string player = tokens_.Redeem(Purpose::AuthCode, request.Hashed("code"));
+    Require(!player.empty(), kWrongCredentials);
+    sql_.Run("INSERT INTO accounts (id, player) VALUES ($1, $2) ON CONFLICT DO NOTHING", secrets::NewId(),
+             player);
+    return Admit(request.session, sql_.Text("SELECT id FROM accounts WHERE player = $1", player));
+  });
 }
 
 Json Accounts::Resume(const Request& request) {
@@ -181,14 +187,15 @@ Json Accounts::Resume(const Request& request) {
   return Describe(request.session.account);
 }
 
-void Accounts::SignOut(const Request& request) {
+Outcome Accounts::SignOut(const Request& request) {
   const std::string& token = request.Hashed("token");
   const std::string hash = secrets::HashToken(token);
   if (request.session.tokenHash == hash) request.session.account.clear();
   // Other connections that resumed with it, on this process or another, are signed out as well: the token
-  // no longer stands for the account.
+  // no longer stands for the account. The answer waits until no process serves it.
   if (const std::string account = tokens_.Redeem(Purpose::Session, token); !account.empty())
-    signOutEverywhere_(account, hash);
+    return signOutEverywhere_(account, hash);
+  return Json();
 }
 
 Json Accounts::Get(const Request& request) { return Describe(request.Account()); }
@@ -239,6 +246,20 @@ Json Accounts::Admit(Session& session, const std::string& account) {
   session.tokenHash = secrets::HashToken(token);
   known_.Count(From(account, session.address));
   return {{"token", token}, {"account", Describe(account)}};
+}
+
+Json Accounts::AdmitAtomically(Session& session, const std::function<Json()>& steps) {
+  const std::string account = session.account;
+  const std::string tokenHash = session.tokenHash;
+  Json admitted;
+  try {
+    sql_.Atomically([&] { admitted = steps(); });
+  } catch (...) {
+    session.account = account;
+    session.tokenHash = tokenHash;
+    throw;
+  }
+  return admitted;
 }
 
 Json Accounts::Describe(const std::string& account) {

@@ -16,8 +16,9 @@ class DecoyHash;
 class Accounts {
  public:
   /// `signOutEverywhere` is given the account of a token that has been revoked, and the token's hash.
-  Accounts(Routes& routes, Sql& sql, Tokens& tokens, RateLimiter& signIns, const Options& options,
-           std::function<void(const std::string& account, const std::string& tokenHash)> signOutEverywhere);
+  Accounts(
+      Routes& routes, Sql& sql, Tokens& tokens, RateLimiter& signIns, const Options& options,
+      std::function<Outcome(const std::string& account, const std::string& tokenHash)> signOutEverywhere);
 
   void Sweep();
 
@@ -26,7 +27,7 @@ class Accounts {
   Deferred SignIn(const Request& request);
   Json SignInWithCode(const Request& request);
   Json Resume(const Request& request);
-  void SignOut(const Request& request);
+  Outcome SignOut(const Request& request);
   Json Get(const Request& request);
   Json SetName(const Request& request);
   Deferred SendVerification(const Request& request);
@@ -34,6 +35,8 @@ class Accounts {
 
   /// Signs the session in, and answers with the account and a token to come back with.
   Json Admit(Session& session, const std::string& account);
+  /// Runs `steps`, which admit the session, in one transaction: a session that is not kept is not signed in.
+  Json AdmitAtomically(Session& session, const std::function<Json()>& steps);
   Json Describe(const std::string& account);
   std::string Link(Purpose purpose, const std::string& account, const Wording& wording);
   Deferred Post(Mail mail) const;
@@ -56,7 +59,7 @@ class Accounts {
   /// Mails that an account's owner asks for, from its account or from an address that it signs in from.
   RateLimiter ownMails_;
   const Options& options_;
-  std::function<void(const std::string&, const std::string&)> signOutEverywhere_;
+  std::function<Outcome(const std::string&, const std::string&)> signOutEverywhere_;
   /// Shared with the work on the password lane, which may outlast this.
   std::shared_ptr<DecoyHash> unknownAddress_;
 };

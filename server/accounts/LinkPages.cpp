@@ -83,7 +83,7 @@ std::string Field(std::string_view form, const std::string& name) {
 }  // namespace
 
 LinkPages::LinkPages(Storage& storage, Tokens& tokens, Workers& workers, const Options& options,
-                     std::function<void(const std::string&)> signOutEverywhere)
+                     SignOut signOutEverywhere)
     : storage_(storage),
       tokens_(tokens),
       workers_(workers),
@@ -145,9 +145,10 @@ void LinkPages::ChangePassword(const std::string& account, const std::string& ha
     log::Error("Cannot change a password: {}", error.what());
     return respond(Failure(wording));
   }
-  signOutEverywhere_(account);
-  RespondWhenStored(Told(200, wording, wording.passwordChanged, wording.passwordChangedNext), wording,
-                    respond);
+  signOutEverywhere_(account, [this, &wording, respond] {
+    RespondWhenStored(Told(200, wording, wording.passwordChanged, wording.passwordChangedNext), wording,
+                      respond);
+  });
 }
 
 void LinkPages::RespondWhenStored(Page page, const Wording& wording, const Respond& respond) {

@@ -13,9 +13,11 @@ class LinkPages {
  public:
   using Respond = std::function<void(Page)>;
 
-  /// `signOutEverywhere` is given the account whose password was changed.
+  /// `signOutEverywhere` is given the account whose password was changed, and what to do once no process
+  /// serves it under an earlier session any more.
+  using SignOut = std::function<void(const std::string& account, std::function<void()> done)>;
   LinkPages(Storage& storage, Tokens& tokens, Workers& workers, const Options& options,
-            std::function<void(const std::string& account)> signOutEverywhere);
+            SignOut signOutEverywhere);
 
   void Serve(const PageRequest& request, const Respond& respond);
 
@@ -31,7 +33,7 @@ class LinkPages {
   Tokens& tokens_;
   Workers& workers_;
   const Options& options_;
-  std::function<void(const std::string&)> signOutEverywhere_;
+  SignOut signOutEverywhere_;
 };
 
 }  // namespace tavomi::server

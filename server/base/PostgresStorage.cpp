@@ -1,10 +1,15 @@
 #include <libpq-fe.h>
 
+#include <array>
 #include <charconv>
+#include <chrono>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "server/base/Storage.h"
@@ -12,7 +17,11 @@
 namespace tavomi::server {
 namespace {
 
+using namespace std::chrono_literals;
+
 constexpr std::int64_t kSchemaVersion = 1;
+/// How long a commit whose answer was lost with its connection may take to find out what became of it.
+constexpr auto kSettlePatience = 5s;
 
 // The same tables as in SQLite. Paths compare byte by byte, whatever the database's own collation.
 constexpr const char* kSchema = R"(
@@ -40,6 +49,9 @@ constexpr const char* kSchema = R"(
   CREATE TABLE schema_version (version INTEGER NOT NULL);
   INSERT INTO schema_version VALUES (1);
 )";
+
+constexpr std::array kSchemaTables{"accounts", "tokens",       "user_numbers", "leaves",        "players",
+                                   "scores",   "achievements", "saved_games",  "schema_version"};
 
 constexpr const char* kRateWindows = R"(
   CREATE UNLOGGED TABLE IF NOT EXISTS rate_windows (
@@ -92,10 +104,19 @@ class Found final : public Sql::Cursor {
   int row_ = -1;
 };
 
-/// A commit returns once PostgreSQL has it on its disk, so nothing is left to wait for.
+/// Whether a statement only reads, and so may run outside a transaction of its own.
+bool OnlyReads(std::string_view statement) {
+  const std::size_t start = statement.find_first_not_of(" \n");
+  return start != std::string_view::npos && statement.substr(start).starts_with("SELECT ");
+}
+
+/// A commit returns once PostgreSQL has it on its disk, so nothing is left to wait for. Every write is in a
+/// transaction that knows its number, so that where the connection is lost during the commit, the outcome
+/// can be asked for once connected again.
 class PostgresStorage final : public Storage {
  public:
-  explicit PostgresStorage(const std::string& connection) : connection_(nullptr, PQfinish) {
+  PostgresStorage(const std::string& connection, std::vector<std::string>* made)
+      : connection_(nullptr, PQfinish) {
     RefusePassword(connection);
     // Everything waits while the one thread connects, so it gives up soon unless the string says otherwise.
     const char* keywords[] = {"connect_timeout", "dbname", nullptr};
@@ -104,14 +125,20 @@ class PostgresStorage final : public Storage {
     // The message names the host and the user, never the password.
     if (PQstatus(connection_.get()) != CONNECTION_OK)
       throw std::runtime_error(std::string("PostgreSQL: ") + PQerrorMessage(connection_.get()));
-    Exec("SET client_min_messages = warning");
+    Connected();
     Atomically([&] {
       // Processes that start together must not both make the tables.
       Run("SELECT pg_advisory_xact_lock(7453)");
-      if (Integer("SELECT count(*) FROM pg_tables WHERE tablename = 'schema_version' AND "
-                  "schemaname = current_schema()") == 0) {
+      const auto exists = [&](const char* table) {
+        return Integer(
+                   "SELECT count(*) FROM pg_tables WHERE tablename = $1 AND schemaname = current_schema()",
+                   table) != 0;
+      };
+      if (!exists("schema_version")) {
         Exec(kSchema);
+        if (made) made->assign(kSchemaTables.begin(), kSchemaTables.end());
       }
+      if (made && !exists("rate_windows")) made->emplace_back("rate_windows");
       if (Integer("SELECT max(version) FROM schema_version") > kSchemaVersion)
         throw std::runtime_error("The data was written by a newer tavomi-server");
       // What the rate limits of all processes have counted lately; lost in a crash, which costs nothing.
@@ -131,6 +158,52 @@ class PostgresStorage final : public Storage {
   }
 
   Rows Execute(const char* statement, std::span<const Parameter> parameters) override {
+    // A write on its own is a transaction too, so that its outcome can be found out.
+    if (!inTransaction_ && !OnlyReads(statement)) {
+      std::optional<Rows> rows;
+      Atomically([&] { rows.emplace(ExecuteNow(statement, parameters)); });
+      return std::move(*rows);
+    }
+    return ExecuteNow(statement, parameters);
+  }
+
+ protected:
+  void Begin() override {
+    Ready();
+    Result result(PQexec(connection_.get(), "BEGIN; SELECT txid_current()"), PQclear);
+    CheckResult(result);
+    Found found(std::move(result));
+    transaction_ = found.Next() ? found.Integer(0) : 0;
+    inTransaction_ = true;
+  }
+  void BeginSnapshot() override {
+    Ready();
+    const Result result(PQexec(connection_.get(), "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY"),
+                        PQclear);
+    CheckResult(result);
+    // Nothing is written, so there is no outcome to ask after.
+    transaction_ = 0;
+    inTransaction_ = true;
+  }
+  void Commit() override {
+    Result result(PQexec(connection_.get(), "COMMIT"), PQclear);
+    if (PQresultStatus(result.get()) == PGRES_COMMAND_OK) {
+      inTransaction_ = false;
+      return;
+    }
+    inTransaction_ = false;
+    if (PQstatus(connection_.get()) != CONNECTION_BAD) CheckResult(result);
+    // The commit may have been made, and only its answer lost.
+    const std::string lost = PQerrorMessage(connection_.get());
+    if (transaction_ == 0) throw std::runtime_error("PostgreSQL: " + lost);
+    if (!Settle()) throw std::runtime_error("PostgreSQL: " + lost + " (the transaction was not kept)");
+  }
+  void RollBack() override {
+    if (std::exchange(inTransaction_, false)) PQclear(PQexec(connection_.get(), "ROLLBACK"));
+  }
+
+ private:
+  Rows ExecuteNow(const char* statement, std::span<const Parameter> parameters) {
     Ready();
     std::vector<std::string> numbers;
     numbers.reserve(parameters.size());
@@ -160,22 +233,78 @@ class PostgresStorage final : public Storage {
     return Rows(std::make_unique<Found>(std::move(result)));
   }
 
- protected:
-  void Begin() override {
-    Ready();
-    Exec("BEGIN");
+  /// Finds out whether the transaction whose commit lost its answer was kept, once connected again; throws
+  /// `UnknownOutcome` when that cannot be found out in time. The backend of the lost connection may still be
+  /// there, its transaction open or committing: it is ended first, so that the outcome is final.
+  bool Settle() {
+    const std::int64_t transaction = transaction_;
+    const std::string backend = std::to_string(backend_);
+    const std::string started = backendStarted_;
+    const auto until = std::chrono::steady_clock::now() + kSettlePatience;
+    for (; std::chrono::steady_clock::now() < until; std::this_thread::sleep_for(100ms)) {
+      PQreset(connection_.get());
+      prepared_.clear();
+      fresh_ = false;
+      if (PQstatus(connection_.get()) != CONNECTION_OK) continue;
+      try {
+        Connected();
+        const std::string number = std::to_string(transaction);
+        const char* ended[] = {backend.c_str(), started.c_str()};
+        const Result terminated(
+            PQexecParams(
+                connection_.get(),
+                "SELECT pg_terminate_backend(pid, 1000) FROM pg_stat_activity WHERE pid = $1::int AND "
+                "backend_start::text = $2",
+                2, nullptr, ended, nullptr, nullptr, 0),
+            PQclear);
+        while (std::chrono::steady_clock::now() < until) {
+          const char* asked[] = {number.c_str()};
+          Result status(PQexecParams(connection_.get(), "SELECT txid_status($1::bigint)", 1, nullptr, asked,
+                                     nullptr, nullptr, 0),
+                        PQclear);
+          // A number beyond any that PostgreSQL has given out since a crash never committed.
+          const char* state = PQresultErrorField(status.get(), PG_DIAG_SQLSTATE);
+          if (state && std::string_view(state) == "22023") return false;
+          if (PQresultStatus(status.get()) != PGRES_TUPLES_OK || PQntuples(status.get()) != 1) break;
+          const std::string_view outcome = PQgetvalue(status.get(), 0, 0);
+          if (outcome == "committed") return true;
+          if (outcome == "aborted") return false;
+          // Too old to be known any more; or still in progress, as a backend takes a moment to end.
+          if (outcome != "in progress") throw UnknownOutcome("PostgreSQL no longer knows the transaction");
+          std::this_thread::sleep_for(20ms);
+        }
+      } catch (const UnknownOutcome&) {
+        throw;
+      } catch (const std::exception&) {
+      }
+    }
+    throw UnknownOutcome("PostgreSQL: the connection was lost during a commit, and has not come back");
   }
-  void Commit() override { Exec("COMMIT"); }
-  void RollBack() override { PQclear(PQexec(connection_.get(), "ROLLBACK")); }
 
- private:
+  /// Takes note of a new connection's backend, which ends with it.
+  void Connected() {
+    Exec("SET client_min_messages = warning");
+    Result result(
+        PQexec(connection_.get(),
+               "SELECT pid, backend_start::text FROM pg_stat_activity WHERE pid = pg_backend_pid()"),
+        PQclear);
+    CheckResult(result);
+    Found found(std::move(result));
+    if (!found.Next()) throw std::runtime_error("PostgreSQL does not show this connection");
+    backend_ = found.Integer(0);
+    backendStarted_ = found.Text(1);
+  }
+
   /// Connects again if PostgreSQL went away since the last statement.
   void Ready() {
     if (PQstatus(connection_.get()) == CONNECTION_BAD) {
       PQreset(connection_.get());
+      prepared_.clear();
       if (PQstatus(connection_.get()) == CONNECTION_BAD)
         throw std::runtime_error(std::string("PostgreSQL: ") + PQerrorMessage(connection_.get()));
+      fresh_ = true;
     }
+    if (std::exchange(fresh_, false)) Connected();
   }
 
   /// Runs statements without parameters.
@@ -192,6 +321,9 @@ class PostgresStorage final : public Storage {
       if (PQstatus(connection_.get()) == CONNECTION_BAD) {
         PQreset(connection_.get());
         prepared_.clear();
+        fresh_ = true;
+        // The transaction under way went with the connection.
+        inTransaction_ = false;
       }
       throw std::runtime_error("PostgreSQL: " + message);
     }
@@ -226,12 +358,19 @@ class PostgresStorage final : public Storage {
   std::unordered_map<std::string, ByTypes, TextHash, std::equal_to<>> prepared_;
   int statements_ = 0;
   std::int64_t changes_ = 0;
+  bool inTransaction_ = false;
+  /// Set when the connection has been made again, and `Connected` is yet to look at it.
+  bool fresh_ = false;
+  /// The number of the transaction under way, and the backend that runs it.
+  std::int64_t transaction_ = 0;
+  std::int64_t backend_ = 0;
+  std::string backendStarted_;
 };
 
 }  // namespace
 
-std::unique_ptr<Storage> OpenPostgres(const std::string& connection) {
-  return std::make_unique<PostgresStorage>(connection);
+std::unique_ptr<Storage> OpenPostgres(const std::string& connection, std::vector<std::string>* made) {
+  return std::make_unique<PostgresStorage>(connection, made);
 }
 
 }  // namespace tavomi::server

@@ -28,6 +28,9 @@ inline constexpr Refusal kAddressInUse{"address-in-use"};
 inline constexpr Refusal kWeakPassword{"weak-password"};
 inline constexpr Refusal kWrongCredentials{"wrong-credentials"};
 inline constexpr Refusal kFailed{"failed"};
+/// The connection to the database was lost while it took a commit, and what became of it could not be
+/// found out: what the request wrote may or may not have been kept.
+inline constexpr Refusal kUnknownOutcome{"unknown-outcome"};
 
 inline void Require(bool condition, Refusal otherwise) {
   if (!condition) throw otherwise;

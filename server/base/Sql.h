@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -10,8 +11,15 @@
 
 namespace tavomi::server {
 
+/// Thrown when a commit was sent and the connection was lost before its outcome came back, and the outcome
+/// could not be found out afterwards either: what it wrote may or may not be there.
+struct UnknownOutcome : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
 /// A connection to a database. Statements are literals in SQL that SQLite and PostgreSQL both take, with
-/// $1, $2… for the values, which only ever go in as parameters. Failures throw std::runtime_error.
+/// $1, $2… for the values, which only ever go in as parameters. Failures throw std::runtime_error, after
+/// which nothing of the statement or of its transaction is kept; or `UnknownOutcome`.
 class Sql {
  public:
   using Parameter = std::variant<std::string_view, std::int64_t>;
@@ -78,6 +86,20 @@ class Sql {
     }
   }
 
+  /// Runs `reads` on one snapshot of the database, which sees every transaction committed before it began and
+  /// none after.
+  template <class Reads>
+  void InOneSnapshot(const Reads& reads) {
+    BeginSnapshot();
+    try {
+      reads();
+      Commit();
+    } catch (...) {
+      RollBack();
+      throw;
+    }
+  }
+
   /// Holds until the end of the transaction under way any other that asks for the same key, on whichever
   /// process. A database that one process has to itself needs nothing of the kind.
   virtual void LockUntilCommit(std::string_view key) { (void)key; }
@@ -93,6 +115,8 @@ class Sql {
 
  protected:
   virtual void Begin() = 0;
+  /// Begins a transaction that only reads, on one snapshot.
+  virtual void BeginSnapshot() { Begin(); }
   virtual void Commit() = 0;
   virtual void RollBack() = 0;
 

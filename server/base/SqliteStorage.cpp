@@ -151,7 +151,8 @@ class Statement final : public Sql::Cursor {
 };
 
 /// A commit only appends to the write-ahead log, which survives a kill; waiting for the disk, which survives
-/// a power cut too, is shared between writers and done off the I/O thread.
+/// a power cut too, is shared between writers and done off the I/O thread. The log stays open for it from the
+/// start, so that a flush never waits for a descriptor that the connections may have taken.
 class SqliteStorage final : public Storage {
  public:
   SqliteStorage(const std::filesystem::path& dataDir, Workers& workers, SqliteUse use)

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "server/base/Host.h"
 #include "server/base/Sql.h"
@@ -36,7 +37,8 @@ std::unique_ptr<Storage> OpenSqlite(const std::filesystem::path& dataDir, Worker
 /// and throws std::runtime_error, which says why, when it fails.
 std::int64_t BackUpSqlite(const std::filesystem::path& dataDir, const std::filesystem::path& to);
 /// `connection` is what libpq takes: a postgresql:// URI or key=value pairs. The tables are made when they
-/// are missing.
-std::unique_ptr<Storage> OpenPostgres(const std::string& connection);
+/// are missing, and named in `made`.
+std::unique_ptr<Storage> OpenPostgres(const std::string& connection,
+                                      std::vector<std::string>* made = nullptr);
 
 }  // namespace tavomi::server

@@ -4,6 +4,7 @@
 #include <libpq-fe.h>
 #include <poll.h>
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 
@@ -87,8 +88,9 @@ std::int64_t Batches::Place(Sql& sql, std::int64_t process, std::string_view tex
 bool Batches::Send(pg_conn* connection, std::int64_t process, std::string& error) {
   if (inFlight_ || queued_.empty()) return true;
   std::string batch;
-  while (!queued_.empty() && (batch.empty() || batch.size() + queued_.front().size() <= kBatchBytes)) {
-    batch += queued_.front();
+  while (!queued_.empty() && (batch.empty() || batch.size() + queued_.front().text.size() <= kBatchBytes)) {
+    batch += queued_.front().text;
+    lastSent_ = std::max(lastSent_, queued_.front().ticket);
     queued_.pop_front();
   }
   const auto pieces = Pieces(batch);

@@ -40,10 +40,15 @@ class Batches {
   /// for dead, or the order has been lost with a crash of PostgreSQL.
   static std::int64_t Place(Sql& sql, std::int64_t process, std::string_view text);
 
-  void Queue(std::string change) { queued_.push_back(std::move(change)); }
+  /// `ticket` is the number of the request that waits for the change, which grows from one change to the
+  /// next; 0 for none.
+  void Queue(std::string change, std::int64_t ticket = 0) { queued_.push_back({std::move(change), ticket}); }
   /// Before anything queued: what another process is waiting for.
-  void QueueFirst(std::string change) { queued_.push_front(std::move(change)); }
+  void QueueFirst(std::string change) { queued_.push_front({std::move(change), 0}); }
   bool InFlight() const { return inFlight_; }
+  /// The highest ticket of a change that has been sent, on this connection or an earlier one: whether it
+  /// was kept is known only once it has come back.
+  std::int64_t LastSent() const { return lastSent_; }
 
   /// Sends what is queued as one transaction on `connection`, unless one is under way already. False, with
   /// `error`, when it could not go.
@@ -59,8 +64,13 @@ class Batches {
   void Reset();
 
  private:
-  std::deque<std::string> queued_;
+  struct Queued {
+    std::string text;
+    std::int64_t ticket;
+  };
+  std::deque<Queued> queued_;
   bool inFlight_ = false;
+  std::int64_t lastSent_ = 0;
   /// The batch whose pieces are coming. Those of a transaction come together, since PostgreSQL lets one
   /// transaction that notifies commit at a time.
   Placed partial_;

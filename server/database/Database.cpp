@@ -168,11 +168,11 @@ void Database::Disconnect(const Session& session) {
   Tell(std::move(change));
 }
 
-void Database::SignOutEverywhere(const std::string& account, const std::string& tokenHash) {
+Outcome Database::SignOutEverywhere(const std::string& account, const std::string& tokenHash) {
   Change change{Change::Kind::SignOut};
   change.user = account;
   change.text = tokenHash;
-  Tell(std::move(change));
+  return order_->PublishEverywhere(std::move(change));
 }
 
 void Database::Sweep() {

@@ -37,8 +37,8 @@ class Database {
   /// asked for.
   void Disconnect(const Session& session);
   /// Signs the account out on every process: every connection of it, or only those that resumed or signed
-  /// in under the token of `tokenHash` when that is not empty.
-  void SignOutEverywhere(const std::string& account, const std::string& tokenHash = "");
+  /// in under the token of `tokenHash` when that is not empty. The outcome comes once every process has.
+  Outcome SignOutEverywhere(const std::string& account, const std::string& tokenHash = "");
   /// Removes abandoned rooms, with their listings and invitations.
   void Sweep();
   /// The events that listeners have been sent so far.

@@ -88,6 +88,9 @@ class Order {
   /// Applies `change` in its turn: at once where nobody else takes part, or else once the order has it. The
   /// outcome is the answer for the request that made it.
   virtual Outcome Publish(Change change) = 0;
+  /// As `Publish`, but the answer also waits until every other living process has applied the change, so
+  /// that once it is given, none of them acts as before it.
+  virtual Outcome PublishEverywhere(Change change) { return Publish(std::move(change)); }
   /// Tells every process, this one too, in the transaction of `sql` that is under way, which stored nodes
   /// were written and with which values. Gives the number that `Announced` awaits; it throws when the write
   /// cannot take its turn, and is then not to be made.

@@ -71,11 +71,32 @@ class SharedOrder final : public Order {
     std::string text = Encode(change);
     // A notification is a text, which ends at a zero byte.
     Require(text.find('\0') == std::string::npos, kInvalid);
-    batches_.Queue(std::move(text));
+    batches_.Queue(std::move(text), change.ticket);
     Flush();
     return Awaited{[this, ticket = change.ticket, generation = generation_](auto answer) {
-      if (generation != generation_) return answer([]() -> Json { throw kFailed; });
+      if (generation != generation_) {
+        const bool sent = ticket <= batches_.LastSent();
+        return answer([sent]() -> Json { throw sent ? kUnknownOutcome : kFailed; });
+      }
       waiting_.emplace(ticket, Waiting{std::move(answer), false});
+    }};
+  }
+
+  Outcome PublishEverywhere(Change change) override {
+    Outcome outcome = Publish(std::move(change));
+    auto* awaited = std::get_if<Awaited>(&outcome);
+    if (!awaited) return outcome;
+    return Awaited{[this, start = std::move(awaited->start)](auto answer) {
+      start([this, answer = std::move(answer)](Awaited::Finish finish) {
+        // Answered in its turn here, at the place just applied: the others have yet to reach it.
+        try {
+          finish();
+        } catch (...) {
+          return answer(std::move(finish));
+        }
+        everywhere_.push_back({applied_, [answer, finish] { answer(finish); }});
+        AnswerEverywhere();
+      });
     }};
   }
 
@@ -106,10 +127,9 @@ class SharedOrder final : public Order {
 
   std::int64_t AtOnePlace(Sql& sql, const std::function<void()>& read) override {
     std::int64_t place = 0;
-    sql.Atomically([&] {
-      // The transactions that take places commit one after the other, in the order of their places: so one
-      // snapshot holds every write up to a place, and none after it.
-      sql.Run("SET TRANSACTION ISOLATION LEVEL REPEATABLE READ");
+    // The transactions that take places commit one after the other, in the order of their places: so one
+    // snapshot holds every write up to a place, and none after it.
+    sql.InOneSnapshot([&] {
       place = sql.Integer("SELECT place FROM memory_order");
       read();
     });
@@ -132,6 +152,7 @@ class SharedOrder final : public Order {
       const auto dead = heartbeat_.TakeDead(storage_, [&](std::int64_t process) { TellGone(process); });
       for (const std::int64_t process : dead)
         log::Warning("Process {} has stopped answering; its connections have ended", process);
+      AnswerEverywhere();
       leads_ = Heartbeat::Leads(storage_, process_);
       if (leads_) Prune();
     } catch (const std::exception& error) {
@@ -146,6 +167,33 @@ class SharedOrder final : public Order {
     /// A stored write, which has been made whatever becomes of this process's connection for the order.
     bool stored;
   };
+  /// An answer that waits until every other process has applied the place.
+  struct Everywhere {
+    std::int64_t place;
+    std::function<void()> answer;
+  };
+
+  /// Gives the answers whose place every other living process has reached, by the places that they beat
+  /// with. One taken for dead has no row, and is not waited for.
+  void AnswerEverywhere() {
+    if (everywhere_.empty()) return;
+    std::int64_t reached = 0;
+    try {
+      reached = storage_.Integer(
+          "SELECT coalesce(min(coalesce(place, 0)), 9223372036854775807) FROM server_processes WHERE id != "
+          "$1",
+          process_);
+    } catch (const std::exception& error) {
+      return log::Error("Cannot read how far the other processes are: {}", error.what());
+    }
+    std::vector<std::function<void()>> ready;
+    std::erase_if(everywhere_, [&](Everywhere& waiting) {
+      if (waiting.place > reached) return false;
+      ready.push_back(std::move(waiting.answer));
+      return true;
+    });
+    for (const auto& answer : ready) answer();
+  }
 
   /// Drops what no process needs any more, on a connection of its own and without waiting: a second's
   /// record of a busy order takes a while to delete, which the players would wait for.
@@ -206,7 +254,8 @@ class SharedOrder final : public Order {
     }
     // Listening first: whatever commits from now on comes as a notification, and whatever committed
     // before is in the record.
-    Result listening(PQexec(connection.get(), "LISTEN tavomi"), PQclear);
+    // A process that has applied another's sign-out says so on a channel of its own.
+    Result listening(PQexec(connection.get(), "LISTEN tavomi; LISTEN tavomi_reached"), PQclear);
     if (PQresultStatus(listening.get()) != PGRES_COMMAND_OK) {
       lastError_ = PQresultErrorMessage(listening.get());
       return false;
@@ -248,6 +297,8 @@ class SharedOrder final : public Order {
         throw std::runtime_error(PQresultErrorMessage(result.get()));
       attached_ = true;
       if (holds_) {
+        // What the lost connection sent either committed, and is in the record, or never will.
+        EndLostBackend();
         if (!CatchUp(0)) {
           GiveUp();
           givingUp_ = false;
@@ -257,7 +308,9 @@ class SharedOrder final : public Order {
           Forget();
           return Attach();
         }
+        SettleUnheard();
       } else {
+        Answer(true);
         // What it missed would not tell it what it never had: it takes a copy.
         applied_ = storage_.Integer("SELECT place FROM memory_order");
         tries_ = 0;
@@ -342,7 +395,9 @@ class SharedOrder final : public Order {
     if (!batches_.Collect(connection, lastError_)) return false;
     while (PGnotify* notification = PQnotifies(connection)) {
       const std::string payload = notification->extra;
+      const bool reached = std::string_view(notification->relname) == "tavomi_reached";
       PQfreemem(notification);
+      if (reached) continue;
       std::string error;
       // What cannot be read leaves a gap, which the record fills.
       auto batch = batches_.Take(payload, error);
@@ -350,6 +405,17 @@ class SharedOrder final : public Order {
       if (batch && !Arrive(*batch)) return false;
     }
     Flush();
+    if (std::exchange(beatSoon_, false)) {
+      try {
+        storage_.Atomically([&] {
+          Heartbeat::Beat(storage_, process_, applied_);
+          storage_.Run("SELECT pg_notify('tavomi_reached', '')");
+        });
+      } catch (const std::exception& error) {
+        log::Error("Cannot tell how far this process is: {}", error.what());
+      }
+    }
+    AnswerEverywhere();
     return PQstatus(connection) == CONNECTION_OK;
   }
 
@@ -451,6 +517,8 @@ class SharedOrder final : public Order {
       return;
     }
     if (change.kind == Change::Kind::Copied) return;
+    // The process that signed out waits for every other to say that it has got this far.
+    if (change.kind == Change::Kind::SignOut && change.process != process_) beatSoon_ = true;
     if (change.kind == Change::Kind::Disconnect && change.process == process_) ending_.erase(change.session);
     Awaited::Finish finish;
     try {
@@ -467,8 +535,8 @@ class SharedOrder final : public Order {
   }
 
   /// Answers the request of a change that the copy holds already, which this process has not applied: a
-  /// stored write is made, and its listeners here hear of it with the copy; anything else may or may not
-  /// have been.
+  /// stored write is made, and its listeners here hear of it with the copy; anything else took its turn,
+  /// but whether it was refused there is not known here.
   void Settle(const Change& change) {
     if (change.process != process_ || change.ticket == 0) return;
     auto waiting = waiting_.extract(change.ticket);
@@ -476,7 +544,7 @@ class SharedOrder final : public Order {
     if (waiting.mapped().stored) {
       waiting.mapped().answer([] { return Json(); });
     } else {
-      waiting.mapped().answer([]() -> Json { throw kFailed; });
+      waiting.mapped().answer([]() -> Json { throw kUnknownOutcome; });
     }
   }
 
@@ -495,15 +563,19 @@ class SharedOrder final : public Order {
     Flush();
   }
 
-  /// Answers the requests that wait: a stored write has been made, and a change to memory may or may not
-  /// have gone. While this process stays in step, a stored write waits until it hears of it in its turn,
-  /// which it does from the record once it is back.
-  void Answer(bool stored) {
+  /// Answers the requests that wait: a stored write has been made; a change to memory that never went was
+  /// not, and one that went may or may not have been kept. While this process stays in step, a stored write
+  /// waits until it hears of it in its turn, which it does from the record once it is back.
+  void Answer(bool stored, bool settles = false) {
     std::erase_if(waiting_, [&](auto& entry) {
       if (entry.second.stored && !stored) return false;
+      // Once connected again, the record tells whether it was kept.
+      if (settles && !entry.second.stored && entry.first <= batches_.LastSent()) return false;
       auto answer = std::move(entry.second.answer);
       if (entry.second.stored) {
         answer([] { return Json(); });
+      } else if (entry.first <= batches_.LastSent()) {
+        answer([]() -> Json { throw kUnknownOutcome; });
       } else {
         answer([]() -> Json { throw kFailed; });
       }
@@ -511,9 +583,35 @@ class SharedOrder final : public Order {
     });
   }
 
+  /// Ends the backend of the connection for the order that was lost, whose transaction may still be under
+  /// way, so that the record holds all that it will ever hold of what that connection sent.
+  void EndLostBackend() {
+    if (lostBackend_ != 0) {
+      storage_.Run(
+          "SELECT pg_terminate_backend(pid, 1000) FROM pg_stat_activity "
+          "WHERE pid = $1 AND application_name = $2",
+          std::int64_t{lostBackend_}, fmt::format("tavomi-server {}", process_));
+      lostBackend_ = 0;
+    }
+    settling_ = true;
+  }
+
+  /// After the record has been read: a change that was sent and is not in it was not kept.
+  void SettleUnheard() {
+    if (!std::exchange(settling_, false)) return;
+    std::erase_if(waiting_, [&](auto& entry) {
+      if (entry.second.stored) return false;
+      auto answer = std::move(entry.second.answer);
+      answer([]() -> Json { throw kFailed; });
+      return true;
+    });
+  }
+
   /// Everything in memory is forgotten, and every connection ends: this process joins again as a new one.
   void Forget() {
     Answer(true);
+    // Every connection of this process ends, and none serves anybody under what it held.
+    for (const Everywhere& waiting : std::exchange(everywhere_, {})) waiting.answer();
     process_ = 0;
     applied_ = 0;
     holds_ = false;
@@ -529,14 +627,16 @@ class SharedOrder final : public Order {
     attached_ = false;
     joining_.reset();
     batches_.Reset();
+    if (connection_) lostBackend_ = PQbackendPID(connection_.get());
     connection_.reset();
     ++generation_;
     broken_ = false;
     givingUp_ = false;
     // One that was joining takes a copy again, which holds its stored writes already. But its listeners
-    // may have missed stored writes meanwhile, which no copy tells: its connections end.
+    // may have missed stored writes meanwhile, which no copy tells: its connections end. One that holds what
+    // the others do learns from the record whether what it sent was kept.
     const bool joining = !holds_;
-    Answer(joining);
+    Answer(joining, !joining && !takenForDead);
     if (takenForDead) {
       Forget();
     } else if (joining) {
@@ -592,6 +692,11 @@ class SharedOrder final : public Order {
   bool leads_ = false;
   std::optional<Joining> joining_;
   std::unordered_map<std::int64_t, Waiting> waiting_;
+  std::vector<Everywhere> everywhere_;
+  /// The backend of the connection for the order that was lost, until it has been ended.
+  int lostBackend_ = 0;
+  bool settling_ = false;
+  bool beatSoon_ = false;
   /// The connections that have ended, by their number, until every process has learnt so.
   std::unordered_map<std::int64_t, Change> ending_;
   /// Gone with the order, for what waits on a timer.

@@ -1,3 +1,4 @@
+#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <thread>
@@ -245,6 +246,88 @@ TEST(HostileServerTest, AServerTimeBeforeTheGameWasBuiltIsNotTaken) {
   time.GetTavomiServerDay();
   game.RunUntil([&] { return time.GotConnection(); });
   EXPECT_GE(ParseStamp(Prefs::GetString(pref::kLastServerStamp)).value_or(0), BuiltAtMilliseconds());
+}
+
+TEST(HostileServerTest, AnAnswerOfUnknownOutcomeIsSentAgainOrReadAgain) {
+  // The server lost its database during each first commit, and "Lost" it never finds again.
+  std::atomic<int> sets = 0, losses = 0, swaps = 0;
+  FakeServer server([&](const Json& request) -> std::optional<std::string> {
+    const std::string operation = request.value("op", "");
+    const std::string path = request.value("path", "");
+    if (operation == "db.set" && path == "Kept" && sets++ == 0)
+      return FakeServer::Error(request, "unknown-outcome");
+    if (operation == "db.set" && path == "Lost")
+      return FakeServer::Error(request, losses++ == 0 ? "unknown-outcome" : "failed");
+    if (operation == "db.swap" && swaps++ == 0) return FakeServer::Error(request, "unknown-outcome");
+    if (operation == "db.swap")
+      return FakeServer::Result(request, {{"swapped", true}, {"value", request["value"]}});
+    // The first swap of "Made" was kept; that of "Other" was not, and another player has written 5 since.
+    if (operation == "db.get" && path == "Made") return FakeServer::Result(request, swaps == 0 ? 1 : 2);
+    if (operation == "db.get" && path == "Other") return FakeServer::Result(request, swaps == 0 ? 1 : 5);
+    if (operation == "player.create") return FakeServer::Error(request, "unknown-outcome");
+    return std::nullopt;
+  });
+  OnlineGame game(server.Url());
+  Database& database = Platform::Get().online.GetDatabase();
+
+  // Repeating a write leaves the same behind, so it goes again; an answer to the last try that kept nothing
+  // still says nothing of the earlier ones.
+  EXPECT_EQ(game.Await<ServiceError>([&](auto done) { database.Set("Kept", 1, done); }), ServiceError::None);
+  EXPECT_EQ(server.Count("db.set"), 2);
+  EXPECT_EQ(game.Await<ServiceError>([&](auto done) { database.Set("Lost", 1, done); }),
+            ServiceError::UnknownOutcome);
+  EXPECT_EQ(server.Count("db.set"), 4);
+
+  // A swap is read again: holding what it wrote, it was made; otherwise it goes on from what is there.
+  const auto increment = [](const DbValue& value) -> std::optional<DbValue> {
+    return DbValue(value.Integer().value_or(0) + 1);
+  };
+  const auto transaction = [&](const std::string& path) {
+    std::optional<std::pair<ServiceError, std::int64_t>> result;
+    database.RunTransaction(path, increment, [&](ServiceError error, const DbSnapshot& snapshot) {
+      result.emplace(error, snapshot.value.Integer().value_or(-1));
+    });
+    game.RunUntil([&] { return result.has_value(); });
+    return *result;
+  };
+  EXPECT_EQ(transaction("Made"), std::pair(ServiceError::None, std::int64_t{2}));
+  EXPECT_EQ(server.Count("db.swap"), 1);
+  swaps = 0;
+  EXPECT_EQ(transaction("Other"), std::pair(ServiceError::None, std::int64_t{6}));
+  ASSERT_EQ(server.Count("db.swap"), 3);
+  EXPECT_EQ(server.Requests("db.swap").back()["expected"], 5);
+
+  // Making a player twice would make two: the screen that asked is told.
+  EXPECT_EQ(game.Await<ServiceError>([](auto done) { Services().CreatePlayer("Ann", done); }),
+            ServiceError::UnknownOutcome);
+  EXPECT_EQ(server.Count("player.create"), 1);
+}
+
+TEST(HostileServerTest, APlayerIsKeptWhenTheServerCannotAnswerItsSignInForNow) {
+  for (const char* error : {"failed", "unknown-outcome"}) {
+    std::atomic<bool> broken = false;
+    FakeServer server([&](const Json& request) -> std::optional<std::string> {
+      if (broken && request.value("op", "") == "player.signIn") return FakeServer::Error(request, error);
+      return AsAPlayer(request);
+    });
+    OnlineGame game(server.Url());
+    ASSERT_EQ(game.Await<ServiceError>([](auto done) { Services().CreatePlayer("Ann", done); }),
+              ServiceError::None);
+    const auto reconnect = [&] {
+      const int signIns = server.Count("player.signIn");
+      server.Stop();
+      game.RunUntil([] { return !Backend().connection.iAmOnline; });
+      server.Start();
+      game.RunUntil([&] { return server.Count("player.signIn") > signIns; });
+      RunFor(game, 100ms);
+    };
+    broken = true;
+    reconnect();
+    broken = false;
+    reconnect();
+    EXPECT_EQ(server.Count("player.signIn"), 2) << error;
+    EXPECT_EQ(server.Requests("player.signIn").back()["code"], "secret") << error;
+  }
 }
 
 }  // namespace

@@ -110,6 +110,44 @@ TEST(Accounts, SigningOutATokenSignsOutEveryConnectionThatResumedWithIt) {
   EXPECT_EQ(other.Get(friends), Json({{"x", "1"}}));
 }
 
+TEST(Accounts, NoProcessServesATokenOnceItsSignOutOrANewPasswordIsAnswered) {
+  Cluster servers;
+  Wire ann(servers[0]);
+  ann.SignUp();
+  const std::string friends = "Users/UserProfiles/" + ann.id + "/friends";
+  // Asked at once, with no wait for the news of it.
+  const auto expectSignedOut = [&](std::vector<std::unique_ptr<Wire>>& wires, int round) {
+    for (const auto& wire : wires) {
+      EXPECT_EQ(wire->Try("account.get"), "denied") << "round " << round;
+      EXPECT_EQ(wire->Try("db.set", {{"path", friends + "/x"}, {"value", "1"}}), "denied")
+          << "round " << round;
+    }
+  };
+  for (int round = 0; round < 10; ++round) {
+    const std::string token =
+        ann.Call("account.signIn", {{"email", ann.email}, {"password", "open sesame"}})["token"];
+    std::vector<std::unique_ptr<Wire>> resumed;
+    for (int i = 1; i < 3; ++i) {
+      resumed.push_back(std::make_unique<Wire>(servers[i]));
+      resumed.back()->Call("account.resume", {{"token", token}});
+    }
+    ann.Call("account.signOut", {{"token", token}});
+    expectSignedOut(resumed, round);
+  }
+
+  // A new password signs out every session, once its page has said so.
+  std::vector<std::unique_ptr<Wire>> signedIn;
+  for (int i = 0; i < 3; ++i) {
+    signedIn.push_back(std::make_unique<Wire>(servers[i]));
+    signedIn.back()->Call("account.signIn", {{"email", ann.email}, {"password", "open sesame"}});
+  }
+  Wire(servers[0]).Call("account.sendReset", {{"email", ann.email}});
+  const std::string link = servers[0].LastMailedLink();
+  ASSERT_THAT(link, testing::HasSubstr("/reset?"));
+  EXPECT_THAT(Browse(servers[0], link, "password=another+one"), testing::StartsWith("HTTP/1.1 200"));
+  expectSignedOut(signedIn, 10);
+}
+
 TEST(Accounts, AVerificationLinkWorksOnceAndForNothingElse) {
   ServerProcess server;
   GameClient ann(server.Url());

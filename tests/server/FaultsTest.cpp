@@ -240,7 +240,9 @@ class Writer {
         }
         if (answer == "ok") continue;
         wholeTurnAcknowledged = false;
-        if (answer == "closed" || (answer != "failed" && !Refused(*wire, write, answer))) {
+        // As the game does, a write that may or may not have been kept is sent again, as one that was not.
+        if (answer == "closed" ||
+            (answer != "failed" && answer != "unknown-outcome" && !Refused(*wire, write, answer))) {
           wire.reset();
           const std::lock_guard lock(mutex_);
           ++reconnections_;
@@ -493,15 +495,20 @@ class Listener {
 /// written: each one sent after it began or after a number that it heard, up to the last that it heard or,
 /// still listening, the last written.
 void ExpectHeardInOrder(const Listener::Life& life, const std::string& path,
-                        const std::vector<Writer::Sent>& acknowledged, const std::string& who) {
+                        const std::vector<Writer::Sent>& acknowledged, const std::string& who,
+                        bool inOrder = true) {
   const auto heard = life.heard.find(path);
   if (heard == life.heard.end()) return;
   std::vector<std::int64_t> numbers;
   for (const Json& value : heard->second) {
     if (value.is_number_integer()) numbers.push_back(value.get<std::int64_t>());
   }
-  EXPECT_TRUE(std::ranges::adjacent_find(numbers, std::greater_equal<>()) == numbers.end())
-      << who << " heard " << path << " out of order: " << testing::PrintToString(numbers);
+  if (inOrder) {
+    EXPECT_TRUE(std::ranges::adjacent_find(numbers, std::greater_equal<>()) == numbers.end())
+        << who << " heard " << path << " out of order: " << testing::PrintToString(numbers);
+  } else {
+    std::ranges::sort(numbers);
+  }
   const Clock::time_point began = life.began.at(path);
   std::vector<std::int64_t> missed;
   for (const Writer::Sent& sent : acknowledged) {
@@ -855,6 +862,240 @@ TEST(Faults, NothingAcknowledgedIsLostAndNoProcessIsLeftApart) {
     std::fflush(stdout);
     if (testing::Test::HasFailure()) break;
     for (auto& writer : writers) writer->Resume();
+  }
+}
+
+/// A player that keeps many stored writes of a growing number in flight on one connection, as a busy game
+/// does, and keeps what each was answered; it connects again by itself.
+class Pipeliner {
+ public:
+  struct Answered {
+    std::int64_t number;
+    Clock::time_point sent;
+    std::string answer;
+  };
+
+  Pipeliner(int port, Account account, std::string path)
+      : port_(port), account_(std::move(account)), path_(std::move(path)) {}
+
+  const std::string& Path() const { return path_; }
+  void Start() {
+    thread_ = std::thread([this] { Run(); });
+  }
+  void Stop() {
+    stopping_ = true;
+    thread_.join();
+  }
+  /// Has it stop between two volleys, and gives what they were answered.
+  void Pause() { pausing_ = true; }
+  bool Paused() const { return paused_; }
+  void Resume() {
+    pausing_ = false;
+    paused_ = false;
+  }
+  std::vector<Answered> Answers() {
+    const std::lock_guard lock(mutex_);
+    return answers_;
+  }
+
+ private:
+  static constexpr int kInFlight = 16;
+
+  void Run() {
+    const std::string instance = "pipeliner " + std::to_string(std::random_device()());
+    std::unique_ptr<Wire> wire;
+    while (!stopping_) {
+      if (pausing_) {
+        paused_ = true;
+        std::this_thread::sleep_for(5ms);
+        continue;
+      }
+      if (!wire) wire = Connect(port_, account_, instance);
+      if (!wire) {
+        std::this_thread::sleep_for(50ms);
+        continue;
+      }
+      std::vector<Answered> volley;
+      for (int i = 0; i < kInFlight; ++i) {
+        volley.push_back({++number_, Clock::now(), ""});
+        wire->Send("db.set", {{"path", path_}, {"value", volley.back().number}});
+      }
+      for (Answered& answered : volley) {
+        const Json answer = wire->Answer();
+        answered.answer = answer.contains("error") ? answer["error"].get<std::string>() : "ok";
+      }
+      if (volley.back().answer == "closed") wire.reset();
+      {
+        const std::lock_guard lock(mutex_);
+        answers_.insert(answers_.end(), volley.begin(), volley.end());
+      }
+      std::this_thread::sleep_for(2ms);
+    }
+  }
+
+  int port_;
+  Account account_;
+  std::string path_;
+  std::thread thread_;
+  std::atomic<bool> stopping_ = false;
+  std::atomic<bool> pausing_ = false;
+  std::atomic<bool> paused_ = false;
+  std::int64_t number_ = 0;
+  std::mutex mutex_;
+  std::vector<Answered> answers_;
+};
+
+TEST(Faults, AWriteAnsweredFailedWasNotKeptAndOneAnsweredOtherwiseWas) {
+  if (!OnPostgres()) GTEST_SKIP() << "needs the processes on the PostgreSQL of ctest's cluster label";
+  const int rounds = Setting("TAVOMI_FAULT_ROUNDS", 2);
+  const char* chosenSeed = std::getenv("TAVOMI_FAULT_SEED");
+  const unsigned seed = chosenSeed && *chosenSeed
+                            ? static_cast<unsigned>(std::strtoul(chosenSeed, nullptr, 10))
+                            : std::random_device()();
+  std::printf("TAVOMI_FAULT_SEED=%u\n", seed);
+  std::mt19937 random(seed);
+
+  Postgres postgres;
+  const std::string database = postgres.NewDatabase();
+  std::vector<std::unique_ptr<TcpProxy>> proxies;
+  std::vector<std::unique_ptr<ServerProcess>> servers;
+  for (int i = 0; i < 3; ++i) {
+    proxies.push_back(std::make_unique<TcpProxy>(postgres.Socket()));
+    servers.push_back(std::make_unique<ServerProcess>(std::vector<std::string>{
+        "--database", database + " host=127.0.0.1 port=" + std::to_string(proxies.back()->Port()),
+        "--silence-seconds", std::to_string(kSilenceSeconds)}));
+  }
+  const auto signUp = [&](int server) {
+    Wire wire(*servers[static_cast<std::size_t>(server)]);
+    wire.SignUp();
+    return Account{wire.id, wire.token};
+  };
+  const Account host = signUp(0);
+  const Account guest = signUp(1);
+  Anomalies anomalies;
+  // A stored number written on each process, and the mailbox of a room that lives in memory, whose guest
+  // the listeners are.
+  std::vector<std::unique_ptr<Pipeliner>> pipeliners;
+  std::vector<std::string> paths;
+  for (int i = 0; i < 3; ++i) {
+    const Account storer = signUp(i);
+    pipeliners.push_back(std::make_unique<Pipeliner>(servers[static_cast<std::size_t>(i)]->Port(), storer,
+                                                     Profile(storer.id) + "/UserData/Won"));
+    paths.push_back(pipeliners.back()->Path());
+  }
+  {
+    const std::unique_ptr<Wire> wire = Connect(servers[0]->Port(), host, "faults host");
+    ASSERT_TRUE(wire);
+    wire->Set(kRoom + "/Users", {{"Host", host.id}, {"Client", ""}});
+  }
+  pipeliners.push_back(std::make_unique<Pipeliner>(servers[0]->Port(), host, kMailbox));
+  paths.push_back(kMailbox);
+  std::vector<std::unique_ptr<Listener>> listeners;
+  for (int i = 0; i < 3; ++i) {
+    listeners.push_back(std::make_unique<Listener>("the listener on " + std::string(1, char('A' + i)),
+                                                   servers[static_cast<std::size_t>(i)]->Port(), guest, paths,
+                                                   anomalies));
+  }
+  for (auto& pipeliner : pipeliners) pipeliner->Start();
+  for (auto& listener : listeners) listener->Start();
+  const std::unique_ptr<void, std::function<void(void*)>> stopping(&pipeliners, [&](void*) {
+    for (auto& pipeliner : pipeliners) pipeliner->Stop();
+    for (auto& listener : listeners) listener->Stop();
+  });
+
+  int failed = 0, unknown = 0;
+  for (int round = 0; round < 3 * rounds; ++round) {
+    // A process's connections to PostgreSQL dropped, then one of them in the instant of a commit, and a
+    // fast restart of PostgreSQL, in turns. A drop is what may lose a commit's answer; a hold only delays it.
+    const int target = static_cast<int>(random() % 3);
+    const auto away = std::chrono::milliseconds(1000 + random() % 1300);
+    std::string what;
+    TcpProxy& proxy = *proxies[static_cast<std::size_t>(target)];
+    std::this_thread::sleep_for(1s);
+    if (round % 3 == 0) {
+      what = std::string("cut of ") + char('A' + target) + ", dropped for " + std::to_string(away.count()) +
+             " ms";
+      proxy.Drop();
+      std::this_thread::sleep_for(away);
+      proxy.Resume();
+    } else if (round % 3 == 1) {
+      what = std::string("the answer to a commit of ") + char('A' + target) + " lost";
+      proxy.LoseTheCommitAfter(pipeliners[static_cast<std::size_t>(target)]->Path());
+      EXPECT_TRUE(Await([&] { return proxy.LostACommit(); }, 10s))
+          << "no commit of " << char('A' + target) << " went";
+    } else {
+      what = "restart-fast for " + std::to_string(away.count() / 3) + " ms";
+      postgres.Restart(away / 3, Postgres::Shutdown::Fast);
+    }
+    SCOPED_TRACE("round " + std::to_string(round + 1) + ", " + what);
+    std::this_thread::sleep_for(1s);
+    for (auto& pipeliner : pipeliners) pipeliner->Pause();
+    for (auto& pipeliner : pipeliners) EXPECT_TRUE(Await([&] { return pipeliner->Paused(); }, 30s));
+
+    struct Outcomes {
+      std::vector<Writer::Sent> acknowledged;
+      std::set<std::int64_t> notKept;
+      std::int64_t lastKept = 0, lastUnsure = 0;
+    };
+    std::map<std::string, Outcomes> outcomes;
+    std::map<std::string, Json> last;
+    failed = unknown = 0;
+    for (const auto& pipeliner : pipeliners) {
+      Outcomes& outcome = outcomes[pipeliner->Path()];
+      for (const Pipeliner::Answered& answered : pipeliner->Answers()) {
+        if (answered.answer == "ok") {
+          outcome.acknowledged.push_back({answered.number, answered.sent});
+          outcome.lastKept = answered.number;
+        } else if (answered.answer == "failed") {
+          outcome.notKept.insert(answered.number);
+          ++failed;
+        } else {
+          // The connection ended first, or the server says that it cannot know: either may be there.
+          if (answered.answer == "unknown-outcome") ++unknown;
+          if (answered.answer != "closed" && answered.answer != "unknown-outcome")
+            ADD_FAILURE() << pipeliner->Path() << " answered " << answered.answer;
+          outcome.lastUnsure = answered.number;
+        }
+      }
+      // Every process reads the same: the last that was kept, or a later one that may have been.
+      for (std::size_t i = 0; i < servers.size(); ++i) {
+        const std::unique_ptr<Wire> reader = Connect(servers[i]->Port(), guest, "faults reader");
+        ASSERT_TRUE(reader) << char('A' + i) << " does not serve";
+        const Json held = reader->Get(pipeliner->Path());
+        if (i == 0) last[pipeliner->Path()] = held;
+        EXPECT_EQ(held, last[pipeliner->Path()]) << char('A' + i) << " reads otherwise";
+        const std::int64_t number = held.is_number_integer() ? held.get<std::int64_t>() : 0;
+        EXPECT_TRUE(
+            number == outcome.lastKept ||
+            (number > outcome.lastKept && number <= outcome.lastUnsure && !outcome.notKept.contains(number)))
+            << char('A' + i) << " reads " << held << " of " << pipeliner->Path() << ", where "
+            << outcome.lastKept << " was the last that was kept";
+      }
+    }
+    for (auto& listener : listeners) {
+      EXPECT_TRUE(Await([&] { return listener->HeardLast(last); }, 20s))
+          << listener->Name() << " never heard the last writes " << Json(last).dump();
+      for (const Listener::Life& life : listener->TakeLives()) {
+        for (const auto& [path, outcome] : outcomes) {
+          // Heard at all, that is: the order of what a listener hears is the other test's to judge.
+          ExpectHeardInOrder(life, path, outcome.acknowledged, listener->Name(), false);
+          const auto heard = life.heard.find(path);
+          if (heard == life.heard.end()) continue;
+          // A write answered "failed" was never there to hear.
+          for (const Json& value : heard->second) {
+            EXPECT_FALSE(value.is_number_integer() && outcome.notKept.contains(value.get<std::int64_t>()))
+                << listener->Name() << " heard " << path << " holding " << value
+                << ", which was answered failed";
+          }
+        }
+      }
+    }
+    for (const std::string& anomaly : anomalies.Take()) ADD_FAILURE() << anomaly;
+    std::printf("round %d, %s: %d writes answered failed and %d unknown-outcome so far\n", round + 1,
+                what.c_str(), failed, unknown);
+    std::fflush(stdout);
+    if (testing::Test::HasFailure()) break;
+    for (auto& pipeliner : pipeliners) pipeliner->Resume();
   }
 }
 

@@ -8,6 +8,7 @@
 #include "server/Wire.h"
 #include "support/Postgres.h"
 #include "support/Process.h"
+#include "support/TcpProxy.h"
 
 namespace tavomi::test {
 namespace {
@@ -154,6 +155,46 @@ TEST(Copy, CarriesTextsWithU0000AndSaysHowItRewroteEach) {
   EXPECT_EQ(again.Call("saves.list")[0]["description"], "day" + replaced + replaced);
 }
 
+TEST(Copy, StopsOnRowsThatU0000WouldMakeOneAndLeavesTheDatabaseAsItWas) {
+  if (!OnPostgres()) GTEST_SKIP() << "needs the PostgreSQL of ctest's cluster label";
+  using namespace std::string_literals;
+  const std::string replaced = "\xEF\xBF\xBD";
+  const std::string empty = Postgres::Shared().NewDatabase();
+  const std::string withTables = Postgres::Shared().NewDatabase();
+  { ServerProcess tables({"--database", withTables}); }
+  const auto tablesOf = [](const std::string& database) {
+    return PostgresLink(database).Run(
+        "SELECT string_agg(tablename, ' ' ORDER BY tablename) FROM pg_tables WHERE schemaname = "
+        "current_schema()");
+  };
+  const std::string tablesBefore = tablesOf(withTables);
+
+  ServerProcess old({"--database", ""});
+  Wire ann(old);
+  ann.SignUp().Call("player.create", {{"name", "Ann"}});
+  const std::string player =
+      ann.Call("player.signIn", {{"code", ann.Call("player.create", {{"name", "Ann"}})["code"]}})["id"];
+  ann.Call("achievements.unlock", {{"achievement", "ach0"}});
+  ann.Call("achievements.unlock", {{"achievement", "ach1"}});
+  EXPECT_EQ(old.Stop(), 0);
+  Tamper(old, "UPDATE achievements SET id = ?1 WHERE id = 'ach0'", "ach0\0"s);
+  Tamper(old, "UPDATE achievements SET id = ?1 WHERE id = 'ach1'", "ach0" + replaced);
+
+  for (const std::string& target : {empty, withTables}) {
+    const Copied copied = Copy(old, target);
+    EXPECT_NE(copied.status, 0);
+    EXPECT_THAT(copied.lines,
+                testing::Contains(testing::HasSubstr(": in achievements, the rows (player \"" + player +
+                                                     "\", id \"ach0\\u0000\") and (player \"" + player +
+                                                     "\", id \"ach0" + replaced + "\")")))
+        << testing::PrintToString(copied.lines);
+    EXPECT_THAT(copied.lines, testing::Not(testing::Contains(testing::HasSubstr("duplicate key"))));
+  }
+  EXPECT_EQ(tablesOf(empty), "");
+  EXPECT_EQ(tablesOf(withTables), tablesBefore);
+  EXPECT_EQ(PostgresLink(withTables).Run("SELECT count(*) FROM achievements"), "0");
+}
+
 TEST(Copy, TakesNothingWhileAServerWritesTheFolderAndKeepsItFromStarting) {
   if (!OnPostgres()) GTEST_SKIP() << "needs the PostgreSQL of ctest's cluster label";
   const std::string target = Postgres::Shared().NewDatabase();
@@ -214,6 +255,41 @@ TEST(Postgres, ProcessesOnOneDatabaseCountAttemptsTogether) {
   const Json reset{{"email", "bob@example.org"}};
   EXPECT_EQ(here.Try("account.sendReset", reset), "ok");
   EXPECT_EQ(there.Try("account.sendReset", reset), "too-many-attempts");
+}
+
+TEST(Postgres, ACommitWhoseAnswerIsLostIsAnsweredAsWhatBecameOfIt) {
+  if (!OnPostgres()) GTEST_SKIP() << "needs the PostgreSQL of ctest's cluster label";
+  Postgres own;
+  const std::string database = own.NewDatabase();
+  TcpProxy network(own.Socket());
+  ServerProcess near({"--database", database + " host=127.0.0.1 port=" + std::to_string(network.Port())});
+  ServerProcess far({"--database", database});
+  Wire ann(near), bob(far);
+  const std::string won = Profile(ann.SignUp()) + "/UserData/Won";
+  ann.Call("player.create", {{"name", "Ann"}});
+  bob.SignUp();
+  EXPECT_EQ(bob.Listen(won), nullptr);
+
+  // PostgreSQL takes each commit, and the network loses its answer; once connected again, the server asks.
+  network.LoseTheCommitAfter("424242");
+  EXPECT_EQ(ann.Try("db.set", {{"path", won}, {"value", 424242}}), "ok");
+  EXPECT_TRUE(network.LostACommit());
+  EXPECT_EQ(bob.NextEvent()["value"], 424242);
+  EXPECT_EQ(ann.Get(won), 424242);
+
+  // What a client would repeat if told otherwise: a second version of a saved game.
+  const Json opened = ann.Call("saves.open", {{"name", "slot"}});
+  network.LoseTheCommitAfter("QUJD");
+  EXPECT_EQ(
+      ann.Try(
+          "saves.commit",
+          {{"name", "slot"}, {"revision", opened[0]["revision"]}, {"description", "d"}, {"data", "QUJD"}}),
+      "ok");
+  EXPECT_TRUE(network.LostACommit());
+  const Json versions = ann.Call("saves.open", {{"name", "slot"}});
+  ASSERT_EQ(versions.size(), 1u) << versions;
+  EXPECT_EQ(versions[0]["data"], "QUJD");
+  EXPECT_EQ(bob.EventsSoFar(), std::vector<Json>());
 }
 
 TEST(Postgres, AServerOutlastsARestartOfPostgres) {

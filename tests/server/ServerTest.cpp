@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -437,6 +438,50 @@ TEST(Server, AnAddressMayHaveOnlySoManyConnectionsOpen) {
   EXPECT_EQ(watcher.NextEvent()["value"], "Offline");
   EXPECT_THAT(Browse(server, "/stamp"), testing::StartsWith("HTTP/1.1 200"));
   EXPECT_EQ(Wire(server).Try("ping"), "ok");
+}
+
+TEST(Server, AnswersTruthfullyWhenDescriptorsRunOut) {
+  ServerProcess server;
+  Wire player(server);
+  const std::string won = "Users/UserProfiles/" + player.SignUp().id + "/UserData/Won";
+  player.Set(won, 1);
+
+  // As under `ulimit -n 128`, with idle sockets holding every descriptor that is left.
+  const rlimit before = [&] {
+    rlimit limit{};
+    EXPECT_EQ(prlimit(server.Pid(), RLIMIT_NOFILE, nullptr, &limit), 0);
+    return limit;
+  }();
+  rlimit low = before;
+  low.rlim_cur = 128;
+  ASSERT_EQ(prlimit(server.Pid(), RLIMIT_NOFILE, &low, nullptr), 0);
+  std::vector<std::unique_ptr<TcpClient>> idle;
+  for (int i = 0; i < 150; ++i) {
+    idle.push_back(std::make_unique<TcpClient>(server.Port(), "127.0.0." + std::to_string(2 + i % 3)));
+    idle.back()->Write(
+        "GET /socket HTTP/1.1\r\nHost: test\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+        "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+  }
+  std::this_thread::sleep_for(500ms);
+
+  // Each answer is the truth: a write that succeeded is there, one that failed is not.
+  const std::string set = player.Try("db.set", {{"path", won}, {"value", 2}});
+  const std::string signUp =
+      player.Try("account.signUp", {{"email", "late@example.org"}, {"password", "open sesame"}});
+  EXPECT_THAT(set, testing::AnyOf("ok", "failed")) << "the answer to db.set";
+  EXPECT_THAT(signUp, testing::AnyOf("ok", "failed")) << "the answer to account.signUp";
+
+  idle.clear();
+  ASSERT_EQ(prlimit(server.Pid(), RLIMIT_NOFILE, &before, nullptr), 0);
+  EXPECT_EQ(player.Get(won), set == "ok" ? 2 : 1);
+  EXPECT_EQ(Wire(server).Try("account.signIn", {{"email", "late@example.org"}, {"password", "open sesame"}}),
+            signUp == "ok" ? "ok" : "wrong-credentials");
+  // And after a restart, from the disk.
+  server.Stop();
+  server.Start();
+  Wire again(server);
+  again.Call("account.signIn", {{"email", player.email}, {"password", "open sesame"}});
+  EXPECT_EQ(again.Get(won), set == "ok" ? 2 : 1);
 }
 
 TEST(Server, DropsAReaderThatFallsTooFarBehind) {

@@ -29,7 +29,15 @@ struct Side {
 struct Link {
   Side client;
   Side server;
+  /// What the client has sent lately, while a COMMIT is to be lost.
+  std::string sent;
 };
+
+/// A COMMIT on its own, as a simple query of PostgreSQL's protocol.
+constexpr std::string_view kCommit{
+    "Q\0\0\0\x0b"
+    "COMMIT\0",
+    12};
 
 int ConnectTo(const std::filesystem::path& target) {
   const int descriptor = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -44,12 +52,13 @@ int ConnectTo(const std::filesystem::path& target) {
 }
 
 /// Reads what `from` has for `to`, and writes what `to` waits for; false once either end has gone.
-bool Pass(Side& from, Side& to, short fromEvents, short toEvents) {
+bool Pass(Side& from, Side& to, short fromEvents, short toEvents, std::string* seen = nullptr) {
   if (fromEvents & (POLLIN | POLLHUP | POLLERR)) {
     char buffer[16384];
     const ssize_t got = read(from.descriptor, buffer, sizeof buffer);
     if (got == 0 || (got < 0 && errno != EAGAIN && errno != EINTR)) return false;
     if (got > 0) to.pending.append(buffer, static_cast<std::size_t>(got));
+    if (got > 0 && seen) seen->append(buffer, static_cast<std::size_t>(got));
   }
   // Written at once where it can be, rather than after another poll.
   if (!to.pending.empty() && (toEvents & POLLOUT || fromEvents & POLLIN)) {
@@ -93,6 +102,12 @@ TcpProxy::~TcpProxy() {
   close(listener_);
   close(wake_[0]);
   close(wake_[1]);
+}
+
+void TcpProxy::LoseTheCommitAfter(std::string marker) {
+  const std::lock_guard lock(mutex_);
+  marker_ = std::move(marker);
+  lost_ = false;
 }
 
 void TcpProxy::Hold() { SetMode(Mode::Hold); }
@@ -148,8 +163,35 @@ void TcpProxy::Run() {
       if (at >= polled.size()) break;
       const short clientEvents = polled[at].revents;
       const short serverEvents = polled[at + 1].revents;
-      if (Pass(link->client, link->server, clientEvents, serverEvents) &&
-          Pass(link->server, link->client, serverEvents, clientEvents)) {
+      std::string marker;
+      {
+        const std::lock_guard lock(mutex_);
+        marker = marker_;
+      }
+      if (marker.empty()) link->sent.clear();
+      bool passed = Pass(link->client, link->server, clientEvents, serverEvents,
+                         marker.empty() ? nullptr : &link->sent);
+      if (passed && !marker.empty()) {
+        const std::size_t marked = link->sent.find(marker);
+        if (marked != std::string::npos && link->sent.find(kCommit, marked) != std::string::npos) {
+          // The COMMIT goes on whole, and its answer never comes back.
+          while (!link->server.pending.empty()) {
+            const ssize_t sent = send(link->server.descriptor, link->server.pending.data(),
+                                      link->server.pending.size(), MSG_NOSIGNAL);
+            if (sent < 0 && errno != EAGAIN && errno != EINTR) break;
+            if (sent > 0) link->server.pending.erase(0, static_cast<std::size_t>(sent));
+          }
+          {
+            const std::lock_guard lock(mutex_);
+            marker_.clear();
+          }
+          lost_ = true;
+          passed = false;
+        } else if (marked == std::string::npos && link->sent.size() > 2 * kBufferBytes) {
+          link->sent.erase(0, link->sent.size() - marker.size());
+        }
+      }
+      if (passed && Pass(link->server, link->client, serverEvents, clientEvents)) {
         ++link;
       } else {
         End(*link);

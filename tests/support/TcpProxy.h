@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <filesystem>
+#include <mutex>
+#include <string>
 #include <thread>
 
 namespace tavomi::test {
@@ -24,6 +26,12 @@ class TcpProxy {
   void Drop();
   /// Passes bytes on again: what waited on a hold goes on.
   void Resume();
+  /// The first connection whose client sends `marker` and then a COMMIT loses the answer to it: the COMMIT
+  /// goes on to the database, and the connection ends before anything comes back, as when the network
+  /// fails in that instant. Others pass as before.
+  void LoseTheCommitAfter(std::string marker);
+  /// Whether that has happened since.
+  bool LostACommit() const { return lost_; }
 
  private:
   enum class Mode { Forward, Hold, Drop };
@@ -37,6 +45,9 @@ class TcpProxy {
   int wake_[2] = {-1, -1};
   std::atomic<Mode> mode_ = Mode::Forward;
   std::atomic<bool> stopping_ = false;
+  std::mutex mutex_;
+  std::string marker_;
+  std::atomic<bool> lost_ = false;
   std::thread thread_;
 };
 

@@ -24,6 +24,8 @@ constexpr std::array kErrors{
     Entry{ServiceError::WeakPassword, "weak-password", "the password is too short"},
     Entry{ServiceError::WrongCredentials, "wrong-credentials", "the credentials are wrong"},
     Entry{ServiceError::Failed, "failed", "the server failed"},
+    Entry{ServiceError::UnknownOutcome, "unknown-outcome",
+          "the server does not know whether it kept the request"},
 };
 
 }  // namespace

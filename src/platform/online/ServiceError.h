@@ -17,7 +17,10 @@ enum class ServiceError {
   AddressInUse,
   WeakPassword,
   WrongCredentials,
-  Failed,  ///< The server could not store or send something.
+  Failed,  ///< The server could not store or send something, and kept nothing of the request.
+  /// The server could not find out whether it kept the request. `Connection` sends a request that is harmless
+  /// to repeat again, so only the others end with it.
+  UnknownOutcome,
 };
 
 /// A sentence for the log, never for the player.

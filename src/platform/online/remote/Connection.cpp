@@ -29,6 +29,17 @@ constexpr auto kLasting = 5000ms;
 constexpr auto kCatchUpPatience = 5000ms;
 constexpr auto kQuitPatience = 500ms;
 
+// A request whose outcome the server could not find out is sent again this often, at most.
+constexpr int kMaxResends = 3;
+
+/// Whether a request leaves the same behind however often it is made.
+bool IsRepeatable(std::string_view operation) {
+  static constexpr std::string_view kRepeatable[] = {
+      "db.set",          "db.update",     "db.onDisconnect",     "db.cancelOnDisconnect", "account.setName",
+      "account.signOut", "scores.report", "achievements.unlock", "saves.delete",          "player.signOut"};
+  return std::ranges::find(kRepeatable, operation) != std::end(kRepeatable);
+}
+
 bool FitsDepth(const Json& value, int depth) {
   if (!value.is_structured()) return true;
   return depth > 0 &&
@@ -101,7 +112,7 @@ void Connection::Request(const char* operation, Json arguments, WhenOffline when
     if (ServerAway()) return Fail(std::move(done), ServiceError::Unreachable);
     socket_->Hurry();
   }
-  pending_[id] = {std::move(frame), whenOffline, std::move(done)};
+  pending_[id] = {std::move(frame), whenOffline, std::move(done), IsRepeatable(operation)};
 }
 
 void Connection::Later(std::function<void()> job) { queue_.Post(Guarded(tracked_, std::move(job))); }
@@ -216,13 +227,22 @@ void Connection::OnMessage(const Json& message) {
   const auto id = message.find("id");
   if (id == message.end()) return EventReceived.Emit(TextOf(message, "event"), message);
   if (!id->is_number_integer()) return;
+  const std::string error = TextOf(message, "error");
+  if (const auto unsure = pending_.find(id->get<std::int64_t>());
+      unsure != pending_.end() && ServiceErrorFromCode(error) == ServiceError::UnknownOutcome &&
+      unsure->second.repeatable && unsure->second.resent < kMaxResends) {
+    // Whether it was kept or not, once more leaves the same behind; the answer to that tells.
+    ++unsure->second.resent;
+    return Send(unsure->second.frame);
+  }
   const auto request = pending_.extract(id->get<std::int64_t>());
   if (!request || !request.mapped().done) return;
-  const std::string error = TextOf(message, "error");
   const auto result = message.find("result");
   const Json none;
-  request.mapped().done(error.empty() ? ServiceError::None : ServiceErrorFromCode(error),
-                        result == message.end() ? none : *result);
+  ServiceError outcome = error.empty() ? ServiceError::None : ServiceErrorFromCode(error);
+  // Nothing of the last try was kept, but an earlier one may have been.
+  if (outcome == ServiceError::Failed && request.mapped().resent > 0) outcome = ServiceError::UnknownOutcome;
+  request.mapped().done(outcome, result == message.end() ? none : *result);
 }
 
 void Connection::OnClosed(const std::string& reason) {

@@ -64,6 +64,9 @@ class Connection {
     std::string frame;
     WhenOffline whenOffline;
     Handler done;
+    /// Whether sending it twice does no more than sending it once.
+    bool repeatable = false;
+    int resent = 0;
   };
   struct Attempt;
 

@@ -110,9 +110,23 @@ void RemoteDatabase::TrySwap(const std::string& path, const Json& current, const
                       WaitUntilPurged,
                       Reading<Outcome>(read, [=, this](ServiceError error, const Outcome& outcome) {
                         const auto& [swapped, value] = outcome;
+                        if (error == ServiceError::UnknownOutcome) return Reread(path, *wanted, change, done);
                         if (error != ServiceError::None || swapped) return finish(error, value);
                         TrySwap(path, value, change, done);
                       }));
+}
+
+void RemoteDatabase::Reread(const std::string& path, const DbValue& wanted, const Transaction& change,
+                            const ServiceAnswer<DbSnapshot>& done) {
+  const Json written = ToJson(wanted);
+  connection_.Request("db.get", {{"path", path}}, WaitUntilPurged,
+                      [=, this](ServiceError error, const Json& current) {
+                        if (error != ServiceError::None) return ReadingSnapshot(path, done)(error, {});
+                        // Holding what the swap wrote, it was made; otherwise it goes on from what is there.
+                        if (current == written)
+                          return ReadingSnapshot(path, done)(ServiceError::None, current);
+                        TrySwap(path, current, change, done);
+                      });
 }
 
 void RemoteDatabase::Listen(const std::string& path, std::string_view name, DbEvent event,

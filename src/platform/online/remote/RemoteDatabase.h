@@ -41,6 +41,9 @@ class RemoteDatabase final : public Database {
 
   void TrySwap(const std::string& path, const Json& current, const Transaction& change,
                const ServiceAnswer<DbSnapshot>& done);
+  /// After a swap whose outcome the server could not find out, reads the node again.
+  void Reread(const std::string& path, const DbValue& wanted, const Transaction& change,
+              const ServiceAnswer<DbSnapshot>& done);
   void Subscribe(std::int64_t id);
   void OnEvent(const std::string& name, const Json& event);
   void OnConnectedChanged(bool connected);

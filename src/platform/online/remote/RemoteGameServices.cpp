@@ -59,7 +59,11 @@ RemoteGameServices::RemoteGameServices(Connection& connection, Credentials& cred
   connection_.Opened.Connect(tracked_, [this] {
     if (!player_) return;
     SignInWithSecretCode(player_->secretCode, [this](ServiceError error) {
-      if (error != ServiceError::None && error != ServiceError::Unreachable) player_.reset();
+      // Only a refusal says that the code is no good: a server that could not answer for now does not.
+      if (error != ServiceError::None && error != ServiceError::Unreachable &&
+          error != ServiceError::Failed && error != ServiceError::UnknownOutcome) {
+        player_.reset();
+      }
     });
   });
 }
