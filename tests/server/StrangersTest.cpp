@@ -144,9 +144,13 @@ TEST(Strangers, AnAddressOpensOnlySoManyConnectionsASecond) {
   int answered = 0;
   for (int i = 0; i < 10; ++i) {
     const std::string answer = Ask(server.Port(), kStamp, "127.0.0.5");
-    if (i < 3) EXPECT_THAT(answer, StartsWith("HTTP/1.1 200"));
+    if (i < 3) {
+      EXPECT_THAT(answer, StartsWith("HTTP/1.1 200"));
+    }
     answered += answer.starts_with("HTTP/1.1 200");
-    if (!answer.empty()) EXPECT_THAT(answer, StartsWith("HTTP/1.1 200"));
+    if (!answer.empty()) {
+      EXPECT_THAT(answer, StartsWith("HTTP/1.1 200"));
+    }
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   EXPECT_LE(answered, 3 + int(seconds) + 1);
