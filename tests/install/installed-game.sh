@@ -38,22 +38,30 @@ unset XDG_DATA_HOME TAVOMI_LOG
 
 export TAVOMI_LOCAL_PORT
 listens() { (: </dev/tcp/127.0.0.1/"$TAVOMI_LOCAL_PORT") 2>/dev/null; }
-until TAVOMI_LOCAL_PORT=$((20000 + RANDOM % 40000)) && ! listens; do :; done
-
-SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy TAVOMI_LOG=debug "$moved/bin/tavomi" --size 270x480 \
-  >/dev/null 2>"$root/log" &
-game=$!
-for _ in {1..600}; do
-  ! grep -q 'first frame was shown' "$root/log" || break
-  kill -0 "$game" 2>/dev/null || break
-  sleep 0.05
+server_log=$HOME/.local/share/tavomi-server/server.log
+# A port that no one listens on may still be held by another test's server between its runs: then try another.
+for _ in {1..5}; do
+  until TAVOMI_LOCAL_PORT=$((20000 + RANDOM % 40000)) && ! listens; do :; done
+  rm -f "$server_log"
+  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy TAVOMI_LOG=debug "$moved/bin/tavomi" --size 270x480 \
+    >/dev/null 2>"$root/log" &
+  game=$!
+  for _ in {1..600}; do
+    ! grep -q 'first frame was shown' "$root/log" || break
+    kill -0 "$game" 2>/dev/null || break
+    sleep 0.05
+  done
+  # On a busy machine the server may still be starting when the first frame shows.
+  for _ in {1..200}; do
+    ! listens || break
+    ! grep -qs 'Address already in use' "$server_log" || break
+    sleep 0.05
+  done
+  grep -qs 'Address already in use' "$server_log" || break
+  kill "$game" 2>/dev/null || true
+  wait "$game" || true
 done
-# On a busy machine the server may still be starting when the first frame shows.
-for _ in {1..200}; do
-  ! listens || break
-  sleep 0.05
-done
-listens || fail "no server listens on port $TAVOMI_LOCAL_PORT: $(cat "$HOME/.local/share/tavomi-server/server.log")"
+listens || fail "no server listens on port $TAVOMI_LOCAL_PORT: $(cat "$server_log")"
 kill "$game" 2>/dev/null || fail "the game did not keep running: $(cat "$root/log")"
 wait "$game" || true
 grep -q 'first frame was shown' "$root/log" || fail "the game showed no frame: $(cat "$root/log")"

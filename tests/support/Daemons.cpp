@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <stdexcept>
+#include <string_view>
 
 namespace tavomi::test {
 namespace {
@@ -47,6 +48,12 @@ pid_t Spawn(const std::vector<std::string>& command) {
   std::vector<char*> argv;
   for (const std::string& argument : command) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
+  // A test's own daemons answer to no service manager, even where a test plays one for the server.
+  std::vector<char*> environment;
+  for (char** variable = environ; *variable != nullptr; ++variable) {
+    if (!std::string_view(*variable).starts_with("NOTIFY_SOCKET=")) environment.push_back(*variable);
+  }
+  environment.push_back(nullptr);
   const passwd* user = OrdinaryUser();
   const uid_t uid = user ? user->pw_uid : 0;
   const gid_t gid = user ? user->pw_gid : 0;
@@ -58,7 +65,7 @@ pid_t Spawn(const std::vector<std::string>& command) {
     // A change of user clears the signal, so it is asked for after it.
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     dup2(quiet, STDOUT_FILENO);
-    execv(argv[0], argv.data());
+    execve(argv[0], argv.data(), environment.data());
     _exit(EXIT_FAILURE);
   }
   close(quiet);
