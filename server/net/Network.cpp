@@ -13,7 +13,9 @@
 #include <boost/beast/websocket/ssl.hpp>
 
 #include <cstdio>
+#include <mutex>
 #include <optional>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -557,6 +559,7 @@ std::optional<asio::ssl::context> LoadCertificate(const Options& options) {
 class Server {
  public:
   explicit Server(Options options) : options_(std::move(options)) {}
+  ~Server() { doorIo_.stop(); }
 
   void Run() {
     const std::string url = Listen();
@@ -567,11 +570,14 @@ class Server {
               context_.mostGames);
     signals_.async_wait([this](error_code, int) { io_.stop(); });
     Accept();
+    door_ = std::jthread([this] { doorIo_.run(); });
     Sweep();
     fmt::print("Listening on {}\n", url);
     std::fflush(stdout);
     systemd::Ready(url);
     while (!io_.stopped()) RunTurn();
+    doorIo_.stop();
+    door_ = {};
     log::Info("Stopping");
     systemd::Stopping();
   }
@@ -604,10 +610,12 @@ class Server {
     return fmt::format("{}://{}:{}", tls_ ? "https" : "http", host, acceptor_.local_endpoint().port());
   }
 
+  // Connections are accepted, and those of an address that opens too many refused, on a thread of their own,
+  // so that a flood of them costs that thread and not the one that serves the players.
   void Accept() {
-    acceptor_.async_accept([this](error_code error, PlainStream socket) {
+    acceptor_.async_accept([this](error_code error, asio::ip::tcp::socket socket) {
       if (!error) {
-        Welcome(std::move(socket));
+        Pass(std::move(socket));
         return Accept();
       }
       // Most likely there are no file descriptors left, and trying again at once would spin.
@@ -615,6 +623,34 @@ class Server {
       acceptRetry_.expires_after(kAcceptRetry);
       acceptRetry_.async_wait([this](error_code) { Accept(); });
     });
+  }
+
+  /// On the accepting thread: closes a connection beyond its address's rate, hands the others over.
+  void Pass(asio::ip::tcp::socket socket) {
+    error_code error;
+    const asio::ip::address peer = socket.remote_endpoint(error).address();
+    if (error) return;
+    // Behind a balancer the address is in the PROXY header, read on the serving thread.
+    if (!options_.proxyProtocol && !TakeArrival(RateLimitKey(peer))) return;
+    const tcp protocol = socket.local_endpoint(error).protocol();
+    if (error) return;
+    const int descriptor = socket.release(error);
+    if (error) return;
+    asio::post(io_, [this, protocol, descriptor] {
+      PlainStream plain(io_);
+      error_code error;
+      plain.assign(protocol, descriptor, error);
+      if (error) {
+        close(descriptor);
+        return;
+      }
+      Welcome(std::move(plain));
+    });
+  }
+
+  bool TakeArrival(const std::string& address) {
+    const std::lock_guard lock(arrivalsMutex_);
+    return arrivals_.Take(address);
   }
 
   bool Full() const {
@@ -639,7 +675,7 @@ class Server {
   void Admit(PlainStream socket, const asio::ip::address& client, std::string early) {
     const std::string address = RateLimitKey(client);
     // Closed before anything more is spent on it, a TLS handshake least of all.
-    if (!arrivals_.Take(address) || Full()) return;
+    if ((options_.proxyProtocol && !TakeArrival(address)) || Full()) return;
     // Each takes a file descriptor, of which one address must not take them all. Nor may it take them by
     // opening connections that wait to be told so: beyond as many again, they are closed at once.
     const bool admitted = CountOf(*context_.openings, address) < options_.connectionsPerAddress;
@@ -675,7 +711,10 @@ class Server {
 
   void Sweep() {
     service_.Sweep();
-    arrivals_.Sweep();
+    {
+      const std::lock_guard lock(arrivalsMutex_);
+      arrivals_.Sweep();
+    }
     sweep_.expires_after(kSweepInterval);
     sweep_.async_wait([this](error_code) { Sweep(); });
   }
@@ -686,13 +725,16 @@ class Server {
   WorkerPools workers_{io_};
   Service service_{options_, workers_};
   Context context_{options_, service_, 0, 0};
+  std::mutex arrivalsMutex_;
   Arrivals arrivals_{options_.connectionsPerAddress, options_.connectionsPerSecond};
   std::unique_ptr<Handshakes> handshakes_ =
       tls_ ? std::make_unique<Handshakes>(io_, tls_->native_handle(), kHandshakeThreads) : nullptr;
-  asio::basic_socket_acceptor<tcp, Executor> acceptor_{io_};
   asio::signal_set signals_{io_, SIGTERM, SIGINT};
-  asio::steady_timer acceptRetry_{io_};
   asio::steady_timer sweep_{io_};
+  asio::io_context doorIo_{1};
+  asio::ip::tcp::acceptor acceptor_{doorIo_};
+  asio::steady_timer acceptRetry_{doorIo_};
+  std::jthread door_;  // last, so that it stops before what it uses goes
 };
 
 }  // namespace

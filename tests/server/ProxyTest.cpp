@@ -84,6 +84,24 @@ TEST(Proxy, AddressesAreTheClientsOwn) {
   EXPECT_THAT(Ask(direct.Port(), header + std::string(kStamp)), IsEmpty());
 }
 
+TEST(Proxy, TheRateOfNewConnectionsGoesByTheClientsAddress) {
+  ServerProcess server(
+      {"--proxy-protocol", "--connections-per-address", "2", "--connections-per-second", "1"});
+  const auto from = [&](const std::string& client) {
+    return "PROXY TCP4 " + client + " 127.0.0.1 40000 " + std::to_string(server.Port()) + "\r\n" +
+           std::string(kStamp);
+  };
+  // Every connection comes from the balancer's one address, yet only the client that opens too many is cut.
+  int answered = 0;
+  for (int i = 0; i < 8; ++i)
+    answered += Ask(server.Port(), from("198.51.100.7")).starts_with("HTTP/1.1 200");
+  EXPECT_GE(answered, 2);
+  EXPECT_LT(answered, 8);
+  for (int i = 0; i < 8; ++i) {
+    EXPECT_THAT(Ask(server.Port(), from("198.51.100." + std::to_string(20 + i))), StartsWith("HTTP/1.1 200"));
+  }
+}
+
 TEST(Proxy, NewConnectionsReachTheServerThatIsLeft) {
   ServerProcess doomed({"--proxy-protocol"}), survivor({"--proxy-protocol"});
   const Haproxy balancer({doomed.Port(), survivor.Port()});
