@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 #include <random>
 #include <sstream>
+#include <string_view>
 #include <thread>
 
 #include "support/Postgres.h"
@@ -126,9 +127,18 @@ class Player {
     }
   }
 
+  /// Every player signs up from the one address, whose hashes may only wait a few at a time: one that is
+  /// refused for that tries again.
   std::string SignUp(const std::string& name) {
-    return Call("account.signUp",
-                {{"email", name + "@example.org"}, {"password", "open sesame"}})["account"]["id"];
+    while (true) {
+      try {
+        return Call("account.signUp",
+                    {{"email", name + "@example.org"}, {"password", "open sesame"}})["account"]["id"];
+      } catch (const std::runtime_error& error) {
+        if (std::string_view(error.what()).find("too-many-attempts") == std::string_view::npos) throw;
+        std::this_thread::sleep_for(5ms);
+      }
+    }
   }
 
   void UseMailbox(std::string path) { mailbox_ = std::move(path); }
@@ -352,8 +362,8 @@ class Servers {
     for (int i = 0; i < processes; ++i) {
       servers_.push_back(std::make_unique<tavomi::test::ServerProcess>(std::vector<std::string>{
           "--silence-seconds", "600", "--password-memory-kib", "8", "--connections-per-address",
-          std::to_string(connections), "--connections-per-second", std::to_string(connections), "--database",
-          database}));
+          std::to_string(connections), "--connections-per-second", std::to_string(connections),
+          "--listeners-per-address", std::to_string(2 * connections), "--database", database}));
     }
   }
 
