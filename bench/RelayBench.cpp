@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 
 #include <CLI/CLI.hpp>
+#include <atomic>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
@@ -109,6 +110,12 @@ struct Tally {
 class Player {
  public:
   Player(asio::io_context& io, Tally& tally, int port) : socket_(io), timer_(io), tally_(tally) {
+    // Players come from many addresses, as they do, so that what the server paces for each address
+    // is not what is measured.
+    static std::atomic<unsigned> players = 0;
+    socket_.next_layer().open(tcp::v4());
+    socket_.next_layer().bind(
+        tcp::endpoint(asio::ip::address_v4((127u << 24) | (1u + players++ % 250u) << 8 | 1u), 0));
     socket_.next_layer().connect(Loopback(port));
     socket_.next_layer().set_option(tcp::no_delay(true));
     socket_.handshake("bench", "/socket");
