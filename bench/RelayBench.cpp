@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 
 #include <CLI/CLI.hpp>
+#include <atomic>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
@@ -15,6 +16,7 @@
 #include <nlohmann/json.hpp>
 #include <random>
 #include <sstream>
+#include <string_view>
 #include <thread>
 
 #include "support/Postgres.h"
@@ -108,6 +110,12 @@ struct Tally {
 class Player {
  public:
   Player(asio::io_context& io, Tally& tally, int port) : socket_(io), timer_(io), tally_(tally) {
+    // Players come from many addresses, as they do, so that what the server paces for each address
+    // is not what is measured.
+    static std::atomic<unsigned> players = 0;
+    socket_.next_layer().open(tcp::v4());
+    socket_.next_layer().bind(
+        tcp::endpoint(asio::ip::address_v4((127u << 24) | (1u + players++ % 250u) << 8 | 1u), 0));
     socket_.next_layer().connect(Loopback(port));
     socket_.next_layer().set_option(tcp::no_delay(true));
     socket_.handshake("bench", "/socket");
@@ -126,9 +134,18 @@ class Player {
     }
   }
 
+  /// Every player signs up from the one address, whose hashes may only wait a few at a time: one that is
+  /// refused for that tries again.
   std::string SignUp(const std::string& name) {
-    return Call("account.signUp",
-                {{"email", name + "@example.org"}, {"password", "open sesame"}})["account"]["id"];
+    while (true) {
+      try {
+        return Call("account.signUp",
+                    {{"email", name + "@example.org"}, {"password", "open sesame"}})["account"]["id"];
+      } catch (const std::runtime_error& error) {
+        if (std::string_view(error.what()).find("too-many-attempts") == std::string_view::npos) throw;
+        std::this_thread::sleep_for(5ms);
+      }
+    }
   }
 
   void UseMailbox(std::string path) { mailbox_ = std::move(path); }
@@ -352,8 +369,8 @@ class Servers {
     for (int i = 0; i < processes; ++i) {
       servers_.push_back(std::make_unique<tavomi::test::ServerProcess>(std::vector<std::string>{
           "--silence-seconds", "600", "--password-memory-kib", "8", "--connections-per-address",
-          std::to_string(connections), "--connections-per-second", std::to_string(connections), "--database",
-          database}));
+          std::to_string(connections), "--connections-per-second", std::to_string(connections),
+          "--listeners-per-address", std::to_string(2 * connections), "--database", database}));
     }
   }
 
