@@ -53,9 +53,12 @@ constexpr const char* kSchema = R"(
 constexpr std::array kSchemaTables{"accounts", "tokens",       "user_numbers", "leaves",        "players",
                                    "scores",   "achievements", "saved_games",  "schema_version"};
 
+// Each limiter's ended windows are swept every second, while a window may last a month: the sweep finds
+// them by when they end, without reading the rows that live on.
 constexpr const char* kRateWindows = R"(
   CREATE UNLOGGED TABLE IF NOT EXISTS rate_windows (
-    limiter TEXT, key TEXT, ends BIGINT NOT NULL, used INTEGER NOT NULL, PRIMARY KEY (limiter, key)))";
+    limiter TEXT, key TEXT, ends BIGINT NOT NULL, used INTEGER NOT NULL, PRIMARY KEY (limiter, key));
+  CREATE INDEX IF NOT EXISTS rate_windows_ending ON rate_windows (limiter, ends))";
 
 /// The types of the parameters, as PostgreSQL numbers them.
 constexpr Oid kText = 25;

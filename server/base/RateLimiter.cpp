@@ -37,8 +37,10 @@ constexpr const char* kTurn = R"(
   RETURNING ends - $3 - (extract(epoch FROM statement_timestamp()) * 1000)::BIGINT)";
 constexpr const char* kRefund =
     "UPDATE rate_windows SET used = used - 1 WHERE limiter = $1 AND key = $2 AND used > 0";
+// The time is a BIGINT like `ends`, so that the sweep finds the ended windows by its index.
 constexpr const char* kSweep = R"(
-  DELETE FROM rate_windows WHERE limiter = $1 AND ends <= (extract(epoch FROM statement_timestamp()) * 1000))";
+  DELETE FROM rate_windows
+  WHERE limiter = $1 AND ends <= (extract(epoch FROM statement_timestamp()) * 1000)::BIGINT)";
 
 }  // namespace
 
