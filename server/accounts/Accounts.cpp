@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <mutex>
 
 #include "engine/base/Utf8.h"
@@ -236,8 +237,8 @@ void Accounts::SpendMail(const Request& request, const std::string& address, boo
 }
 
 void Accounts::Sweep() {
-  for (RateLimiter* limiter : {&failures_, &turns_, &newcomers_, &known_, &mails_, &ownMails_})
-    limiter->Sweep();
+  const std::array limiters{&failures_, &turns_, &newcomers_, &known_, &mails_, &ownMails_};
+  limiters[swept_++ % limiters.size()]->Sweep();
 }
 
 Json Accounts::Admit(Session& session, const std::string& account) {

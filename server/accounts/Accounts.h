@@ -20,6 +20,8 @@ class Accounts {
       Routes& routes, Sql& sql, Tokens& tokens, RateLimiter& signIns, const Options& options,
       std::function<Outcome(const std::string& account, const std::string& tokenHash)> signOutEverywhere);
 
+  /// Forgets the ended windows of one of its rate limits a call, in turn: where processes share them, each
+  /// sweep waits for the database, and a window that has ended counts for nothing until it is swept.
   void Sweep();
 
  private:
@@ -62,6 +64,7 @@ class Accounts {
   std::function<Outcome(const std::string&, const std::string&)> signOutEverywhere_;
   /// Shared with the work on the password lane, which may outlast this.
   std::shared_ptr<DecoyHash> unknownAddress_;
+  std::size_t swept_ = 0;
 };
 
 }  // namespace tavomi::server

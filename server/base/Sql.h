@@ -76,28 +76,14 @@ class Sql {
   /// Keeps all that `steps` writes or, when it throws, none of it.
   template <class Steps>
   void Atomically(const Steps& steps) {
-    Begin();
-    try {
-      steps();
-      Commit();
-    } catch (...) {
-      RollBack();
-      throw;
-    }
+    InTransaction(&Sql::Begin, steps);
   }
 
   /// Runs `reads` on one snapshot of the database, which sees every transaction committed before it began and
   /// none after.
   template <class Reads>
   void InOneSnapshot(const Reads& reads) {
-    BeginSnapshot();
-    try {
-      reads();
-      Commit();
-    } catch (...) {
-      RollBack();
-      throw;
-    }
+    InTransaction(&Sql::BeginSnapshot, reads);
   }
 
   /// Holds until the end of the transaction under way any other that asks for the same key, on whichever
@@ -121,6 +107,18 @@ class Sql {
   virtual void RollBack() = 0;
 
  private:
+  template <class Steps>
+  void InTransaction(void (Sql::*begin)(), const Steps& steps) {
+    (this->*begin)();
+    try {
+      steps();
+      Commit();
+    } catch (...) {
+      RollBack();
+      throw;
+    }
+  }
+
   template <class Value>
   static Parameter ToParameter(const Value& value) {
     if constexpr (std::is_integral_v<Value>) {
