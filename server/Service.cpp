@@ -224,19 +224,6 @@ class Service::State {
     });
   }
 
-  /// Runs `done` once `outcome` has come, whatever it is.
-  static void WhenDone(Outcome outcome, std::function<void()> done) {
-    auto* awaited = std::get_if<Awaited>(&outcome);
-    if (!awaited) return done();
-    awaited->start([done = std::move(done)](const Awaited::Finish& finish) {
-      try {
-        finish();
-      } catch (...) {
-      }
-      done();
-    });
-  }
-
   void Defer(const Reply& reply, Deferred deferred) {
     if (deferred.lane == Lane::Passwords) return Hash(reply, std::move(deferred));
     // A mail server may take many seconds, and no later request depends on it.
@@ -295,25 +282,18 @@ class Service::State {
        [this](Session& session) { Expel(session); },
        [this](const std::string& account, const std::string& tokenHash) { SignOutHere(account, tokenHash); },
        [this] { ExpelAll(); }}};
-  Accounts accounts_{
-      routes_, *storage_, tokens_, signIns_, options_, [this](const auto& account, const auto& tokenHash) {
-        return database_.SignOutEverywhere(account, tokenHash);
-      }};
+  SignOuts signOuts_{[this](const std::string& account, const std::string& tokenHash) {
+                       return database_.AnnounceSignOut(account, tokenHash);
+                     },
+                     [this](std::int64_t ticket, const std::string& account, const std::string& tokenHash) {
+                       return database_.SignedOut(ticket, account, tokenHash);
+                     },
+                     [this] { return database_.Settled(); }};
+  Accounts accounts_{routes_, *storage_, tokens_, signIns_, options_, signOuts_};
   Players players_{routes_, *storage_, tokens_, signIns_};
   Standings standings_{routes_, *storage_};
   SavedGames savedGames_{routes_, *storage_};
-  LinkPages pages_{*storage_, tokens_, workers_, options_,
-                   [this](const std::string& account, std::function<void()> done) {
-                     Outcome outcome;
-                     try {
-                       outcome = database_.SignOutEverywhere(account);
-                     } catch (const Refusal& refusal) {
-                       log::Error("Cannot sign out every session of a changed password: {}", refusal.code);
-                     } catch (const std::exception& error) {
-                       log::Error("Cannot sign out every session of a changed password: {}", error.what());
-                     }
-                     WhenDone(std::move(outcome), std::move(done));
-                   }};
+  LinkPages pages_{*storage_, tokens_, workers_, options_, signOuts_};
 };
 
 Service::Service(const Options& options, Workers& workers) {

@@ -66,7 +66,7 @@ class DecoyHash {
 };
 
 Accounts::Accounts(Routes& routes, Sql& sql, Tokens& tokens, RateLimiter& signIns, const Options& options,
-                   std::function<Outcome(const std::string&, const std::string&)> signOutEverywhere)
+                   SignOuts signOuts)
     : sql_(sql),
       tokens_(tokens),
       signIns_(signIns),
@@ -77,7 +77,7 @@ Accounts::Accounts(Routes& routes, Sql& sql, Tokens& tokens, RateLimiter& signIn
       mails_("mails", options.mailsPerHour, std::chrono::hours(1), sql),
       ownMails_("own-mails", options.mailsPerHour, std::chrono::hours(1), sql),
       options_(options),
-      signOutEverywhere_(std::move(signOutEverywhere)),
+      signOuts_(std::move(signOuts)),
       unknownAddress_(std::make_shared<DecoyHash>()) {
   routes.Add("account.signUp", this, &Accounts::SignUp);
   routes.Add("account.signIn", this, &Accounts::SignIn);
@@ -191,12 +191,18 @@ Json Accounts::Resume(const Request& request) {
 Outcome Accounts::SignOut(const Request& request) {
   const std::string& token = request.Hashed("token");
   const std::string hash = secrets::HashToken(token);
-  if (request.session.tokenHash == hash) request.session.account.clear();
   // Other connections that resumed with it, on this process or another, are signed out as well: the token
   // no longer stands for the account. The answer waits until no process serves it.
-  if (const std::string account = tokens_.Redeem(Purpose::Session, token); !account.empty())
-    return signOutEverywhere_(account, hash);
-  return Json();
+  std::string account;
+  std::int64_t ticket = 0;
+  sql_.Atomically([&] {
+    account = tokens_.Redeem(Purpose::Session, token);
+    if (!account.empty()) ticket = signOuts_.announce(account, hash);
+  });
+  if (request.session.tokenHash == hash) request.session.account.clear();
+  // A token revoked already may be a sign-out sent again, whose first answer was lost.
+  if (account.empty()) return signOuts_.settled();
+  return signOuts_.made(ticket, account, hash);
 }
 
 Json Accounts::Get(const Request& request) { return Describe(request.Account()); }

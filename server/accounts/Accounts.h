@@ -15,10 +15,8 @@ class DecoyHash;
 /// The "account." operations: signing up, in and out, the display name, and the two kinds of mail.
 class Accounts {
  public:
-  /// `signOutEverywhere` is given the account of a token that has been revoked, and the token's hash.
-  Accounts(
-      Routes& routes, Sql& sql, Tokens& tokens, RateLimiter& signIns, const Options& options,
-      std::function<Outcome(const std::string& account, const std::string& tokenHash)> signOutEverywhere);
+  Accounts(Routes& routes, Sql& sql, Tokens& tokens, RateLimiter& signIns, const Options& options,
+           SignOuts signOuts);
 
   /// Forgets the ended windows of one of its rate limits a call, in turn: where processes share them, each
   /// sweep waits for the database, and a window that has ended counts for nothing until it is swept.
@@ -61,7 +59,7 @@ class Accounts {
   /// Mails that an account's owner asks for, from its account or from an address that it signs in from.
   RateLimiter ownMails_;
   const Options& options_;
-  std::function<Outcome(const std::string&, const std::string&)> signOutEverywhere_;
+  SignOuts signOuts_;
   /// Shared with the work on the password lane, which may outlast this.
   std::shared_ptr<DecoyHash> unknownAddress_;
   std::size_t swept_ = 0;

@@ -83,12 +83,12 @@ std::string Field(std::string_view form, const std::string& name) {
 }  // namespace
 
 LinkPages::LinkPages(Storage& storage, Tokens& tokens, Workers& workers, const Options& options,
-                     SignOut signOutEverywhere)
+                     SignOuts signOuts)
     : storage_(storage),
       tokens_(tokens),
       workers_(workers),
       options_(options),
-      signOutEverywhere_(std::move(signOutEverywhere)) {}
+      signOuts_(std::move(signOuts)) {}
 
 void LinkPages::Serve(const PageRequest& request, const Respond& respond) {
   const std::size_t mark = request.target.find('?');
@@ -134,18 +134,26 @@ void LinkPages::Reset(const PageRequest& request, const std::string& token, cons
 void LinkPages::ChangePassword(const std::string& account, const std::string& hash, const Wording& wording,
                                const Respond& respond) {
   if (hash.empty()) return respond(Failure(wording));
+  Outcome signedOut;
   try {
+    std::int64_t ticket = 0;
     storage_.Atomically([&] {
       // Following the link also proves that the address is the player's.
       storage_.Run("UPDATE accounts SET password_hash = $1, verified = 1 WHERE id = $2", hash, account);
       tokens_.RevokeAll(Purpose::ResetPassword, account);
       tokens_.RevokeAll(Purpose::Session, account);
+      // Every connection of the account is signed out with the old password, or the password stays.
+      ticket = signOuts_.announce(account, "");
     });
-  } catch (const std::runtime_error& error) {
+    signedOut = signOuts_.made(ticket, account, "");
+  } catch (const Refusal& refusal) {
+    log::Error("Cannot change a password: {}", refusal.code);
+    return respond(Failure(wording));
+  } catch (const std::exception& error) {
     log::Error("Cannot change a password: {}", error.what());
     return respond(Failure(wording));
   }
-  signOutEverywhere_(account, [this, &wording, respond] {
+  WhenDone(std::move(signedOut), [this, &wording, respond] {
     RespondWhenStored(Told(200, wording, wording.passwordChanged, wording.passwordChangedNext), wording,
                       respond);
   });

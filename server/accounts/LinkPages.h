@@ -13,11 +13,7 @@ class LinkPages {
  public:
   using Respond = std::function<void(Page)>;
 
-  /// `signOutEverywhere` is given the account whose password was changed, and what to do once no process
-  /// serves it under an earlier session any more.
-  using SignOut = std::function<void(const std::string& account, std::function<void()> done)>;
-  LinkPages(Storage& storage, Tokens& tokens, Workers& workers, const Options& options,
-            SignOut signOutEverywhere);
+  LinkPages(Storage& storage, Tokens& tokens, Workers& workers, const Options& options, SignOuts signOuts);
 
   void Serve(const PageRequest& request, const Respond& respond);
 
@@ -33,7 +29,7 @@ class LinkPages {
   Tokens& tokens_;
   Workers& workers_;
   const Options& options_;
-  SignOut signOutEverywhere_;
+  SignOuts signOuts_;
 };
 
 }  // namespace tavomi::server

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
+#include <functional>
 #include <string>
 
+#include "server/base/Request.h"
 #include "server/base/Sql.h"
 
 namespace tavomi::server {
@@ -25,6 +28,17 @@ class Tokens {
 
  private:
   Sql& sql_;
+};
+
+/// Signs out, on every process, the connections of an account, or only those under the token of a hash
+/// when it is not empty, whose tokens a transaction revokes: `announce` within that transaction, so that
+/// both are made or neither is, and `made` with what it gave once it is committed, whose outcome comes when
+/// no process serves them any more. `settled` is for tokens found revoked already: its outcome comes once
+/// every process has applied what may have been announced with them.
+struct SignOuts {
+  std::function<std::int64_t(const std::string& account, const std::string& tokenHash)> announce;
+  std::function<Outcome(std::int64_t ticket, const std::string& account, const std::string& tokenHash)> made;
+  std::function<Outcome()> settled;
 };
 
 }  // namespace tavomi::server

@@ -62,4 +62,16 @@ std::int64_t NowMs() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(now).count();
 }
 
+void WhenDone(Outcome outcome, std::function<void()> done) {
+  auto* awaited = std::get_if<Awaited>(&outcome);
+  if (!awaited) return done();
+  awaited->start([done = std::move(done)](const Awaited::Finish& finish) {
+    try {
+      finish();
+    } catch (...) {
+    }
+    done();
+  });
+}
+
 }  // namespace tavomi::server

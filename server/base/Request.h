@@ -72,6 +72,9 @@ struct Awaited {
 
 using Outcome = std::variant<Json, Deferred, Awaited>;
 
+/// Runs `done` once an answer that needs no slow work has come, whatever it is.
+void WhenDone(Outcome outcome, std::function<void()> done);
+
 /// The operations of the protocol, by name.
 class Routes {
  public:

@@ -168,12 +168,20 @@ void Database::Disconnect(const Session& session) {
   Tell(std::move(change));
 }
 
-Outcome Database::SignOutEverywhere(const std::string& account, const std::string& tokenHash) {
+std::int64_t Database::AnnounceSignOut(const std::string& account, const std::string& tokenHash) {
   Change change{Change::Kind::SignOut};
   change.user = account;
   change.text = tokenHash;
-  return order_->PublishEverywhere(std::move(change));
+  return order_->Announce(sql_, change);
 }
+
+Outcome Database::SignedOut(std::int64_t ticket, const std::string& account, const std::string& tokenHash) {
+  if (order_->Shared()) return order_->AnnouncedEverywhere(ticket, Json());
+  connections_.signOut(account, tokenHash);
+  return Json();
+}
+
+Outcome Database::Settled() { return order_->Settled(); }
 
 void Database::Sweep() {
   order_->Sweep();

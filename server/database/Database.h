@@ -36,9 +36,16 @@ class Database {
   /// Drops the session's listeners and writes the on-disconnect values that the account signed in on it
   /// asked for.
   void Disconnect(const Session& session);
-  /// Signs the account out on every process: every connection of it, or only those that resumed or signed
-  /// in under the token of `tokenHash` when that is not empty. The outcome comes once every process has.
-  Outcome SignOutEverywhere(const std::string& account, const std::string& tokenHash = "");
+  /// In the transaction under way, which revokes the tokens: the account is to be signed out on every
+  /// process, every connection of it, or only those that resumed or signed in under the token of `tokenHash`
+  /// when that is not empty. Gives what `SignedOut` awaits. So the sign-out is made with the revocation, or
+  /// neither is.
+  std::int64_t AnnounceSignOut(const std::string& account, const std::string& tokenHash = "");
+  /// Once that transaction has been committed: the outcome comes once every process has signed them out.
+  Outcome SignedOut(std::int64_t ticket, const std::string& account, const std::string& tokenHash = "");
+  /// Once every process has applied whatever was announced until now: for a sign-out whose tokens were
+  /// revoked already, by a request whose answer may have been lost.
+  Outcome Settled();
   /// Removes abandoned rooms, with their listings and invitations.
   void Sweep();
   /// The events that listeners have been sent so far.

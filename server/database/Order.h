@@ -88,15 +88,20 @@ class Order {
   /// Applies `change` in its turn: at once where nobody else takes part, or else once the order has it. The
   /// outcome is the answer for the request that made it.
   virtual Outcome Publish(Change change) = 0;
-  /// As `Publish`, but the answer also waits until every other living process has applied the change, so
-  /// that once it is given, none of them acts as before it.
-  virtual Outcome PublishEverywhere(Change change) { return Publish(std::move(change)); }
   /// Tells every process, this one too, in the transaction of `sql` that is under way, which stored nodes
   /// were written and with which values. Gives the number that `Announced` awaits; it throws when the write
   /// cannot take its turn, and is then not to be made.
   virtual std::int64_t Announce(Sql& sql, const Change& stored) = 0;
   /// `answer`, once this process has applied the change of `Announce` in its turn, after the commit.
   virtual Outcome Announced(std::int64_t ticket, Json answer) = 0;
+  /// As `Announced`, but the answer also waits until every other living process has applied the change, so
+  /// that once it is given, none of them acts as before it.
+  virtual Outcome AnnouncedEverywhere(std::int64_t ticket, Json answer) {
+    return Announced(ticket, std::move(answer));
+  }
+  /// An empty answer, once this process and every other living one have applied every change that the
+  /// order holds now: what an earlier request may have placed in it, whose answer was lost.
+  virtual Outcome Settled() { return Json(); }
   /// Runs `read` in one transaction of `sql` that sees the stored writes up to one place in the order and
   /// none after, and gives that place: the writes after it are those that the order has yet to bring. 0 where
   /// nobody else takes part.

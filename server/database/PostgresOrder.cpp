@@ -82,21 +82,17 @@ class SharedOrder final : public Order {
     }};
   }
 
-  Outcome PublishEverywhere(Change change) override {
-    Outcome outcome = Publish(std::move(change));
-    auto* awaited = std::get_if<Awaited>(&outcome);
-    if (!awaited) return outcome;
-    return Awaited{[this, start = std::move(awaited->start)](auto answer) {
-      start([this, answer = std::move(answer)](Awaited::Finish finish) {
-        // Answered in its turn here, at the place just applied: the others have yet to reach it.
-        try {
-          finish();
-        } catch (...) {
-          return answer(std::move(finish));
-        }
-        everywhere_.push_back({applied_, [answer, finish] { answer(finish); }});
-        AnswerEverywhere();
-      });
+  Outcome AnnouncedEverywhere(std::int64_t ticket, Json answer) override {
+    return WhenEverywhere(Announced(ticket, std::move(answer)));
+  }
+
+  Outcome Settled() override {
+    if (!attached_) throw kFailed;
+    // What the record holds now, this process included: a change placed already may be on its way yet.
+    const std::int64_t place = storage_.Integer("SELECT place FROM memory_order");
+    return Awaited{[this, place](auto answer) {
+      everywhere_.push_back({place, [answer] { answer([] { return Json(); }); }});
+      AnswerEverywhere();
     }};
   }
 
@@ -173,8 +169,26 @@ class SharedOrder final : public Order {
     std::function<void()> answer;
   };
 
-  /// Gives the answers whose place every other living process has reached, by the places that they beat
-  /// with. One taken for dead has no row, and is not waited for.
+  /// `outcome`, once every other living process has applied the place at which this one answers it.
+  Outcome WhenEverywhere(Outcome outcome) {
+    auto* awaited = std::get_if<Awaited>(&outcome);
+    if (!awaited) return outcome;
+    return Awaited{[this, start = std::move(awaited->start)](auto answer) {
+      start([this, answer = std::move(answer)](Awaited::Finish finish) {
+        // Answered in its turn here, at the place just applied: the others have yet to reach it.
+        try {
+          finish();
+        } catch (...) {
+          return answer(std::move(finish));
+        }
+        everywhere_.push_back({applied_, [answer, finish] { answer(finish); }});
+        AnswerEverywhere();
+      });
+    }};
+  }
+
+  /// Gives the answers whose place this process and every other living one have reached, by the places
+  /// that the others beat with. One taken for dead has no row, and is not waited for.
   void AnswerEverywhere() {
     if (everywhere_.empty()) return;
     std::int64_t reached = 0;
@@ -188,7 +202,7 @@ class SharedOrder final : public Order {
     }
     std::vector<std::function<void()>> ready;
     std::erase_if(everywhere_, [&](Everywhere& waiting) {
-      if (waiting.place > reached) return false;
+      if (waiting.place > reached || waiting.place > applied_) return false;
       ready.push_back(std::move(waiting.answer));
       return true;
     });

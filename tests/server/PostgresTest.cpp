@@ -292,6 +292,45 @@ TEST(Postgres, ACommitWhoseAnswerIsLostIsAnsweredAsWhatBecameOfIt) {
   EXPECT_EQ(bob.EventsSoFar(), std::vector<Json>());
 }
 
+TEST(Postgres, ASignOutThatLosesPostgresIsAnsweredAsWhatBecameOfIt) {
+  if (!OnPostgres()) GTEST_SKIP() << "needs the PostgreSQL of ctest's cluster label";
+  Postgres own;
+  const std::string database = own.NewDatabase();
+  TcpProxy network(own.Socket());
+  ServerProcess near({"--database", database + " host=127.0.0.1 port=" + std::to_string(network.Port())});
+  ServerProcess far({"--database", database});
+  Wire ann(near);
+  ann.SignUp();
+  // The network fails as the sign-out goes, before it reaches PostgreSQL or as its commit's answer comes
+  // back: each of which names the account.
+  for (int round = 0; round < 8; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    const std::string token =
+        ann.Call("account.signIn", {{"email", ann.email}, {"password", "open sesame"}})["token"];
+    Wire there(far);
+    there.Call("account.resume", {{"token", token}});
+    round % 2 == 0 ? network.CutBefore(ann.id) : network.LoseTheCommitAfter(ann.id);
+    std::string answer = ann.Try("account.signOut", {{"token", token}});
+    EXPECT_TRUE(network.Cut() || network.LostACommit());
+    network.CutBefore("");
+    network.LoseTheCommitAfter("");
+    ASSERT_THAT(answer, testing::AnyOf("ok", "failed", "unknown-outcome"));
+    if (answer == "failed") {
+      // Nothing was done: the token still stands, everywhere.
+      EXPECT_EQ(there.Try("account.get"), "ok");
+      EXPECT_EQ(Wire(far).Try("account.resume", {{"token", token}}), "ok");
+    }
+    // What a game does with an answer that says nothing was done, or cannot say.
+    for (int tries = 0; answer != "ok"; ++tries) {
+      ASSERT_LT(tries, 50);
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      answer = ann.Try("account.signOut", {{"token", token}});
+    }
+    EXPECT_EQ(there.Try("account.get"), "denied");
+    EXPECT_EQ(Wire(far).Try("account.resume", {{"token", token}}), "wrong-credentials");
+  }
+}
+
 TEST(Postgres, AServerOutlastsARestartOfPostgres) {
   if (!OnPostgres()) GTEST_SKIP() << "needs the PostgreSQL of ctest's cluster label";
   Postgres own;

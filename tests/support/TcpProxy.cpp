@@ -52,7 +52,8 @@ int ConnectTo(const std::filesystem::path& target) {
 }
 
 /// Reads what `from` has for `to`, and writes what `to` waits for; false once either end has gone.
-bool Pass(Side& from, Side& to, short fromEvents, short toEvents, std::string* seen = nullptr) {
+bool Pass(Side& from, Side& to, short fromEvents, short toEvents, std::string* seen = nullptr,
+          bool writes = true) {
   if (fromEvents & (POLLIN | POLLHUP | POLLERR)) {
     char buffer[16384];
     const ssize_t got = read(from.descriptor, buffer, sizeof buffer);
@@ -61,7 +62,7 @@ bool Pass(Side& from, Side& to, short fromEvents, short toEvents, std::string* s
     if (got > 0 && seen) seen->append(buffer, static_cast<std::size_t>(got));
   }
   // Written at once where it can be, rather than after another poll.
-  if (!to.pending.empty() && (toEvents & POLLOUT || fromEvents & POLLIN)) {
+  if (writes && !to.pending.empty() && (toEvents & POLLOUT || fromEvents & POLLIN)) {
     const ssize_t sent = send(to.descriptor, to.pending.data(), to.pending.size(), MSG_NOSIGNAL);
     if (sent < 0 && errno != EAGAIN && errno != EINTR) return false;
     if (sent > 0) to.pending.erase(0, static_cast<std::size_t>(sent));
@@ -108,6 +109,12 @@ void TcpProxy::LoseTheCommitAfter(std::string marker) {
   const std::lock_guard lock(mutex_);
   marker_ = std::move(marker);
   lost_ = false;
+}
+
+void TcpProxy::CutBefore(std::string marker) {
+  const std::lock_guard lock(mutex_);
+  cutMarker_ = std::move(marker);
+  cut_ = false;
 }
 
 void TcpProxy::Hold() { SetMode(Mode::Hold); }
@@ -163,14 +170,30 @@ void TcpProxy::Run() {
       if (at >= polled.size()) break;
       const short clientEvents = polled[at].revents;
       const short serverEvents = polled[at + 1].revents;
-      std::string marker;
+      std::string marker, cutMarker;
       {
         const std::lock_guard lock(mutex_);
         marker = marker_;
+        cutMarker = cutMarker_;
       }
-      if (marker.empty()) link->sent.clear();
+      if (marker.empty() && cutMarker.empty()) link->sent.clear();
+      const bool watches = !marker.empty() || !cutMarker.empty();
+      // Where the link is to be cut before the marker, what comes is looked at before it goes on.
       bool passed = Pass(link->client, link->server, clientEvents, serverEvents,
-                         marker.empty() ? nullptr : &link->sent);
+                         watches ? &link->sent : nullptr, cutMarker.empty());
+      if (passed && !cutMarker.empty()) {
+        if (link->sent.find(cutMarker) != std::string::npos) {
+          {
+            const std::lock_guard lock(mutex_);
+            cutMarker_.clear();
+          }
+          cut_ = true;
+          passed = false;
+        } else {
+          passed = Pass(link->client, link->server, 0, POLLOUT);
+          if (link->sent.size() > 2 * kBufferBytes) link->sent.erase(0, link->sent.size() - cutMarker.size());
+        }
+      }
       if (passed && !marker.empty()) {
         const std::size_t marked = link->sent.find(marker);
         if (marked != std::string::npos && link->sent.find(kCommit, marked) != std::string::npos) {

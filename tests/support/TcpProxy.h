@@ -32,6 +32,11 @@ class TcpProxy {
   void LoseTheCommitAfter(std::string marker);
   /// Whether that has happened since.
   bool LostACommit() const { return lost_; }
+  /// The first connection whose client sends `marker` ends before that reaches the database, as when the
+  /// network fails in that instant: what came before it went on. Others pass as before.
+  void CutBefore(std::string marker);
+  /// Whether that has happened since.
+  bool Cut() const { return cut_; }
 
  private:
   enum class Mode { Forward, Hold, Drop };
@@ -48,6 +53,8 @@ class TcpProxy {
   std::mutex mutex_;
   std::string marker_;
   std::atomic<bool> lost_ = false;
+  std::string cutMarker_;
+  std::atomic<bool> cut_ = false;
   std::thread thread_;
 };
 
