@@ -107,9 +107,13 @@ void LinkPages::Serve(const PageRequest& request, const Respond& respond) {
 }
 
 void LinkPages::Verify(const std::string& token, const Wording& wording, const Respond& respond) {
-  const std::string account = tokens_.Redeem(Purpose::VerifyAddress, token);
+  // The link is used up with the address confirmed, or not at all: a failure leaves it to follow again.
+  std::string account;
+  storage_.Atomically([&] {
+    account = tokens_.Redeem(Purpose::VerifyAddress, token);
+    if (!account.empty()) storage_.Run("UPDATE accounts SET verified = 1 WHERE id = $1", account);
+  });
   if (account.empty()) return respond(DeadLink(wording));
-  storage_.Run("UPDATE accounts SET verified = 1 WHERE id = $1", account);
   RespondWhenStored(Told(200, wording, wording.confirmed, wording.confirmedNext), wording, respond);
 }
 
@@ -121,23 +125,26 @@ void LinkPages::Reset(const PageRequest& request, const std::string& token, cons
   if (utf8::Length(password) < kMinPasswordLength || password.size() > kMaxTextBytes) {
     return respond(PasswordForm(wording, true));
   }
-  const std::string account = tokens_.Redeem(Purpose::ResetPassword, token);
   const auto hash = std::make_shared<std::string>();
   workers_.Run(
       Lane::Passwords,
       [hash, password, memory = options_.passwordMemoryKib] {
         *hash = secrets::HashPassword(password, memory);
       },
-      [this, hash, account, &wording, respond] { ChangePassword(account, *hash, wording, respond); });
+      [this, hash, token, &wording, respond] { ChangePassword(token, *hash, wording, respond); });
 }
 
-void LinkPages::ChangePassword(const std::string& account, const std::string& hash, const Wording& wording,
+void LinkPages::ChangePassword(const std::string& token, const std::string& hash, const Wording& wording,
                                const Respond& respond) {
   if (hash.empty()) return respond(Failure(wording));
   Outcome signedOut;
   try {
+    std::string account;
     std::int64_t ticket = 0;
     storage_.Atomically([&] {
+      // The link is used up with the password changed, or not at all; of two forms sent at once, one wins.
+      account = tokens_.Redeem(Purpose::ResetPassword, token);
+      if (account.empty()) return;
       // Following the link also proves that the address is the player's.
       storage_.Run("UPDATE accounts SET password_hash = $1, verified = 1 WHERE id = $2", hash, account);
       tokens_.RevokeAll(Purpose::ResetPassword, account);
@@ -145,6 +152,7 @@ void LinkPages::ChangePassword(const std::string& account, const std::string& ha
       // Every connection of the account is signed out with the old password, or the password stays.
       ticket = signOuts_.announce(account, "");
     });
+    if (account.empty()) return respond(DeadLink(wording));
     signedOut = signOuts_.made(ticket, account, "");
   } catch (const Refusal& refusal) {
     log::Error("Cannot change a password: {}", refusal.code);

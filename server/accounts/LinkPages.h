@@ -21,7 +21,7 @@ class LinkPages {
   void Verify(const std::string& token, const Wording& wording, const Respond& respond);
   void Reset(const PageRequest& request, const std::string& token, const Wording& wording,
              const Respond& respond);
-  void ChangePassword(const std::string& account, const std::string& hash, const Wording& wording,
+  void ChangePassword(const std::string& token, const std::string& hash, const Wording& wording,
                       const Respond& respond);
   void RespondWhenStored(Page page, const Wording& wording, const Respond& respond);
 

@@ -331,6 +331,34 @@ TEST(Postgres, ASignOutThatLosesPostgresIsAnsweredAsWhatBecameOfIt) {
   }
 }
 
+TEST(Postgres, ALinkWhosePageFailsCanBeFollowedAgain) {
+  if (!OnPostgres()) GTEST_SKIP() << "needs the PostgreSQL of ctest's cluster label";
+  Postgres own;
+  TcpProxy network(own.Socket());
+  ServerProcess server(
+      {"--database", own.NewDatabase() + " host=127.0.0.1 port=" + std::to_string(network.Port())});
+  Wire ann(server);
+  ann.SignUp();
+  // The network fails as the page's change goes to PostgreSQL: the page says so, and the link still works.
+  const auto follow = [&](const std::string& change, const std::string& form) {
+    SCOPED_TRACE(change);
+    const std::string link = server.LastMailedLink();
+    network.CutBefore(change);
+    EXPECT_THAT(Browse(server, link, form), testing::StartsWith("HTTP/1.1 500"));
+    EXPECT_TRUE(network.Cut());
+    network.CutBefore("");
+    EXPECT_THAT(Browse(server, link, form), testing::StartsWith("HTTP/1.1 200"));
+    EXPECT_THAT(Browse(server, link, form), testing::StartsWith("HTTP/1.1 410"));
+  };
+  ann.Call("account.sendVerification");
+  follow("UPDATE accounts SET verified", "");
+  Wire(server).Call("account.sendReset", {{"email", ann.email}});
+  follow("UPDATE accounts SET password_hash", "password=another+one");
+  const Json signedIn =
+      Wire(server).Call("account.signIn", {{"email", ann.email}, {"password", "another one"}});
+  EXPECT_EQ(signedIn["account"]["verified"], true);
+}
+
 TEST(Postgres, AServerOutlastsARestartOfPostgres) {
   if (!OnPostgres()) GTEST_SKIP() << "needs the PostgreSQL of ctest's cluster label";
   Postgres own;
