@@ -10,6 +10,7 @@ namespace {
 constexpr std::array kWordings{
     Wording{
         .language = "en",
+        .dash = "–",
         .confirmSubject = "Confirm your address for Tavomi",
         .confirmBody = "Welcome to Tavomi!\n\nOpen this link to confirm your e-mail address:\n\n{0}\n\n"
                        "If you did not sign up, you can ignore this mail.\n",
@@ -19,9 +20,9 @@ constexpr std::array kWordings{
         .confirmed = "Your address is confirmed",
         .confirmedNext = "You can go back to the game now.",
         .choosePassword = "Choose a new password",
-        .passwordHint = "At least {0} characters",
+        .passwordHint = "At least {0}\u00a0characters",
         .savePassword = "Save password",
-        .passwordTooShort = "The password needs at least {0} characters.",
+        .passwordTooShort = "The password needs at least {0}\u00a0characters.",
         .passwordChanged = "Your password is changed",
         .passwordChangedNext = "Go back to the game and log in with it.",
         .deadLink = "This link no longer works",
@@ -32,6 +33,7 @@ constexpr std::array kWordings{
     },
     Wording{
         .language = "es",
+        .dash = "–",
         .confirmSubject = "Confirma tu correo para Tavomi",
         .confirmBody = "¡Te damos la bienvenida a Tavomi!\n\nAbre este enlace para confirmar tu dirección de "
                        "correo:\n\n{0}\n\nSi no te has registrado, puedes ignorar este correo.\n",
@@ -41,9 +43,9 @@ constexpr std::array kWordings{
         .confirmed = "Tu correo está confirmado",
         .confirmedNext = "Ya puedes volver al juego.",
         .choosePassword = "Elige una nueva contraseña",
-        .passwordHint = "Al menos {0} caracteres",
+        .passwordHint = "Al menos {0}\u00a0caracteres",
         .savePassword = "Guardar contraseña",
-        .passwordTooShort = "La contraseña necesita al menos {0} caracteres.",
+        .passwordTooShort = "La contraseña necesita al menos {0}\u00a0caracteres.",
         .passwordChanged = "Tu contraseña ha cambiado",
         .passwordChangedNext = "Vuelve al juego e inicia sesión con ella.",
         .deadLink = "Este enlace ya no funciona",
@@ -54,29 +56,31 @@ constexpr std::array kWordings{
     },
     Wording{
         .language = "ru",
+        .dash = "—",
         .confirmSubject = "Подтвердите адрес для Tavomi",
-        .confirmBody = "Добро пожаловать в Tavomi!\n\nОткройте эту ссылку, чтобы подтвердить адрес "
+        .confirmBody = "Добро пожаловать в\u00a0Tavomi!\n\nОткройте эту ссылку, чтобы подтвердить адрес "
                        "электронной почты:\n\n{0}\n\nЕсли вы не регистрировались, просто не обращайте "
                        "внимания на это письмо.\n",
         .resetSubject = "Выберите новый пароль для Tavomi",
         .resetBody = "Откройте эту ссылку, чтобы выбрать новый пароль для аккаунта Tavomi:\n\n{0}\n\n"
                      "Если вы этого не просили, не обращайте внимания на письмо: пароль останется прежним.\n",
         .confirmed = "Ваш адрес подтверждён",
-        .confirmedNext = "Теперь можно вернуться в игру.",
+        .confirmedNext = "Теперь можно вернуться в\u00a0игру.",
         .choosePassword = "Выберите новый пароль",
-        .passwordHint = "Хотя бы {0} символов",
+        .passwordHint = "Хотя бы {0}\u00a0символов",
         .savePassword = "Сохранить пароль",
-        .passwordTooShort = "В пароле нужно хотя бы {0} символов.",
+        .passwordTooShort = "В\u00a0пароле нужно хотя бы {0}\u00a0символов.",
         .passwordChanged = "Пароль изменён",
-        .passwordChangedNext = "Вернитесь в игру и войдите с новым паролем.",
+        .passwordChangedNext = "Вернитесь в\u00a0игру и\u00a0войдите с\u00a0новым паролем.",
         .deadLink = "Эта ссылка больше не работает",
-        .deadLinkNext = "Ею уже воспользовались, или она устарела. Запросите в игре новое письмо.",
+        .deadLinkNext = "Ею уже воспользовались, или она устарела. Запросите в\u00a0игре новое письмо.",
         .failure = "Что-то пошло не так",
-        .failureNext = "Запросите в игре новое письмо.",
+        .failureNext = "Запросите в\u00a0игре новое письмо.",
         .noSuchPage = "Такой страницы нет",
     },
     Wording{
         .language = "pt",
+        .dash = "–",
         .confirmSubject = "Confirme seu e-mail no Tavomi",
         .confirmBody = "Boas-vindas ao Tavomi!\n\nAbra este link para confirmar seu endereço de e-mail:\n\n"
                        "{0}\n\nSe você não se cadastrou, pode ignorar este e-mail.\n",
@@ -86,9 +90,9 @@ constexpr std::array kWordings{
         .confirmed = "Seu e-mail foi confirmado",
         .confirmedNext = "Agora você pode voltar ao jogo.",
         .choosePassword = "Escolha uma nova senha",
-        .passwordHint = "Pelo menos {0} caracteres",
+        .passwordHint = "Pelo menos {0}\u00a0caracteres",
         .savePassword = "Salvar senha",
-        .passwordTooShort = "A senha precisa de pelo menos {0} caracteres.",
+        .passwordTooShort = "A senha precisa de pelo menos {0}\u00a0caracteres.",
         .passwordChanged = "Sua senha foi alterada",
         .passwordChangedNext = "Volte ao jogo e entre com a nova senha.",
         .deadLink = "Este link não funciona mais",
@@ -99,19 +103,20 @@ constexpr std::array kWordings{
     },
     Wording{
         .language = "fr",
+        .dash = "–",
         .confirmSubject = "Confirme ton adresse pour Tavomi",
         .confirmBody =
-            "Bienvenue dans Tavomi !\n\nOuvre ce lien pour confirmer ton adresse e-mail :\n\n{0}\n\n"
+            "Bienvenue dans Tavomi\u00a0!\n\nOuvre ce lien pour confirmer ton adresse e-mail\u00a0:\n\n{0}\n\n"
             "Si tu n'as pas créé de compte, tu peux ignorer cet e-mail.\n",
         .resetSubject = "Choisis un nouveau mot de passe pour Tavomi",
-        .resetBody = "Ouvre ce lien pour choisir un nouveau mot de passe pour ton compte Tavomi :\n\n{0}\n\n"
-                     "Si tu n'as rien demandé, ignore cet e-mail : ton mot de passe reste le même.\n",
+        .resetBody = "Ouvre ce lien pour choisir un nouveau mot de passe pour ton compte Tavomi\u00a0:\n\n{0}\n\n"
+                     "Si tu n'as rien demandé, ignore cet e-mail\u00a0: ton mot de passe reste le même.\n",
         .confirmed = "Ton adresse est confirmée",
         .confirmedNext = "Tu peux retourner dans le jeu.",
         .choosePassword = "Choisis un nouveau mot de passe",
-        .passwordHint = "Au moins {0} caractères",
+        .passwordHint = "Au moins {0}\u00a0caractères",
         .savePassword = "Enregistrer le mot de passe",
-        .passwordTooShort = "Le mot de passe doit compter au moins {0} caractères.",
+        .passwordTooShort = "Le mot de passe doit compter au moins {0}\u00a0caractères.",
         .passwordChanged = "Ton mot de passe est changé",
         .passwordChangedNext = "Retourne dans le jeu et connecte-toi avec ce nouveau mot de passe.",
         .deadLink = "Ce lien ne fonctionne plus",
@@ -122,6 +127,7 @@ constexpr std::array kWordings{
     },
     Wording{
         .language = "de",
+        .dash = "–",
         .confirmSubject = "Bestätige deine Adresse für Tavomi",
         .confirmBody =
             "Willkommen bei Tavomi!\n\nÖffne diesen Link, um deine E-Mail-Adresse zu bestätigen:\n\n"
@@ -133,9 +139,9 @@ constexpr std::array kWordings{
         .confirmed = "Deine Adresse ist bestätigt",
         .confirmedNext = "Du kannst jetzt zurück ins Spiel.",
         .choosePassword = "Wähle ein neues Passwort",
-        .passwordHint = "Mindestens {0} Zeichen",
+        .passwordHint = "Mindestens {0}\u00a0Zeichen",
         .savePassword = "Passwort speichern",
-        .passwordTooShort = "Das Passwort braucht mindestens {0} Zeichen.",
+        .passwordTooShort = "Das Passwort braucht mindestens {0}\u00a0Zeichen.",
         .passwordChanged = "Dein Passwort ist geändert",
         .passwordChangedNext = "Geh zurück ins Spiel und melde dich damit an.",
         .deadLink = "Dieser Link funktioniert nicht mehr",
@@ -146,6 +152,7 @@ constexpr std::array kWordings{
     },
     Wording{
         .language = "it",
+        .dash = "–",
         .confirmSubject = "Conferma il tuo indirizzo per Tavomi",
         .confirmBody = "Ti diamo il benvenuto in Tavomi!\n\nApri questo link per confermare il tuo indirizzo "
                        "e-mail:\n\n{0}\n\nSe non hai creato un account, puoi ignorare questa e-mail.\n",
@@ -156,9 +163,9 @@ constexpr std::array kWordings{
         .confirmed = "Il tuo indirizzo è confermato",
         .confirmedNext = "Ora puoi tornare al gioco.",
         .choosePassword = "Scegli una nuova password",
-        .passwordHint = "Almeno {0} caratteri",
+        .passwordHint = "Almeno {0}\u00a0caratteri",
         .savePassword = "Salva la password",
-        .passwordTooShort = "La password deve avere almeno {0} caratteri.",
+        .passwordTooShort = "La password deve avere almeno {0}\u00a0caratteri.",
         .passwordChanged = "La tua password è cambiata",
         .passwordChangedNext = "Torna al gioco e accedi con la nuova password.",
         .deadLink = "Questo link non funziona più",

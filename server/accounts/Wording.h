@@ -9,6 +9,8 @@ namespace tavomi::server {
 struct Wording {
   /// Two letters, as at the start of a locale's name.
   std::string_view language;
+  /// Sets the game's name apart from a page's own in its title, as the language's typesetters do.
+  std::string_view dash;
 
   std::string_view confirmSubject;
   std::string_view confirmBody;

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "core/Language.h"
+#include "core/text/Typesetting.h"
 #include "server/Browser.h"
 #include "server/GameClient.h"
 #include "server/Wire.h"
+#include "server/accounts/Wording.h"
 
 namespace tavomi::test {
 namespace {
@@ -11,6 +14,25 @@ using enum ServiceError;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::StartsWith;
+
+// The mails and pages are set as the game sets its own texts: the spaces that must not break are no-break
+// spaces already, with a number in each placeholder, as when it is filled.
+TEST(LinkPages, TheWordingIsTypesetAsTheGamesTexts) {
+  for (const LanguageInfo& language : kLanguages) {
+    const server::Wording& wording = server::WordingIn(language.iso);
+    ASSERT_EQ(wording.language, language.iso);
+    for (const std::string_view text :
+         {wording.confirmSubject, wording.confirmBody, wording.resetSubject, wording.resetBody,
+          wording.confirmed, wording.confirmedNext, wording.choosePassword, wording.passwordHint,
+          wording.savePassword, wording.passwordTooShort, wording.passwordChanged,
+          wording.passwordChangedNext, wording.deadLink, wording.deadLinkNext, wording.failure,
+          wording.failureNext, wording.noSuchPage}) {
+      std::string filled(text);
+      for (std::size_t at; (at = filled.find("{0}")) != std::string::npos;) filled.replace(at, 3, "6");
+      EXPECT_EQ(Typeset(filled, language.code), filled) << language.iso;
+    }
+  }
+}
 
 // The whole way of a forgotten password, as a German player goes it: the game asks, the mail comes, and the
 // page that its link opens takes the new password in a real browser.
@@ -31,8 +53,8 @@ TEST(LinkPages, AResetMailAndItsPageAreInThePlayersLanguage) {
   Browser browser;
   browser.Open(link);
   EXPECT_EQ(browser.Evaluate("document.documentElement.lang"), "de");
-  EXPECT_EQ(browser.Evaluate("document.title"), "Wähle ein neues Passwort - Tavomi");
-  EXPECT_EQ(browser.Text("label"), "Mindestens 6 Zeichen");
+  EXPECT_EQ(browser.Evaluate("document.title"), "Wähle ein neues Passwort – Tavomi");
+  EXPECT_EQ(browser.Text("label"), "Mindestens 6\u00a0Zeichen");
   EXPECT_EQ(browser.Text("button"), "Passwort speichern");
   browser.Click("input");
   browser.Type("abc");
@@ -56,22 +78,26 @@ TEST(LinkPages, EachLanguageHasItsMailsAndPages) {
   ServerProcess server;
   Wire ann(server);
   ann.SignUp();
-  const std::tuple<Json, const char*, const char*, const char*> cases[] = {
-      {"en", "Confirm your address for Tavomi", "Your address is confirmed", "Choose a new password"},
-      {"es", "Confirma tu correo para Tavomi", "Tu correo está confirmado", "Elige una nueva contraseña"},
-      {"ru", "Подтвердите адрес для Tavomi", "Ваш адрес подтверждён", "Выберите новый пароль"},
-      {"pt", "Confirme seu e-mail no Tavomi", "Seu e-mail foi confirmado", "Escolha uma nova senha"},
+  // A page's title sets the game's name apart with a dash: an en dash, and in Russian an em dash.
+  const std::tuple<Json, const char*, const char*, const char*, const char*> cases[] = {
+      {"en", "Confirm your address for Tavomi", "Your address is confirmed", "Choose a new password", " –"},
+      {"es", "Confirma tu correo para Tavomi", "Tu correo está confirmado", "Elige una nueva contraseña",
+       " –"},
+      {"ru", "Подтвердите адрес для Tavomi", "Ваш адрес подтверждён", "Выберите новый пароль", " —"},
+      {"pt", "Confirme seu e-mail no Tavomi", "Seu e-mail foi confirmado", "Escolha uma nova senha", " –"},
       {"fr", "Confirme ton adresse pour Tavomi", "Ton adresse est confirmée",
-       "Choisis un nouveau mot de passe"},
-      {"de", "Bestätige deine Adresse für Tavomi", "Deine Adresse ist bestätigt", "Wähle ein neues Passwort"},
+       "Choisis un nouveau mot de passe", " –"},
+      {"de", "Bestätige deine Adresse für Tavomi", "Deine Adresse ist bestätigt", "Wähle ein neues Passwort",
+       " –"},
       {"it", "Conferma il tuo indirizzo per Tavomi", "Il tuo indirizzo è confermato",
-       "Scegli una nuova password"},
+       "Scegli una nuova password", " –"},
       // A game from before languages, and one from after ours.
-      {nullptr, "Confirm your address for Tavomi", "Your address is confirmed", "Choose a new password"},
-      {"eo", "Confirm your address for Tavomi", "Your address is confirmed", "Choose a new password"},
+      {nullptr, "Confirm your address for Tavomi", "Your address is confirmed", "Choose a new password",
+       " –"},
+      {"eo", "Confirm your address for Tavomi", "Your address is confirmed", "Choose a new password", " –"},
   };
   Browser browser;
-  for (const auto& [language, subject, confirmed, resetForm] : cases) {
+  for (const auto& [language, subject, confirmed, resetForm, title] : cases) {
     SCOPED_TRACE(language.dump());
     const std::string expected =
         language.is_string() && language != "eo" ? language.get<std::string>() : "en";
@@ -91,7 +117,7 @@ TEST(LinkPages, EachLanguageHasItsMailsAndPages) {
     // What no browser would send is refused in the same language.
     EXPECT_THAT(Browse(server, link, "password=abc"),
                 AllOf(StartsWith("HTTP/1.1 400"), HasSubstr("<html lang=" + expected + ">"),
-                      HasSubstr("<title>" + std::string(resetForm) + " - Tavomi</title>")));
+                      HasSubstr("<title>" + std::string(resetForm) + title + " Tavomi</title>")));
   }
 }
 
