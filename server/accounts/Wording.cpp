@@ -105,12 +105,13 @@ constexpr std::array kWordings{
         .language = "fr",
         .dash = "–",
         .confirmSubject = "Confirme ton adresse pour Tavomi",
-        .confirmBody =
-            "Bienvenue dans Tavomi\u00a0!\n\nOuvre ce lien pour confirmer ton adresse e-mail\u00a0:\n\n{0}\n\n"
-            "Si tu n'as pas créé de compte, tu peux ignorer cet e-mail.\n",
+        .confirmBody = "Bienvenue dans Tavomi\u00a0!\n\nOuvre ce lien pour confirmer ton adresse "
+                       "e-mail\u00a0:\n\n{0}\n\n"
+                       "Si tu n'as pas créé de compte, tu peux ignorer cet e-mail.\n",
         .resetSubject = "Choisis un nouveau mot de passe pour Tavomi",
-        .resetBody = "Ouvre ce lien pour choisir un nouveau mot de passe pour ton compte Tavomi\u00a0:\n\n{0}\n\n"
-                     "Si tu n'as rien demandé, ignore cet e-mail\u00a0: ton mot de passe reste le même.\n",
+        .resetBody =
+            "Ouvre ce lien pour choisir un nouveau mot de passe pour ton compte Tavomi\u00a0:\n\n{0}\n\n"
+            "Si tu n'as rien demandé, ignore cet e-mail\u00a0: ton mot de passe reste le même.\n",
         .confirmed = "Ton adresse est confirmée",
         .confirmedNext = "Tu peux retourner dans le jeu.",
         .choosePassword = "Choisis un nouveau mot de passe",
