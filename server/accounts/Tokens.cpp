@@ -23,9 +23,9 @@ std::string Tokens::Subject(Purpose purpose, const std::string& token) {
 }
 
 std::string Tokens::Redeem(Purpose purpose, const std::string& token) {
-  std::string subject = Subject(purpose, token);
-  if (!subject.empty()) sql_.Run("DELETE FROM tokens WHERE hash = $1", secrets::HashToken(token));
-  return subject;
+  // One statement that finds and removes it, so that of two processes that redeem it at once, one does.
+  return sql_.Text("DELETE FROM tokens WHERE hash = $1 AND purpose = $2 AND expires > $3 RETURNING subject",
+                   secrets::HashToken(token), static_cast<int>(purpose), NowMs());
 }
 
 void Tokens::RevokeAll(Purpose purpose, const std::string& subject) {

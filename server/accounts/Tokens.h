@@ -21,7 +21,8 @@ class Tokens {
   std::string Issue(Purpose purpose, const std::string& subject, std::chrono::seconds lifetime);
   /// Whom the token stands for; empty when it is unknown, expired or for another purpose.
   std::string Subject(Purpose purpose, const std::string& token);
-  /// The same, and the token works no more.
+  /// The same, and the token works no more: of several that redeem it at once, on whichever process, one
+  /// gets its subject and the others nothing.
   std::string Redeem(Purpose purpose, const std::string& token);
   void RevokeAll(Purpose purpose, const std::string& subject);
   void Sweep();

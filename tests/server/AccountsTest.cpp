@@ -3,6 +3,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <future>
 
 #include "platform/base/Files.h"
@@ -146,6 +147,46 @@ TEST(Accounts, NoProcessServesATokenOnceItsSignOutOrANewPasswordIsAnswered) {
   ASSERT_THAT(link, testing::HasSubstr("/reset?"));
   EXPECT_THAT(Browse(servers[0], link, "password=another+one"), testing::StartsWith("HTTP/1.1 200"));
   expectSignedOut(signedIn, 10);
+}
+
+TEST(Accounts, ALinkFollowedOnTwoProcessesAtOnceWorksForOne) {
+  Cluster servers;
+  Wire ann(servers[0]);
+  ann.SignUp();
+  std::string password = "open sesame";
+  const auto form = [](std::string chosen) {
+    std::ranges::replace(chosen, ' ', '+');
+    return "password=" + chosen;
+  };
+  // Both pages at the same moment, each on a process of its own: one is answered 200, the other 410.
+  const auto race = [&](const std::string& link, const std::string& first, const std::string& second) {
+    auto one = std::async(std::launch::async, [&] { return Browse(servers[1], link, first); });
+    auto other = std::async(std::launch::async, [&] { return Browse(servers[2], link, second); });
+    const bool firstWon = one.get().starts_with("HTTP/1.1 200");
+    const std::string lost = other.get();
+    EXPECT_EQ(lost.starts_with("HTTP/1.1 200"), !firstWon);
+    EXPECT_THAT(firstWon ? lost : "HTTP/1.1 410", StartsWith("HTTP/1.1 410"));
+    return firstWon;
+  };
+  for (int round = 0; round < 8; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    Wire player(servers[0]);
+    player.Call("account.signIn", {{"email", ann.email}, {"password", password}});
+    player.Call("account.sendVerification");
+    race(servers[0].LastMailedLink(), "", "");
+
+    player.Call("account.sendReset", {{"email", ann.email}});
+    const std::string here = "new one " + std::to_string(round), there = "other one " + std::to_string(round);
+    const bool hereWon = race(servers[0].LastMailedLink(), form(here), form(there));
+    const std::string& lost = hereWon ? there : here;
+    password = hereWon ? here : there;
+    EXPECT_EQ(Wire(servers[0]).Try("account.signIn", {{"email", ann.email}, {"password", lost}}),
+              "wrong-credentials");
+  }
+  EXPECT_EQ(
+      Wire(servers[0])
+          .Call("account.signIn", {{"email", ann.email}, {"password", password}})["account"]["verified"],
+      true);
 }
 
 TEST(Accounts, AVerificationLinkWorksOnceAndForNothingElse) {
