@@ -27,7 +27,7 @@ Page Html(int status, const Wording& wording, std::string_view title, std::strin
   return {status, "text/html; charset=utf-8",
           fmt::format("<!doctype html><html lang={3}><meta charset=utf-8>"
                       "<meta name=viewport content='width=device-width,initial-scale=1'>"
-                      "<title>{0} {4} Tavomi</title><style>{1}</style>"
+                      "<title>{0}\u00a0{4} Tavomi</title><style>{1}</style>"
                       "<main><header>TAVOMI</header><h1>{0}</h1>{2}</main></html>",
                       title, kStyle, content, wording.language, wording.dash)};
 }

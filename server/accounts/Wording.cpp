@@ -28,7 +28,7 @@ constexpr std::array kWordings{
         .deadLink = "This link no longer works",
         .deadLinkNext = "It was used already, or is too old. Ask the game for a new mail.",
         .failure = "Something went wrong",
-        .failureNext = "Please ask the game for a new mail.",
+        .failureNext = "Try the link again in a moment. If it no longer works, ask the game for a new mail.",
         .noSuchPage = "There is no such page",
     },
     Wording{
@@ -51,7 +51,8 @@ constexpr std::array kWordings{
         .deadLink = "Este enlace ya no funciona",
         .deadLinkNext = "Ya se usó o es demasiado antiguo. Pide un correo nuevo desde el juego.",
         .failure = "Algo ha fallado",
-        .failureNext = "Pide un correo nuevo desde el juego.",
+        .failureNext = "Vuelve a abrir el enlace dentro de un momento. Si ya no funciona, pide un correo "
+                       "nuevo desde el juego.",
         .noSuchPage = "Esta página no existe",
     },
     Wording{
@@ -75,7 +76,8 @@ constexpr std::array kWordings{
         .deadLink = "Эта ссылка больше не работает",
         .deadLinkNext = "Ею уже воспользовались, или она устарела. Запросите в\u00a0игре новое письмо.",
         .failure = "Что-то пошло не так",
-        .failureNext = "Запросите в\u00a0игре новое письмо.",
+        .failureNext = "Откройте ссылку ещё раз чуть позже. Если она больше не работает, запросите "
+                       "в\u00a0игре новое письмо.",
         .noSuchPage = "Такой страницы нет",
     },
     Wording{
@@ -98,7 +100,8 @@ constexpr std::array kWordings{
         .deadLink = "Este link não funciona mais",
         .deadLinkNext = "Ele já foi usado ou é antigo demais. Peça um novo e-mail no jogo.",
         .failure = "Algo deu errado",
-        .failureNext = "Peça um novo e-mail no jogo.",
+        .failureNext =
+            "Abra o link de novo daqui a pouco. Se ele não funcionar mais, peça um novo e-mail no jogo.",
         .noSuchPage = "Esta página não existe",
     },
     Wording{
@@ -118,12 +121,13 @@ constexpr std::array kWordings{
         .passwordHint = "Au moins {0}\u00a0caractères",
         .savePassword = "Enregistrer le mot de passe",
         .passwordTooShort = "Le mot de passe doit compter au moins {0}\u00a0caractères.",
-        .passwordChanged = "Ton mot de passe est changé",
+        .passwordChanged = "Ton mot de passe a été changé",
         .passwordChangedNext = "Retourne dans le jeu et connecte-toi avec ce nouveau mot de passe.",
         .deadLink = "Ce lien ne fonctionne plus",
         .deadLinkNext = "Il a déjà servi, ou il est trop ancien. Demande un nouvel e-mail dans le jeu.",
         .failure = "Un problème est survenu",
-        .failureNext = "Demande un nouvel e-mail dans le jeu.",
+        .failureNext =
+            "Rouvre le lien dans un instant. S'il ne fonctionne plus, demande un nouvel e-mail dans le jeu.",
         .noSuchPage = "Cette page n'existe pas",
     },
     Wording{
@@ -143,12 +147,13 @@ constexpr std::array kWordings{
         .passwordHint = "Mindestens {0}\u00a0Zeichen",
         .savePassword = "Passwort speichern",
         .passwordTooShort = "Das Passwort braucht mindestens {0}\u00a0Zeichen.",
-        .passwordChanged = "Dein Passwort ist geändert",
+        .passwordChanged = "Dein Passwort wurde geändert",
         .passwordChangedNext = "Geh zurück ins Spiel und melde dich damit an.",
         .deadLink = "Dieser Link funktioniert nicht mehr",
         .deadLinkNext = "Er wurde schon benutzt oder ist zu alt. Fordere im Spiel eine neue E-Mail an.",
         .failure = "Etwas ist schiefgelaufen",
-        .failureNext = "Fordere im Spiel bitte eine neue E-Mail an.",
+        .failureNext = "Öffne den Link gleich noch einmal. Wenn er nicht mehr funktioniert, fordere im Spiel "
+                       "eine neue E-Mail an.",
         .noSuchPage = "Diese Seite gibt es nicht",
     },
     Wording{
@@ -172,7 +177,8 @@ constexpr std::array kWordings{
         .deadLink = "Questo link non funziona più",
         .deadLinkNext = "È già stato usato o è troppo vecchio. Chiedi una nuova e-mail dal gioco.",
         .failure = "Qualcosa è andato storto",
-        .failureNext = "Chiedi una nuova e-mail dal gioco.",
+        .failureNext =
+            "Riapri il link tra un momento. Se non funziona più, chiedi una nuova e-mail dal gioco.",
         .noSuchPage = "Questa pagina non esiste",
     },
 };

@@ -53,7 +53,7 @@ TEST(LinkPages, AResetMailAndItsPageAreInThePlayersLanguage) {
   Browser browser;
   browser.Open(link);
   EXPECT_EQ(browser.Evaluate("document.documentElement.lang"), "de");
-  EXPECT_EQ(browser.Evaluate("document.title"), "Wähle ein neues Passwort – Tavomi");
+  EXPECT_EQ(browser.Evaluate("document.title"), "Wähle ein neues Passwort\u00a0– Tavomi");
   EXPECT_EQ(browser.Text("label"), "Mindestens 6\u00a0Zeichen");
   EXPECT_EQ(browser.Text("button"), "Passwort speichern");
   browser.Click("input");
@@ -63,7 +63,7 @@ TEST(LinkPages, AResetMailAndItsPageAreInThePlayersLanguage) {
   browser.Evaluate("document.querySelector('input').value = ''");
   browser.Type("neues Geheimnis");
   browser.ClickToLoad("button");
-  EXPECT_EQ(browser.Text("h1"), "Dein Passwort ist geändert");
+  EXPECT_EQ(browser.Text("h1"), "Dein Passwort wurde geändert");
   EXPECT_EQ(browser.Text("p"), "Geh zurück ins Spiel und melde dich damit an.");
 
   EXPECT_EQ(ann.Await([&](auto done) { ann.Auth().SignIn("ann@example.org", "open sesame", done); }),
@@ -78,23 +78,27 @@ TEST(LinkPages, EachLanguageHasItsMailsAndPages) {
   ServerProcess server;
   Wire ann(server);
   ann.SignUp();
-  // A page's title sets the game's name apart with a dash: an en dash, and in Russian an em dash.
+  // A page's title sets the game's name apart with a dash, which no line begins with: an en dash, and in
+  // Russian an em dash.
   const std::tuple<Json, const char*, const char*, const char*, const char*> cases[] = {
-      {"en", "Confirm your address for Tavomi", "Your address is confirmed", "Choose a new password", " –"},
+      {"en", "Confirm your address for Tavomi", "Your address is confirmed", "Choose a new password",
+       "\u00a0–"},
       {"es", "Confirma tu correo para Tavomi", "Tu correo está confirmado", "Elige una nueva contraseña",
-       " –"},
-      {"ru", "Подтвердите адрес для Tavomi", "Ваш адрес подтверждён", "Выберите новый пароль", " —"},
-      {"pt", "Confirme seu e-mail no Tavomi", "Seu e-mail foi confirmado", "Escolha uma nova senha", " –"},
+       "\u00a0–"},
+      {"ru", "Подтвердите адрес для Tavomi", "Ваш адрес подтверждён", "Выберите новый пароль", "\u00a0—"},
+      {"pt", "Confirme seu e-mail no Tavomi", "Seu e-mail foi confirmado", "Escolha uma nova senha",
+       "\u00a0–"},
       {"fr", "Confirme ton adresse pour Tavomi", "Ton adresse est confirmée",
-       "Choisis un nouveau mot de passe", " –"},
+       "Choisis un nouveau mot de passe", "\u00a0–"},
       {"de", "Bestätige deine Adresse für Tavomi", "Deine Adresse ist bestätigt", "Wähle ein neues Passwort",
-       " –"},
+       "\u00a0–"},
       {"it", "Conferma il tuo indirizzo per Tavomi", "Il tuo indirizzo è confermato",
-       "Scegli una nuova password", " –"},
+       "Scegli una nuova password", "\u00a0–"},
       // A game from before languages, and one from after ours.
       {nullptr, "Confirm your address for Tavomi", "Your address is confirmed", "Choose a new password",
-       " –"},
-      {"eo", "Confirm your address for Tavomi", "Your address is confirmed", "Choose a new password", " –"},
+       "\u00a0–"},
+      {"eo", "Confirm your address for Tavomi", "Your address is confirmed", "Choose a new password",
+       "\u00a0–"},
   };
   Browser browser;
   for (const auto& [language, subject, confirmed, resetForm, title] : cases) {
