@@ -102,8 +102,13 @@ void Postgres::Stop(Shutdown shutdown) {
   if (shutdown != Shutdown::Killed) {
     // The signals that pg_ctl sends for these modes.
     kill(pid_, shutdown == Shutdown::Fast ? SIGINT : SIGQUIT);
-    waitpid(pid_, nullptr, 0);
-    return;
+    // A backend told to end can hang in its own exit (seen in PostgreSQL 15, deadlocked on a lock of the C
+    // library's locales inside its signal handler), and the postmaster then waits for it for ever: after a
+    // while it is killed, as below.
+    for (int tries = 0; tries < 300; ++tries) {
+      if (waitpid(pid_, nullptr, WNOHANG) == pid_) return;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
   }
   // Its backends would end by themselves once they notice, but a new one refuses to start while any of them
   // still holds the shared memory.
