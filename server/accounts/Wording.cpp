@@ -122,7 +122,7 @@ constexpr std::array kWordings{
         .savePassword = "Enregistrer le mot de passe",
         .passwordTooShort = "Le mot de passe doit compter au moins {0}\u00a0caractères.",
         .passwordChanged = "Ton mot de passe a été changé",
-        .passwordChangedNext = "Retourne dans le jeu et connecte-toi avec ce nouveau mot de passe.",
+        .passwordChangedNext = "Retourne dans le jeu pour te connecter avec ce nouveau mot de passe.",
         .deadLink = "Ce lien ne fonctionne plus",
         .deadLinkNext = "Il a déjà servi, ou il est trop ancien. Demande un nouvel e-mail dans le jeu.",
         .failure = "Un problème est survenu",

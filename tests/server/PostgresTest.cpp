@@ -257,13 +257,22 @@ TEST(Postgres, ProcessesOnOneDatabaseCountAttemptsTogether) {
   EXPECT_EQ(there.Try("account.sendReset", reset), "too-many-attempts");
 }
 
+/// Two processes on a PostgreSQL of the test's own: `near` reaches it over `network`, which can fail, and
+/// `far` directly.
+struct AcrossANetwork {
+  Postgres own;
+  std::string database = own.NewDatabase();
+  TcpProxy network{own.Socket()};
+  ServerProcess near{std::vector<std::string>{
+      "--database", database + " host=127.0.0.1 port=" + std::to_string(network.Port())}};
+  ServerProcess far{std::vector<std::string>{"--database", database}};
+};
+
 TEST(Postgres, ACommitWhoseAnswerIsLostIsAnsweredAsWhatBecameOfIt) {
   if (!OnPostgres()) GTEST_SKIP() << "needs the PostgreSQL of ctest's cluster label";
-  Postgres own;
-  const std::string database = own.NewDatabase();
-  TcpProxy network(own.Socket());
-  ServerProcess near({"--database", database + " host=127.0.0.1 port=" + std::to_string(network.Port())});
-  ServerProcess far({"--database", database});
+  AcrossANetwork processes;
+  TcpProxy& network = processes.network;
+  ServerProcess &near = processes.near, &far = processes.far;
   Wire ann(near), bob(far);
   const std::string won = Profile(ann.SignUp()) + "/UserData/Won";
   ann.Call("player.create", {{"name", "Ann"}});
@@ -294,11 +303,9 @@ TEST(Postgres, ACommitWhoseAnswerIsLostIsAnsweredAsWhatBecameOfIt) {
 
 TEST(Postgres, ASignOutThatLosesPostgresIsAnsweredAsWhatBecameOfIt) {
   if (!OnPostgres()) GTEST_SKIP() << "needs the PostgreSQL of ctest's cluster label";
-  Postgres own;
-  const std::string database = own.NewDatabase();
-  TcpProxy network(own.Socket());
-  ServerProcess near({"--database", database + " host=127.0.0.1 port=" + std::to_string(network.Port())});
-  ServerProcess far({"--database", database});
+  AcrossANetwork processes;
+  TcpProxy& network = processes.network;
+  ServerProcess &near = processes.near, &far = processes.far;
   Wire ann(near);
   ann.SignUp();
   // The network fails as the sign-out goes, before it reaches PostgreSQL or as its commit's answer comes
